@@ -1,0 +1,20 @@
+#include "util/Fncts.h"
+
+namespace Fncts {
+
+void ResetModuleState()
+{
+    DrapMenu = false;
+    AinitProg = false;
+    DrapDiagBox = false;
+    ArretUrg = false;
+    FnctsPivImgNbre = 0;
+    DefAppEncod.reset();
+    AlocaleProg.reset();
+    DossierPref = FolderItem();
+    TexteVerMaJ.clear();
+    AlertVerAjour = false;
+    AffHelpTag = false;
+}
+
+} // namespace Fncts

@@ -1,0 +1,158 @@
+#include "util/FolderItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool lstatOf(const QString &path, struct stat &st)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return ::lstat(native.constData(), &st) == 0;
+}
+
+QString cleanAbsolute(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    QString p = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    return p;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    QDir dir(folder);
+    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDir::Name | QDir::IgnoreCase);
+}
+
+QString foldName(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+} // namespace
+
+FolderItem::FolderItem(const QString &absolutePath)
+    : m_path(cleanAbsolute(absolutePath))
+{
+}
+
+QString FolderItem::urlPath() const
+{
+    return isNull() ? QString() : QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded);
+}
+
+QString FolderItem::name() const
+{
+    if (isNull() || m_path == QLatin1String("/"))
+        return QString();
+    return m_path.mid(m_path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString FolderItem::extension() const
+{
+    const QString n = name();
+    const int dot = n.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : n.mid(dot + 1);
+}
+
+bool FolderItem::exists() const
+{
+    struct stat st;
+    return !isNull() && lstatOf(m_path, st);
+}
+
+bool FolderItem::isFolder() const
+{
+    struct stat st;
+    return !isNull() && lstatOf(m_path, st) && S_ISDIR(st.st_mode);
+}
+
+bool FolderItem::isAlias() const
+{
+    struct stat st;
+    return !isNull() && lstatOf(m_path, st) && S_ISLNK(st.st_mode);
+}
+
+bool FolderItem::isWritable() const
+{
+    if (isNull())
+        return false;
+    const QByteArray native = QFile::encodeName(m_path);
+    return ::access(native.constData(), W_OK) == 0;
+}
+
+FolderItem FolderItem::parent() const
+{
+    if (isNull() || m_path == QLatin1String("/"))
+        return FolderItem();
+    const int slash = m_path.lastIndexOf(QLatin1Char('/'));
+    return FolderItem(slash <= 0 ? QStringLiteral("/") : m_path.left(slash));
+}
+
+FolderItem FolderItem::child(const QString &childName, bool resolve) const
+{
+    if (isNull() || childName.isEmpty() || childName == QLatin1String(".") || childName == QLatin1String("..")
+        || childName.contains(QLatin1Char('/')) || childName.contains(QChar(0)))
+        return FolderItem();
+    const QString base = m_path == QLatin1String("/") ? QString() : m_path;
+    FolderItem item(base + QLatin1Char('/') + childName);
+    if (!item.exists() && isFolder()) {
+        const QString wanted = foldName(childName);
+        QString found;
+        int matches = 0;
+        for (const QString &entry : entriesOf(m_path)) {
+            if (foldName(entry) == wanted) {
+                found = entry;
+                ++matches;
+            }
+        }
+        if (matches == 1)
+            item = FolderItem(base + QLatin1Char('/') + found);
+    }
+    if (resolve && item.isAlias())
+        return item.linkTarget();
+    return item;
+}
+
+int FolderItem::count() const
+{
+    return isFolder() ? int(entriesOf(m_path).size()) : 0;
+}
+
+FolderItem FolderItem::childAt(int index) const
+{
+    if (!isFolder())
+        return FolderItem();
+    const QStringList entries = entriesOf(m_path);
+    if (index < 0 || index >= entries.size())
+        return FolderItem();
+    const QString base = m_path == QLatin1String("/") ? QString() : m_path;
+    return FolderItem(base + QLatin1Char('/') + entries.at(index));
+}
+
+FolderItem FolderItem::linkTarget() const
+{
+    if (!isAlias())
+        return FolderItem();
+    const QString target = QFileInfo(m_path).symLinkTarget();
+    if (target.isEmpty())
+        return FolderItem();
+    return FolderItem(QDir(parent().path()).absoluteFilePath(target));
+}
+
+bool FolderItem::remove() const
+{
+    if (isNull())
+        return false;
+    const QByteArray native = QFile::encodeName(m_path);
+    if (isFolder())
+        return ::rmdir(native.constData()) == 0;
+    return ::unlink(native.constData()) == 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+// A file-system location, present or not; "nil" when null. Tests use lstat
+// semantics: a symbolic link (an alias) is never a folder and is only followed
+// when resolution is asked for.
+class FolderItem
+{
+public:
+    FolderItem() = default; // nil
+    explicit FolderItem(const QString &absolutePath);
+
+    bool isNull() const { return m_path.isEmpty(); }
+    explicit operator bool() const { return !isNull(); }
+
+    // Absolute path, without a trailing "/" (except for the root "/").
+    QString path() const { return m_path; }
+    QString nativePath() const { return m_path; }
+    // "file://" URL of the location.
+    QString urlPath() const;
+
+    // The last path component as stored on disk; "" for the root.
+    QString name() const;
+    // Extension without the dot: after the last dot of the name, "" when there is none.
+    QString extension() const;
+
+    bool exists() const;     // the item itself (a broken link exists)
+    bool isFolder() const;   // a real folder, never a link
+    bool isAlias() const;    // a symbolic link
+    bool isFile() const { return exists() && !isFolder(); }
+    bool isWritable() const;
+
+    FolderItem parent() const; // nil for the root
+
+    // Child by name, or nil for "", ".", "..", a name holding "/" or NUL. The exact
+    // name is taken when present; otherwise the single entry equal to it ignoring
+    // letter case and Unicode form; otherwise the exact name (not existing).
+    // With resolve, a link child gives its target.
+    FolderItem child(const QString &name, bool resolve = false) const;
+    // Children in a stable order (by name), without resolution; not "." and "..".
+    int count() const;
+    FolderItem childAt(int index) const;
+
+    // Target of a link as an absolute path ("" when not a link).
+    FolderItem linkTarget() const;
+
+    // Removes this file, link or empty folder (never what a link points to).
+    bool remove() const;
+
+    bool operator==(const FolderItem &other) const { return m_path == other.m_path; }
+    bool operator!=(const FolderItem &other) const { return !(*this == other); }
+
+private:
+    QString m_path;
+};

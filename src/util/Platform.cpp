@@ -1,0 +1,20 @@
+#include "util/Platform.h"
+
+#include "util/RealPlatform.h"
+
+namespace {
+Platform *g_installed = nullptr;
+}
+
+Platform &platform()
+{
+    if (g_installed)
+        return *g_installed;
+    static RealPlatform real;
+    return real;
+}
+
+void setPlatform(Platform *p)
+{
+    g_installed = p;
+}

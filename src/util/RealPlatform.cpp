@@ -1,0 +1,254 @@
+#include "util/RealPlatform.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+
+bool HeldKeysFilter::isHeld(int qtKey) const
+{
+    switch (qtKey) {
+    case Qt::Key_Control: return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+    case Qt::Key_Alt: return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
+    case Qt::Key_Meta: return QGuiApplication::queryKeyboardModifiers() & Qt::MetaModifier;
+    case Qt::Key_Shift: return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+    default: return m_held.contains(qtKey);
+    }
+}
+
+bool HeldKeysFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *e = static_cast<QKeyEvent *>(event);
+        m_held.insert(e->key());
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *e = static_cast<QKeyEvent *>(event);
+        if (!e->isAutoRepeat())
+            m_held.remove(e->key());
+        break;
+    }
+    case QEvent::ApplicationDeactivate:
+        // Releases that happen in another application never reach us.
+        m_held.clear();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+RealPlatform::RealPlatform()
+{
+    m_clock.start();
+    heldKeys(); // the key filter must see every key event from the start
+}
+
+HeldKeysFilter *RealPlatform::heldKeys()
+{
+    if (!m_heldKeys && qApp) {
+        m_heldKeys = new HeldKeysFilter(qApp);
+        qApp->installEventFilter(m_heldKeys);
+    }
+    return m_heldKeys;
+}
+
+Platform::Button RealPlatform::messageBox(const MessageBoxRequest &r)
+{
+    heldKeys();
+    QMessageBox box(r.window);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(QString());
+    switch (r.icon) {
+    case IconKind::Note: box.setIcon(QMessageBox::Information); break;
+    case IconKind::Caution: box.setIcon(QMessageBox::Warning); break;
+    case IconKind::Stop: box.setIcon(QMessageBox::Critical); break;
+    case IconKind::Kind3: box.setIcon(QMessageBox::Question); break;
+    case IconKind::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.setText(r.message);
+    if (!r.explanation.isEmpty())
+        box.setInformativeText(r.explanation);
+
+    QPushButton *action = box.addButton(r.actionCaption.isEmpty() ? QStringLiteral("OK") : r.actionCaption,
+                                        QMessageBox::AcceptRole);
+    QPushButton *cancel = nullptr;
+    QPushButton *alternate = nullptr;
+    if (!r.cancelCaption.isEmpty())
+        cancel = box.addButton(r.cancelCaption, QMessageBox::RejectRole);
+    if (!r.alternateCaption.isEmpty())
+        alternate = box.addButton(r.alternateCaption, QMessageBox::ActionRole);
+
+    QPushButton *safe = action;
+    if (r.safeAnswer == Button::Cancel && cancel)
+        safe = cancel;
+    else if (r.safeAnswer == Button::Alternate && alternate)
+        safe = alternate;
+    box.setDefaultButton(safe);
+    box.setEscapeButton(safe);
+    if (r.window)
+        box.setWindowModality(Qt::WindowModal);
+
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return r.safeAnswer;
+    if (clicked == action)
+        return Button::Action;
+    if (cancel && clicked == cancel)
+        return Button::Cancel;
+    if (alternate && clicked == alternate)
+        return Button::Alternate;
+    return Button::None;
+}
+
+void RealPlatform::plainAlert(const QString &text)
+{
+    QMessageBox box;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<QString> RealPlatform::fileDialog(const FileDialogRequest &r)
+{
+    heldKeys();
+    QFileDialog dialog(r.window, QString(), r.initialFolder);
+    dialog.setLabelText(QFileDialog::LookIn, r.prompt);
+    dialog.setOption(QFileDialog::DontResolveSymlinks, false);
+    if (r.kind == FileDialogRequest::Kind::SelectFolder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (!r.nameFilter.isEmpty())
+            dialog.setNameFilter(r.nameFilter);
+    }
+    if (!r.prompt.isEmpty())
+        dialog.setWindowTitle(r.prompt);
+    if (r.window)
+        dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QColor> RealPlatform::colorDialog(const ColorRequest &r)
+{
+    QColorDialog dialog(r.initial, r.window);
+    dialog.setWindowTitle(r.title);
+    dialog.setOption(QColorDialog::ShowAlphaChannel, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
+}
+
+void RealPlatform::beep()
+{
+    QApplication::beep();
+}
+
+bool RealPlatform::playSound(const Sound &sound, bool wait)
+{
+    if (sound.bytes.isEmpty() || !qApp)
+        return false;
+    // Each play gets its own player, so a sound still playing is never cut off.
+    auto *player = new QMediaPlayer(qApp);
+    auto *output = new QAudioOutput(player);
+    auto *buffer = new QBuffer(player);
+    buffer->setData(sound.bytes);
+    buffer->open(QIODevice::ReadOnly);
+    player->setAudioOutput(output);
+    QUrl hint(QStringLiteral("sound") + (sound.extension.isEmpty() ? QStringLiteral(".wav") : sound.extension));
+    player->setSourceDevice(buffer, hint);
+    QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, [player](QMediaPlayer::PlaybackState s) {
+        if (s == QMediaPlayer::StoppedState)
+            player->deleteLater();
+    });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->deleteLater(); });
+    player->play();
+    if (player->error() != QMediaPlayer::NoError)
+        return false;
+    if (wait) {
+        QPointer<QMediaPlayer> guard(player);
+        while (guard && guard->playbackState() == QMediaPlayer::PlayingState)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void RealPlatform::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString RealPlatform::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+bool RealPlatform::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool RealPlatform::revealFile(const QString &path)
+{
+    QFileInfo info(path);
+    const QString folder = info.isDir() && !info.isSymLink() ? info.absoluteFilePath() : info.absolutePath();
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+bool RealPlatform::launchApplication(const QString &path)
+{
+    return QProcess::startDetached(path, {});
+}
+
+QList<Platform::ScreenInfo> RealPlatform::screens()
+{
+    QList<ScreenInfo> list;
+    for (QScreen *s : QGuiApplication::screens())
+        list.append({s->geometry(), s->availableGeometry(), s->devicePixelRatio()});
+    return list;
+}
+
+bool RealPlatform::isKeyHeld(int qtKey)
+{
+    HeldKeysFilter *f = heldKeys();
+    return f && f->isHeld(qtKey);
+}
+
+qint64 RealPlatform::ticks()
+{
+    return m_clock.elapsed() * 60 / 1000;
+}
+
+void RealPlatform::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void RealPlatform::waitTicks(qint64 count)
+{
+    const qint64 end = ticks() + count;
+    while (ticks() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+}

@@ -1,0 +1,133 @@
+#include "util/ScriptedPlatform.h"
+
+#include <QCoreApplication>
+
+ScriptedPlatform::ScriptedPlatform()
+{
+    setPlatform(this);
+}
+
+ScriptedPlatform::~ScriptedPlatform()
+{
+    setPlatform(nullptr);
+}
+
+void ScriptedPlatform::record(Event e)
+{
+    e.tick = m_ticks;
+    events.append(std::move(e));
+}
+
+QList<ScriptedPlatform::Event> ScriptedPlatform::eventsOf(const QString &kind) const
+{
+    QList<Event> out;
+    for (const Event &e : events)
+        if (e.kind == kind)
+            out.append(e);
+    return out;
+}
+
+QStringList ScriptedPlatform::messages() const
+{
+    QStringList out;
+    for (const Event &e : events)
+        if (e.kind == QLatin1String("messageBox"))
+            out.append(e.box.message);
+    return out;
+}
+
+QStringList ScriptedPlatform::alerts() const
+{
+    QStringList out;
+    for (const Event &e : events)
+        if (e.kind == QLatin1String("plainAlert"))
+            out.append(e.text);
+    return out;
+}
+
+Platform::Button ScriptedPlatform::messageBox(const MessageBoxRequest &request)
+{
+    Event e;
+    e.kind = QStringLiteral("messageBox");
+    e.box = request;
+    record(e);
+    if (onMessageBox)
+        onMessageBox(request);
+    if (boxAnswers.isEmpty())
+        return request.safeAnswer;
+    return boxAnswers.dequeue();
+}
+
+void ScriptedPlatform::plainAlert(const QString &text)
+{
+    Event e;
+    e.kind = QStringLiteral("plainAlert");
+    e.text = text;
+    record(e);
+}
+
+std::optional<QString> ScriptedPlatform::fileDialog(const FileDialogRequest &request)
+{
+    Event e;
+    e.kind = QStringLiteral("fileDialog");
+    e.file = request;
+    record(e);
+    if (onFileDialog)
+        onFileDialog(request);
+    if (fileAnswers.isEmpty())
+        return std::nullopt;
+    return fileAnswers.dequeue();
+}
+
+std::optional<QColor> ScriptedPlatform::colorDialog(const ColorRequest &request)
+{
+    Event e;
+    e.kind = QStringLiteral("colorDialog");
+    e.text = request.title;
+    record(e);
+    if (colorAnswers.isEmpty())
+        return std::nullopt;
+    return colorAnswers.dequeue();
+}
+
+void ScriptedPlatform::beep()
+{
+    record({QStringLiteral("beep"), {}, {}, {}, 0});
+}
+
+bool ScriptedPlatform::playSound(const Sound &sound, bool)
+{
+    record({QStringLiteral("playSound"), {}, {}, sound.name, 0});
+    return !soundsFail;
+}
+
+bool ScriptedPlatform::openUrl(const QUrl &url)
+{
+    record({QStringLiteral("openUrl"), {}, {}, url.toString(), 0});
+    return true;
+}
+
+bool ScriptedPlatform::revealFile(const QString &path)
+{
+    record({QStringLiteral("reveal"), {}, {}, path, 0});
+    return true;
+}
+
+bool ScriptedPlatform::launchApplication(const QString &path)
+{
+    record({QStringLiteral("launch"), {}, {}, path, 0});
+    return launchSucceeds;
+}
+
+void ScriptedPlatform::processEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+void ScriptedPlatform::waitTicks(qint64 count)
+{
+    record({QStringLiteral("wait"), {}, {}, QString::number(count), 0});
+    m_ticks += count;
+    processEvents();
+}

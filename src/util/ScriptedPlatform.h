@@ -1,0 +1,78 @@
+#pragma once
+
+#include "util/Platform.h"
+
+#include <QQueue>
+#include <QSet>
+
+#include <functional>
+#include <QStringList>
+
+// Test double of the seam: answers dialogs from queues and records every request,
+// so a test can assert what the user was shown. Its clock only moves when told to
+// (or when something waits on it).
+class ScriptedPlatform : public Platform
+{
+public:
+    struct Event
+    {
+        QString kind;            // "messageBox", "plainAlert", "fileDialog", "colorDialog", "beep", "playSound", "openUrl", "reveal", "launch", "wait"
+        MessageBoxRequest box;   // for "messageBox"
+        FileDialogRequest file;  // for "fileDialog"
+        QString text;            // alert text, sound name, url, path
+        qint64 tick = 0;         // the clock when it happened
+    };
+
+    // Installs itself as the platform for its lifetime.
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+
+    // Answers, taken in order. With no queued answer a message box gives its safe
+    // answer, a dialog is cancelled.
+    QQueue<Button> boxAnswers;
+    QQueue<std::optional<QString>> fileAnswers;
+    QQueue<std::optional<QColor>> colorAnswers;
+    // Called while a message box is "up" (before it answers), to observe the state.
+    std::function<void(const MessageBoxRequest &)> onMessageBox;
+    std::function<void(const FileDialogRequest &)> onFileDialog;
+
+    // Plays fail while this is set.
+    bool soundsFail = false;
+    bool launchSucceeds = true;
+    QList<ScreenInfo> screenList { { QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875), 1.0 } };
+    QSet<int> heldKeys;
+    QString clipboard;
+
+    QList<Event> events;
+
+    // Filters of the record.
+    QList<Event> eventsOf(const QString &kind) const;
+    int count(const QString &kind) const { return eventsOf(kind).size(); }
+    QStringList messages() const;     // message texts of the boxes shown, in order
+    QStringList alerts() const;       // texts of the plain alerts
+    void clear() { events.clear(); }
+
+    void advance(qint64 n) { m_ticks += n; }
+    void setTicks(qint64 t) { m_ticks = t; }
+
+    Button messageBox(const MessageBoxRequest &request) override;
+    void plainAlert(const QString &text) override;
+    std::optional<QString> fileDialog(const FileDialogRequest &request) override;
+    std::optional<QColor> colorDialog(const ColorRequest &request) override;
+    void beep() override;
+    bool playSound(const Sound &sound, bool wait) override;
+    void setClipboardText(const QString &text) override { clipboard = text; }
+    QString clipboardText() override { return clipboard; }
+    bool openUrl(const QUrl &url) override;
+    bool revealFile(const QString &path) override;
+    bool launchApplication(const QString &path) override;
+    QList<ScreenInfo> screens() override { return screenList; }
+    bool isKeyHeld(int qtKey) override { return heldKeys.contains(qtKey); }
+    qint64 ticks() override { return m_ticks; }
+    void processEvents() override;
+    void waitTicks(qint64 count) override;
+
+private:
+    void record(Event e);
+    qint64 m_ticks = 1000;
+};

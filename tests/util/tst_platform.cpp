@@ -1,0 +1,53 @@
+#include "util/Fncts.h"
+#include "util/ScriptedPlatform.h"
+
+#include <QTest>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scriptedAnswersInOrderAndSafeDefault()
+    {
+        ScriptedPlatform p;
+        QCOMPARE(&platform(), static_cast<Platform *>(&p));
+        p.boxAnswers.enqueue(Platform::Button::Alternate);
+        Platform::MessageBoxRequest r;
+        r.message = QStringLiteral("Hello");
+        r.safeAnswer = Platform::Button::Cancel;
+        QCOMPARE(platform().messageBox(r), Platform::Button::Alternate);
+        QCOMPARE(platform().messageBox(r), Platform::Button::Cancel);
+        QCOMPARE(p.messages(), QStringList({QStringLiteral("Hello"), QStringLiteral("Hello")}));
+        QCOMPARE(platform().fileDialog({}), std::nullopt);
+    }
+
+    void clockMovesOnlyWhenWaited()
+    {
+        ScriptedPlatform p;
+        const qint64 t0 = platform().ticks();
+        platform().waitTicks(10);
+        QCOMPARE(platform().ticks(), t0 + 10);
+        QCOMPARE(p.count(QStringLiteral("wait")), 1);
+    }
+
+    void moduleStateStartValues()
+    {
+        Fncts::DrapMenu = true;
+        Fncts::ArretUrg = true;
+        Fncts::ResetModuleState();
+        QVERIFY(!Fncts::DrapMenu);
+        QVERIFY(!Fncts::AinitProg);
+        QVERIFY(!Fncts::DrapDiagBox);
+        QVERIFY(!Fncts::ArretUrg);
+        QCOMPARE(Fncts::FnctsPivImgNbre.load(), 0);
+        QVERIFY(!Fncts::DefAppEncod);
+        QVERIFY(!Fncts::AlocaleProg);
+        QVERIFY(Fncts::DossierPref.isNull());
+        QVERIFY(Fncts::TexteVerMaJ.isEmpty());
+        QVERIFY(!Fncts::AlertVerAjour);
+        QVERIFY(!Fncts::AffHelpTag);
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
