@@ -1,0 +1,78 @@
+#include "library/CardListKeys.h"
+
+#include <Qt>
+
+namespace CardListKeys {
+
+namespace {
+
+constexpr int FirstPairRow = 3;
+// Rows after the last game row: the separator and five action rows.
+constexpr int GameListTail = 6;
+
+Action beep() { return { Action::Kind::Beep, -1 }; }
+
+} // namespace
+
+Key keyFromChar(QChar c)
+{
+    switch (c.unicode()) {
+    case 13: return Key::Return;
+    case 3: return Key::Enter;
+    case 28: return Key::Left;
+    case 29: return Key::Right;
+    case 30: return Key::Up;
+    case 31: return Key::Down;
+    default: return Key::Other;
+    }
+}
+
+Key keyFromQt(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return: return Key::Return;
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    default: return Key::Other;
+    }
+}
+
+Action decide(Key key, const State &s)
+{
+    if (!s.menusFree)
+        return {};
+    switch (key) {
+    case Key::Return:
+    case Key::Enter: {
+        if (s.altHeld)
+            return beep();
+        for (int r = FirstPairRow; r < s.cardRows.size(); ++r) {
+            if (s.cardRows.at(r).startsWith(QLatin1Char(':')))
+                return r == s.cardSelected ? beep() : Action { Action::Kind::SelectCard, r };
+        }
+        return beep();
+    }
+    case Key::Up:
+        if (s.altHeld)
+            return s.gameSelected > 0 ? Action { Action::Kind::SelectGame, s.gameSelected - 1 } : beep();
+        return s.cardSelected > 0 ? Action { Action::Kind::SelectCard, s.cardSelected - 1 } : beep();
+    case Key::Down:
+        if (s.altHeld) {
+            const int lastGameRow = s.gameRowCount - GameListTail - 1;
+            return s.gameSelected < lastGameRow ? Action { Action::Kind::SelectGame, s.gameSelected + 1 } : beep();
+        }
+        return s.cardSelected < s.cardRows.size() - 1 ? Action { Action::Kind::SelectCard, s.cardSelected + 1 }
+                                                      : beep();
+    case Key::Left:
+    case Key::Right:
+        return s.swapAvailable ? Action { Action::Kind::Swap, -1 } : Action {};
+    case Key::Other:
+        break;
+    }
+    return {};
+}
+
+} // namespace CardListKeys

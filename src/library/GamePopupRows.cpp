@@ -1,0 +1,121 @@
+#include "library/GamePopupRows.h"
+
+#include <algorithm>
+
+namespace {
+
+// Key that sorts "Éclair" beside "eclair": decomposed, combining marks dropped, case folded.
+QString looseKey(const QString &name)
+{
+    const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        const QChar::Category cat = c.category();
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
+            continue;
+        key.append(c);
+    }
+    return key.toCaseFolded();
+}
+
+} // namespace
+
+QString GamePopupRows::promptPrefix()
+{
+    return QStringLiteral("::\u21E8 ");
+}
+
+bool GamePopupRows::isPromptRow(const QString &rowText)
+{
+    return rowText.startsWith(QLatin1String("::"));
+}
+
+GamePopupRows GamePopupRows::build(bool folderOk, QStringList names, const QString &currentGame,
+                                   const GameListLabels &labels)
+{
+    GamePopupRows rows;
+    rows.actionRows = { labels.newGame, labels.duplicate, labels.rename, labels.remove, labels.relist };
+    if (!folderOk) {
+        rows.notice = Notice::FolderUnusable;
+        rows.leadRows = { promptPrefix() + labels.preferences };
+        return rows;
+    }
+    if (names.isEmpty()) {
+        rows.notice = Notice::NoGame;
+        rows.leadRows = { promptPrefix() + labels.newGame };
+        return rows;
+    }
+    sortNames(names);
+    const QString target = currentGame.startsWith(QLatin1Char(':')) ? currentGame.mid(1) : currentGame;
+    rows.selected = std::max(0, matchRow(names, target));
+    rows.leadRows = names;
+    return rows;
+}
+
+GamePopupRows::RowKind GamePopupRows::kindOf(int row, int rowCount)
+{
+    if (row < 0)
+        return RowKind::Stray;
+    if (row < rowCount - TailRows)
+        return RowKind::GameOrPrompt;
+    switch (rowCount - row) {
+    case 5: return RowKind::New;
+    case 4: return RowKind::Duplicate;
+    case 3: return RowKind::Rename;
+    case 2: return RowKind::Delete;
+    case 1: return RowKind::Relist;
+    default: return RowKind::Stray;
+    }
+}
+
+QString GamePopupRows::labelOf(RowKind kind, const GameListLabels &labels)
+{
+    switch (kind) {
+    case RowKind::New: return labels.newGame;
+    case RowKind::Duplicate: return labels.duplicate;
+    case RowKind::Rename: return labels.rename;
+    case RowKind::Delete: return labels.remove;
+    case RowKind::Relist: return labels.relist;
+    case RowKind::GameOrPrompt:
+    case RowKind::Stray: break;
+    }
+    return QString();
+}
+
+void GamePopupRows::sortNames(QStringList &names)
+{
+    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        if (const int c = looseKey(a).compare(looseKey(b)); c != 0)
+            return c < 0;
+        const QString ac = a.normalized(QString::NormalizationForm_C);
+        const QString bc = b.normalized(QString::NormalizationForm_C);
+        if (const int c = ac.compare(bc, Qt::CaseInsensitive); c != 0)
+            return c < 0;
+        return ac.compare(bc) < 0;
+    });
+}
+
+bool GamePopupRows::sameGame(const QString &a, const QString &b)
+{
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+int GamePopupRows::matchRow(const QStringList &names, const QString &target)
+{
+    int loose = -1;
+    for (int j = int(names.size()) - 1; j >= 0; --j) {
+        if (sameGame(names.at(j), target))
+            return j;
+        if (loose < 0
+            && names.at(j).normalized(QString::NormalizationForm_C)
+                       .compare(target.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0)
+            loose = j;
+    }
+    return loose;
+}
+
+QString GamePopupRows::nameAfterDelete(int memPopJInd, const QString &rowAboveText)
+{
+    return memPopJInd <= 0 ? QString() : rowAboveText;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Labels of the game list's prompt and action rows, as the localised texts give them.
+struct GameListLabels
+{
+    QString preferences; // prompt row when the games folder is unusable
+    QString newGame;     // prompt row when there is no game; action row New
+    QString duplicate;
+    QString rename;
+    QString remove;
+    QString relist;
+
+    // The labels of the user's language.
+    static GameListLabels current();
+};
+
+// The rows of the game list PopupJeux: the games (or one prompt row), a separator
+// and the five action rows. Plain data, so the rules can be checked without a window.
+struct GamePopupRows
+{
+    // What the rebuild has to tell the user before the rows go in.
+    enum class Notice { None, FolderUnusable, NoGame };
+    enum class RowKind { GameOrPrompt, New, Duplicate, Rename, Delete, Relist, Stray };
+
+    static constexpr int TailRows = 6; // separator and five action rows
+
+    QStringList leadRows;   // the games in order, or the one prompt row
+    QStringList actionRows; // New, Duplicate, Rename, Delete, Re-list
+    int selected = 0;
+    Notice notice = Notice::None;
+
+    int rowCount() const { return int(leadRows.size()) + TailRows; }
+    int separatorRow() const { return int(leadRows.size()); }
+
+    // folderOk False ignores names. currentGame may carry the leading ":" that asks for
+    // a reload; it is not part of the name looked for.
+    static GamePopupRows build(bool folderOk, QStringList names, const QString &currentGame,
+                               const GameListLabels &labels);
+
+    static QString promptPrefix();
+    static bool isPromptRow(const QString &rowText);
+
+    // Kind of row i of a list of rowCount rows.
+    static RowKind kindOf(int row, int rowCount);
+    // Plain label of an action kind (empty for the other kinds).
+    static QString labelOf(RowKind kind, const GameListLabels &labels);
+
+    // Ascending order that ignores accents and letter case first, then settles ties exactly,
+    // so the order is the same whatever the locale of the machine.
+    static void sortNames(QStringList &names);
+
+    // Two names of games are the same game: equal after Unicode composition. Letter case
+    // counts, since two game folders may differ only by it.
+    static bool sameGame(const QString &a, const QString &b);
+
+    // Row of target among the sorted names: the exact name, else the last name equal
+    // ignoring letter case, else -1.
+    static int matchRow(const QStringList &names, const QString &target);
+
+    // The current game once the game of row memPopJInd was deleted: the game of the row
+    // above it, or none for the first row.
+    static QString nameAfterDelete(int memPopJInd, const QString &rowAboveText);
+};

@@ -1,0 +1,21 @@
+#include "mainwindow/DeferredAction.h"
+
+namespace DeferredAction {
+
+Command parse(const QString &pending)
+{
+    if (pending == RebuildGameList)
+        return Command::RebuildGameList;
+    if (pending == RotationProgress)
+        return Command::RotationProgress;
+    if (pending == RotationEnd)
+        return Command::RotationEnd;
+    return Command::Unknown;
+}
+
+QString unknownCommandAlert(const QString &pending)
+{
+    return QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = '") + pending + QLatin1Char('\'');
+}
+
+} // namespace DeferredAction

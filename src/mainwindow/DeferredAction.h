@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Work that must not run inside the event that asks for it: the caller writes a command
+// word into App::ThrPt1 and arms the main window's action timer TimerAct.
+namespace DeferredAction {
+
+inline const QString RebuildGameList = QStringLiteral("FairePopMjeux");
+inline const QString RotationProgress = QStringLiteral("PivotImg-Encours");
+inline const QString RotationEnd = QStringLiteral("PivotImg-Fin");
+
+enum class Command { RebuildGameList, RotationProgress, RotationEnd, Unknown };
+
+// Every writer uses the words exactly as above, so the comparison is exact.
+Command parse(const QString &pending);
+
+// Timer periods in milliseconds.
+constexpr int Period = 10;
+constexpr int DialogRetryPeriod = 500;
+
+// Text of the developer alert for a pending text that is no command.
+QString unknownCommandAlert(const QString &pending);
+
+// Arms the deferred rebuild of the game list: the flags are cleared, the controls follow,
+// and the main window's action timer fires once after Period.
+void PostRebuildGameList();
+
+} // namespace DeferredAction

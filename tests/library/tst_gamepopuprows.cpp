@@ -1,0 +1,132 @@
+#include "library/GamePopupRows.h"
+#include "mainwindow/DeferredAction.h"
+
+#include <QTest>
+
+namespace {
+
+GameListLabels labels()
+{
+    return { QStringLiteral("Prefs"), QStringLiteral("New"), QStringLiteral("Dup"),
+             QStringLiteral("Ren"), QStringLiteral("Del"), QStringLiteral("Relist") };
+}
+
+const QString Prompt = QStringLiteral("::\u21E8 ");
+
+} // namespace
+
+class TestGamePopupRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void build_data()
+    {
+        QTest::addColumn<bool>("folderOk");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("lead");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("notice");
+
+        const int none = int(GamePopupRows::Notice::None);
+        const QStringList three { QStringLiteral("Zèbre"), QStringLiteral("Chats & Chiens"), QStringLiteral("a/b") };
+        const QStringList sorted { QStringLiteral("a/b"), QStringLiteral("Chats & Chiens"), QStringLiteral("Zèbre") };
+
+        QTest::newRow("unusable folder ignores names")
+            << false << three << QString() << QStringList { Prompt + "Prefs" } << 0
+            << int(GamePopupRows::Notice::FolderUnusable);
+        QTest::newRow("no game") << true << QStringList() << QStringLiteral("Old")
+                                 << QStringList { Prompt + "New" } << 0 << int(GamePopupRows::Notice::NoGame);
+        QTest::newRow("three games, none current") << true << three << QString() << sorted << 0 << none;
+        QTest::newRow("current game selected") << true << three << QStringLiteral("Zèbre") << sorted << 2 << none;
+        QTest::newRow("& kept as it is") << true << three << QStringLiteral("Chats & Chiens") << sorted << 1 << none;
+        QTest::newRow("reload mark ignored") << true << three << QStringLiteral(":Chats & Chiens") << sorted << 1 << none;
+        QTest::newRow("unknown current gives row 0") << true << three << QStringLiteral("Gone") << sorted << 0 << none;
+        QTest::newRow("decomposed current matches composed row")
+            << true << three << QStringLiteral("Ze\u0300bre") << sorted << 2 << none;
+        QTest::newRow("case only differs, exact wins over later")
+            << true << QStringList { QStringLiteral("jeu"), QStringLiteral("Jeu") } << QStringLiteral("Jeu")
+            << QStringList { QStringLiteral("Jeu"), QStringLiteral("jeu") } << 0 << none;
+        QTest::newRow("case only differs, other exact")
+            << true << QStringList { QStringLiteral("jeu"), QStringLiteral("Jeu") } << QStringLiteral("jeu")
+            << QStringList { QStringLiteral("Jeu"), QStringLiteral("jeu") } << 1 << none;
+        QTest::newRow("no exact name: last one equal ignoring case")
+            << true << QStringList { QStringLiteral("jeu"), QStringLiteral("Jeu"), QStringLiteral("K") }
+            << QStringLiteral("JEU") << QStringList { QStringLiteral("Jeu"), QStringLiteral("jeu"), QStringLiteral("K") }
+            << 1 << none;
+        QTest::newRow("accents sort beside their letter")
+            << true << QStringList { QStringLiteral("Fable"), QStringLiteral("Éclair"), QStringLiteral("Dune"), QStringLiteral("eclair") }
+            << QString() << QStringList { QStringLiteral("Dune"), QStringLiteral("eclair"), QStringLiteral("Éclair"), QStringLiteral("Fable") }
+            << 0 << none;
+    }
+
+    void build()
+    {
+        QFETCH(bool, folderOk);
+        QFETCH(QStringList, names);
+        QFETCH(QString, current);
+        QFETCH(QStringList, lead);
+        QFETCH(int, selected);
+        QFETCH(int, notice);
+
+        const GamePopupRows rows = GamePopupRows::build(folderOk, names, current, labels());
+        QCOMPARE(rows.leadRows, lead);
+        QCOMPARE(rows.selected, selected);
+        QCOMPARE(int(rows.notice), notice);
+        QCOMPARE(rows.actionRows, QStringList({ "New", "Dup", "Ren", "Del", "Relist" }));
+        QCOMPARE(rows.rowCount(), lead.size() + 6);
+        QCOMPARE(rows.separatorRow(), lead.size());
+    }
+
+    void kindOf_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("kind");
+        using K = GamePopupRows::RowKind;
+        QTest::newRow("first game") << 0 << 9 << int(K::GameOrPrompt);
+        QTest::newRow("last game") << 2 << 9 << int(K::GameOrPrompt);
+        QTest::newRow("separator") << 3 << 9 << int(K::Stray);
+        QTest::newRow("new") << 4 << 9 << int(K::New);
+        QTest::newRow("duplicate") << 5 << 9 << int(K::Duplicate);
+        QTest::newRow("rename") << 6 << 9 << int(K::Rename);
+        QTest::newRow("delete") << 7 << 9 << int(K::Delete);
+        QTest::newRow("relist") << 8 << 9 << int(K::Relist);
+        QTest::newRow("past the end") << 9 << 9 << int(K::Stray);
+        QTest::newRow("no selection") << -1 << 9 << int(K::Stray);
+        QTest::newRow("prompt only") << 0 << 7 << int(K::GameOrPrompt);
+    }
+
+    void kindOf()
+    {
+        QFETCH(int, row);
+        QFETCH(int, count);
+        QFETCH(int, kind);
+        QCOMPARE(int(GamePopupRows::kindOf(row, count)), kind);
+    }
+
+    void promptRowsAndNameAfterDelete()
+    {
+        QVERIFY(GamePopupRows::isPromptRow(Prompt + "New"));
+        QVERIFY(!GamePopupRows::isPromptRow(QStringLiteral("a/b")));
+        QCOMPARE(GamePopupRows::nameAfterDelete(0, QString()), QString());
+        QCOMPARE(GamePopupRows::nameAfterDelete(2, QStringLiteral("Chats & Chiens")), QStringLiteral("Chats & Chiens"));
+        QCOMPARE(GamePopupRows::labelOf(GamePopupRows::RowKind::Delete, labels()), QStringLiteral("Del"));
+        QCOMPARE(GamePopupRows::labelOf(GamePopupRows::RowKind::Stray, labels()), QString());
+    }
+
+    void deferredCommandWords()
+    {
+        using C = DeferredAction::Command;
+        QCOMPARE(DeferredAction::parse(QStringLiteral("FairePopMjeux")), C::RebuildGameList);
+        QCOMPARE(DeferredAction::parse(QStringLiteral("PivotImg-Encours")), C::RotationProgress);
+        QCOMPARE(DeferredAction::parse(QStringLiteral("PivotImg-Fin")), C::RotationEnd);
+        QCOMPARE(DeferredAction::parse(QString()), C::Unknown);
+        QCOMPARE(DeferredAction::parse(QStringLiteral("+\tMon jeu")), C::Unknown);
+        QCOMPARE(DeferredAction::unknownCommandAlert(QString()),
+                 QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = ''"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGamePopupRows)
+#include "tst_gamepopuprows.moc"
