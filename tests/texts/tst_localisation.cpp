@@ -395,19 +395,21 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        const QString en = QStringLiteral("en");
-        QTest::newRow("second language") << en << QString() << "Btn_Ok" << "OK";
-        QTest::newRow("edge space kept") << en << QString() << "Txt_Bis" << " Copy";
-        QTest::newRow("trailing space kept") << en << QString() << "Txt_Paire" << "Pair ";
-        QTest::newRow("line feeds") << en << QString() << "Txt_AppliFormSuiv"
+        // "qaa" is reserved for local use: the test table can't be picked by a real locale.
+        const QString qaa = QStringLiteral("qaa");
+        QTest::newRow("second language") << qaa << QString() << "Btn_Ok" << "OK";
+        QTest::newRow("edge space kept") << qaa << QString() << "Txt_Bis" << " Copy";
+        QTest::newRow("trailing space kept") << qaa << QString() << "Txt_Paire" << "Pair ";
+        QTest::newRow("line feeds") << qaa << QString() << "Txt_AppliFormSuiv"
                                     << "Apply the following format to every text card of the game:\n - Card 1: ¿%.\n - Card 2: ¿%.";
-        QTest::newRow("key missing from the table") << en << QString() << "Btn_Fermer" << "Fermer";
-        QTest::newRow("region falls back to its language") << "en_GB.UTF-8" << QString() << "Menu_Fichier" << "File";
+        QTest::newRow("key missing from the table") << qaa << QString() << "Btn_Fermer" << "Fermer";
+        QTest::newRow("region falls back to its language") << "qaa_XX.UTF-8" << QString() << "Menu_Fichier" << "File";
         QTest::newRow("unknown language") << "xx" << QString() << "Btn_Ok" << "Ok";
+        QTest::newRow("English has no table") << "en_US.UTF-8" << QString() << "Btn_Annuler" << "Annuler";
         QTest::newRow("French") << "fr-FR" << QString() << "Btn_Annuler" << "Annuler";
         QTest::newRow("no language (C locale)") << QString() << QString() << "Btn_Ok" << "Ok";
-        QTest::newRow("explicit language wins") << "fr" << en << "Btn_Annuler" << "Cancel";
-        QTest::newRow("explicit unknown language") << en << "de" << "Btn_Annuler" << "Annuler";
+        QTest::newRow("explicit language wins") << "fr" << qaa << "Btn_Annuler" << "Cancel";
+        QTest::newRow("explicit unknown language") << qaa << "de" << "Btn_Annuler" << "Annuler";
     }
     void lookup()
     {
@@ -426,7 +428,8 @@ private slots:
     void shippedTables()
     {
         const QStringList languages = Localisation::Languages();
-        QVERIFY(languages.contains(QStringLiteral("en")));
+        QVERIFY(languages.contains(QStringLiteral("qaa")));
+        QVERIFY(!languages.contains(QStringLiteral("en"))); // the test table carries no real language
         QVERIFY(!languages.contains(QStringLiteral("fr"))); // French is the program's own
         for (const QString &language : languages) {
             const QHash<QString, QString> table = Localisation::Table(language);
@@ -481,12 +484,15 @@ private slots:
         QTest::addColumn<QString>("messagesLocale");
         QTest::addColumn<QStringList>("uiLanguages");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("C ignores LANGUAGE") << "C.UTF-8" << QStringList { "en" } << "";
-        QTest::newRow("POSIX") << "POSIX" << QStringList { "en-US" } << "";
-        QTest::newRow("unset") << "" << QStringList { "en" } << "";
-        QTest::newRow("English") << "en_US.UTF-8" << QStringList { "en-US", "en-Latn-US", "en" } << "en-us";
-        QTest::newRow("French first") << "fr_FR.UTF-8" << QStringList { "fr", "fr-FR", "en", "en-US" } << "fr";
-        QTest::newRow("next language with a table") << "de_DE.UTF-8" << QStringList { "de", "de-DE", "en", "en-US" } << "en";
+        // The shipped "qaa" table is the one with a table; no other tag below has one.
+        QTest::newRow("C ignores LANGUAGE") << "C.UTF-8" << QStringList { "qaa" } << "";
+        QTest::newRow("POSIX") << "POSIX" << QStringList { "qaa-XX" } << "";
+        QTest::newRow("unset") << "" << QStringList { "qaa" } << "";
+        QTest::newRow("language with a table") << "qaa_XX.UTF-8" << QStringList { "qaa-XX", "qaa-Latn-XX", "qaa" } << "qaa-xx";
+        QTest::newRow("French first") << "fr_FR.UTF-8" << QStringList { "fr", "fr-FR", "qaa", "qaa-XX" } << "fr";
+        QTest::newRow("next language with a table") << "de_DE.UTF-8" << QStringList { "de", "de-DE", "qaa", "qaa-XX" } << "qaa";
+        QTest::newRow("next region of a language with a table") << "de_DE.UTF-8" << QStringList { "de-DE", "qaa-XX" } << "qaa-xx";
+        QTest::newRow("English skipped: no table") << "en_US.UTF-8" << QStringList { "en-US", "en", "qaa" } << "qaa";
         QTest::newRow("no table at all") << "pt_BR.UTF-8" << QStringList { "pt-BR", "pt" } << "pt-br";
     }
     void chooseLanguage()
@@ -497,13 +503,29 @@ private slots:
         QCOMPARE(Localisation::ChooseLanguage(messagesLocale, uiLanguages), expected);
     }
 
+    void chooseLanguageWithARealTable()
+    {
+        // A table of a real language, as a translation would ship it, is chosen by its locale.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("en.tsv")), "Localisation.Btn_Ok\tOK\n"));
+        Localisation::SetTablesFolder(dir.path());
+        QCOMPARE(Localisation::ChooseLanguage(QStringLiteral("en_US.UTF-8"), { QStringLiteral("en-US"), QStringLiteral("en-Latn-US"), QStringLiteral("en") }),
+                 QStringLiteral("en-us"));
+        QCOMPARE(Localisation::ChooseLanguage(QStringLiteral("de_DE.UTF-8"), { QStringLiteral("de"), QStringLiteral("de-DE"), QStringLiteral("en"), QStringLiteral("en-US") }),
+                 QStringLiteral("en"));
+        Localisation::SetCurrentLanguage(QStringLiteral("en_GB.UTF-8"));
+        QCOMPARE(Localisation::Btn_Ok(), QStringLiteral("OK"));
+        QCOMPARE(Localisation::Btn_Annuler(), QStringLiteral("Annuler"));
+    }
+
     void systemLanguageUnderCLocale()
     {
         // The test runs set LC_ALL=C.UTF-8: every test of the program sees French,
         // whatever LANGUAGE says.
         const QByteArray saved = qgetenv("LANGUAGE");
         qputenv("LC_ALL", "C.UTF-8");
-        qputenv("LANGUAGE", "en");
+        qputenv("LANGUAGE", "qaa"); // a language with a table
         Localisation::SetCurrentLanguage(std::nullopt);
         Localisation::SetTablesFolder(QStringLiteral(":/resources/texts")); // forgets the language chosen before
         QCOMPARE(Localisation::CurrentLanguage(), QString());
