@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
+
 bool HeldKeysFilter::isHeld(int qtKey) const
 {
     switch (qtKey) {
@@ -174,6 +176,7 @@ bool RealPlatform::playSound(const Sound &sound, bool wait)
     auto *buffer = new QBuffer(player);
     buffer->setData(sound.bytes);
     buffer->open(QIODevice::ReadOnly);
+    output->setVolume(float(std::clamp(sound.volume, 0, 100)) / 100.0f);
     player->setAudioOutput(output);
     QUrl hint(QStringLiteral("sound") + (sound.extension.isEmpty() ? QStringLiteral(".wav") : sound.extension));
     player->setSourceDevice(buffer, hint);
@@ -210,8 +213,10 @@ bool RealPlatform::openUrl(const QUrl &url)
 
 bool RealPlatform::revealFile(const QString &path)
 {
+    // Desktop services can't select an item: the window of the folder that holds it
+    // is the nearest thing, for a folder as for a file.
     QFileInfo info(path);
-    const QString folder = info.isDir() && !info.isSymLink() ? info.absoluteFilePath() : info.absolutePath();
+    const QString folder = info.absoluteFilePath() == QLatin1String("/") ? info.absoluteFilePath() : info.absolutePath();
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
