@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -66,6 +68,24 @@ private:
         w->setGeometry(20, 600, 120, 22);
     }
 };
+
+// Runs act on the real colour dialog once it is on screen.
+void whenColorDialogShown(std::function<void(QColorDialog *)> act)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QColorDialog *>(w);
+            if (dialog && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(dialog);
+                return;
+            }
+        }
+    });
+    timer->start(5);
+}
 
 } // namespace
 
@@ -167,6 +187,31 @@ private slots:
         Fncts::DrapMenu = true;
         p.onColorDialog = [](const Platform::ColorRequest &) { throw std::runtime_error("picker failed"); };
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, WinModal::GetColor(Qt::red, QString(), false, 0, 0, 10, 10));
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox);
+    }
+
+    // The real colour dialog, not the double.
+    void realColorDialog()
+    {
+        Fncts::DrapMenu = true;
+        bool alphaOffered = true;
+        bool flagsDuring = false;
+        whenColorDialogShown([&](QColorDialog *dialog) {
+            alphaOffered = dialog->testOption(QColorDialog::ShowAlphaChannel);
+            flagsDuring = Fncts::DrapDiagBox && !Fncts::DrapMenu;
+            dialog->setCurrentColor(QColor(1, 2, 3));
+            dialog->accept();
+        });
+        QCOMPARE(WinModal::GetColor(Qt::white, QStringLiteral("Couleur"), false, 10, 10, 20, 20),
+                 QStringLiteral("#ff010203"));
+        QVERIFY(!alphaOffered);
+        QVERIFY(flagsDuring);
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox);
+
+        whenColorDialogShown([](QColorDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QCOMPARE(WinModal::GetColor(Qt::white, QStringLiteral("Couleur"), false, 10, 10, 20, 20), QString());
         QVERIFY(Fncts::DrapMenu);
         QVERIFY(!Fncts::DrapDiagBox);
     }
