@@ -13,9 +13,9 @@ Command parse(const QString &pending)
     return Command::Unknown;
 }
 
-QString unknownCommandAlert(const QString &pending)
+QString unknownCommandDetail(const QString &pending)
 {
-    return QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = '") + pending + QLatin1Char('\'');
+    return QStringLiteral("TimerAct\nApp.ThrPt1 = '") + pending + QLatin1Char('\'');
 }
 
 } // namespace DeferredAction

@@ -19,11 +19,7 @@ Command parse(const QString &pending);
 constexpr int Period = 10;
 constexpr int DialogRetryPeriod = 500;
 
-// Text of the developer alert for a pending text that is no command.
-QString unknownCommandAlert(const QString &pending);
-
-// Arms the deferred rebuild of the game list: the flags are cleared, the controls follow,
-// and the main window's action timer fires once after Period.
-void PostRebuildGameList();
+// Detail of the developer alert (short form) for a pending text that is no command.
+QString unknownCommandDetail(const QString &pending);
 
 } // namespace DeferredAction

@@ -123,8 +123,7 @@ private slots:
         QCOMPARE(DeferredAction::parse(QStringLiteral("PivotImg-Fin")), C::RotationEnd);
         QCOMPARE(DeferredAction::parse(QString()), C::Unknown);
         QCOMPARE(DeferredAction::parse(QStringLiteral("+\tMon jeu")), C::Unknown);
-        QCOMPARE(DeferredAction::unknownCommandAlert(QString()),
-                 QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = ''"));
+        QCOMPARE(DeferredAction::unknownCommandDetail(QString()), QStringLiteral("TimerAct\nApp.ThrPt1 = ''"));
     }
 };
 
