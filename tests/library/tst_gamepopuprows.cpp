@@ -1,6 +1,11 @@
 #include "library/GamePopupRows.h"
+#include "library/GamesFolderListing.h"
 #include "mainwindow/DeferredAction.h"
+#include "util/ScriptedPlatform.h"
 
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -113,6 +118,27 @@ private slots:
         QCOMPARE(GamePopupRows::nameAfterDelete(2, QStringLiteral("Chats & Chiens")), QStringLiteral("Chats & Chiens"));
         QCOMPARE(GamePopupRows::labelOf(GamePopupRows::RowKind::Delete, labels()), QStringLiteral("Del"));
         QCOMPARE(GamePopupRows::labelOf(GamePopupRows::RowKind::Stray, labels()), QString());
+    }
+
+    void listingKeepsOnlyPlainVisibleFolders()
+    {
+        ScriptedPlatform p;
+        QTemporaryDir tmp;
+        const QString root = tmp.path() + QStringLiteral("/Jeux");
+        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/Chats & Chiens")));
+        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/a:b")));
+        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/Ze\u0300bre")));
+        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/.cache")));
+        QVERIFY(TestSupport::writeFile(root + QStringLiteral("/notes.txt")));
+        QVERIFY(TestSupport::makeFolder(tmp.path() + QStringLiteral("/Outside")));
+        QVERIFY(TestSupport::makeLink(tmp.path() + QStringLiteral("/Outside"), root + QStringLiteral("/Lien")));
+        QVERIFY(TestSupport::makeLink(tmp.path() + QStringLiteral("/Nowhere"), root + QStringLiteral("/Broken")));
+
+        QStringList names = ListGameNames(FolderItem(root));
+        names.sort();
+        QCOMPARE(names, QStringList({ QStringLiteral("Chats & Chiens"), QStringLiteral("Zèbre"), QStringLiteral("a/b") }));
+        QCOMPARE(p.count(QStringLiteral("beep")), 0);
+        QVERIFY(ListGameNames(FolderItem()).isEmpty());
     }
 
     void deferredCommandWords()
