@@ -47,8 +47,8 @@ qreal layOut(const QFont &font, const QString &text, qreal width, QPainter *pain
     qreal most = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        if (!qIsInf(width))
-            line.setLineWidth(width);
+        // A line is laid out only once it has a width; a huge one when not wrapping.
+        line.setLineWidth(qIsInf(width) ? 1e6 : width);
         if (first)
             firstAscent = line.ascent();
         first = false;
