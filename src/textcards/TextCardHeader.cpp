@@ -1,7 +1,7 @@
 #include "textcards/TextCardHeader.h"
 
 #include "app/App.h"
-#include "textcards/ColourTextGap.h"
+#include "util/Fncts_TextForms.h"
 
 #include <cmath>
 
@@ -114,11 +114,8 @@ TextCardContent LireFtext(const QString &content)
         const bool tenDigits = rest.mid(at + 8, 2) == QLatin1String("00");
         const QString colourText = tenDigits ? rest.mid(at, 10) : rest.mid(at, 8) + QLatin1String("00");
         rest.remove(at, tenDigits ? 10 : 8);
-        QColor colour;
-        if (Fncts::ColConvLire(colour, colourText)) {
-            colour.setAlpha(255);
-            result.format.colour = colour;
-        }
+        // The colour text always ends "00" here: a colour read is in use.
+        Fncts::ColConvLire(result.format.colour, colourText);
     }
     if (takeItem(rest, NoTitleItem))
         result.format.titleLine = false;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "util/Fncts_TextForms.h"
+
 #include <QColor>
 #include <QString>
 
 // The format of a text card, as its optional header line carries it.
-// A colour is in use when it is opaque; the default "no colour" is a fully
-// transparent black (the stored form "&c000000FF").
+// A colour is in use when its transparency is 0; the default "no colour" is a
+// fully transparent black (the colour text "&c000000FF").
 struct TextCardFormat
 {
     int size = -1;          // 6..144, or -1 when the header gives none
@@ -19,7 +21,7 @@ struct TextCardFormat
 // Whether a text colour is in use (drawn and written into the header).
 inline bool TextColourInUse(const QColor &colour)
 {
-    return colour.alpha() == 255;
+    return Fncts::ColTransp(colour) == 0;
 }
 
 // What the header reader gives back: the format and the card text after the header line.
