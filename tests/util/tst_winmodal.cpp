@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -32,6 +33,13 @@ public:
     {
         Fncts::SetControlClass(this, Fncts::ControlClass::UpDownArrows);
     }
+};
+
+// A page of our own holding controls.
+class Pane : public QWidget
+{
+public:
+    using QWidget::QWidget;
 };
 
 // A window laid out with one control of every class at top 600.
@@ -58,6 +66,14 @@ public:
         auto *inGroup = new QLineEdit(group);
         inGroup->setObjectName(QStringLiteral("TxtFieldInGroup"));
         inGroup->setGeometry(5, 30, 100, 22);
+        auto *pane = new Pane(this);
+        add(pane, "Pane");
+        pane->setGeometry(300, 10, 200, 100);
+        auto *inPane = new QLineEdit(pane);
+        inPane->setObjectName(QStringLiteral("TxtFieldInPane"));
+        inPane->setGeometry(5, 30, 100, 22);
+        auto *spin = new QSpinBox(this);
+        add(spin, "SpinBox");
         new QTimer(this); // not a control
     }
 
@@ -258,6 +274,12 @@ private slots:
                 QCOMPARE(top(kept), 600);
             QCOMPARE(top("GrpBox"), 10);
             QCOMPARE(top("TxtFieldInGroup"), 29);
+            QCOMPARE(top("Pane"), 10);
+            QCOMPARE(top("TxtFieldInPane"), 29);
+            // The inner parts of a compound control stay where it put them.
+            auto *spin = w.findChild<QSpinBox *>(QStringLiteral("SpinBox"));
+            QCOMPARE(top("SpinBox"), 600);
+            QVERIFY(!Fncts::WindowControls(&w).contains(spin->findChild<QLineEdit *>()));
             QCOMPARE(w.findChild<QWidget *>(QStringLiteral("TxtField"))->x(), 20);
             QCOMPARE(w.findChild<QWidget *>(QStringLiteral("TxtField"))->size(), QSize(120, 22));
         }
