@@ -52,6 +52,7 @@ public:
         QColor initial;
         QString title;
         QWidget *window = nullptr;
+        bool showAlpha = false; // offer the opacity
     };
 
     struct ScreenInfo
@@ -67,6 +68,7 @@ public:
         QString name;       // for messages and tests
         QByteArray bytes;
         QString extension;  // ".wav", ".mp3" … (hint for the decoder)
+        int volume = 100;   // 0 to 100
     };
 
     virtual ~Platform() = default;
