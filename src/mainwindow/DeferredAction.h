@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class WinMain;
+
 // Work that must not run inside the event that asks for it: the caller writes a command
 // word into App::ThrPt1 and arms the main window's action timer TimerAct.
 namespace DeferredAction {
@@ -21,5 +23,9 @@ constexpr int DialogRetryPeriod = 500;
 
 // Detail of the developer alert (short form) for a pending text that is no command.
 QString unknownCommandDetail(const QString &pending);
+
+// Posts the rebuild of the game list: menus and handlers held (Fncts::DrapMenu and
+// Fncts::AinitProg False), the controls follow, and TimerAct fires once after Period.
+void PostRebuildGameList(WinMain &window);
 
 } // namespace DeferredAction

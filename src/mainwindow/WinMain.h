@@ -288,6 +288,39 @@ public:
     // ---- Window events.
     void Event_Opening();
 
+    // ---- Game list, card-list selection and keyboard navigation, deferred
+    // actions, the unsaved-cards guard and deleting the current game.
+
+    // Empties and refills the game list, then selects the current game's row; that
+    // selection loads the game while Fncts::AinitProg is True. folderOk: the games
+    // folder App::DossJeux is usable.
+    void FairePopJeux(bool folderOk);
+    // True when the cards on screen may be left: nothing unsaved, or the user chose
+    // "Continuer" and the changes were dropped. False: the user stays with them.
+    bool VrifCartesSauvees();
+    // Asks, then removes the current game's folder; NomJeuCour then names the game
+    // of the row above, or none. Neither guards unsaved cards nor rebuilds the list.
+    void SupprimJeuCcour();
+    // Shows a card-list row in the card slots, reading its files only with withFiles.
+    void ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 rowIndex);
+    // Swaps card 1 and card 2.
+    void InverserCartes();
+    // The games folder is set, exists and, when it is a link, leads somewhere.
+    static bool GamesFolderUsable();
+    // GAP: declared by the game folder scan, which defines it.
+    void FairePopCartes(bool folderOk, bool alertsOn, const QString &rowText, qint16 rowIndex);
+
+private:
+    // Shows the game-name dialog for the request in App::ThrPt1.
+    void ShowGameNameDialog();
+    // Puts a list back on the row the user stays on, without raising its handler.
+    void KeepRow(PopupList *list, int row, bool &keeping);
+
+    qint16 m_MemPopInd = 0;        // last accepted row of the card list
+    bool m_keepingGameRow = false; // PopupJeux is being put back
+    bool m_keepingCardRow = false; // PopupCartes is being put back
+    // ---- End of the game list's block.
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -28,7 +28,6 @@ void WinMain::LabBlockUI_Opening(QLabel *)
 }
 
 void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
-void WinMain::TimerAct_Action(ActionTimer *) {}
 void WinMain::TimerQuit_Action(ActionTimer *) {}
 
 // ---- Developer aids (hidden).
@@ -43,12 +42,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     Fncts::DrapMenu = control->isChecked();
     App::EnableMenuBoutons();
 }
-
-// ---- Game library.
-
-void WinMain::PopupJeux_SelectionChanged(PopupList *, int) {}
-void WinMain::PopupCartes_SelectionChanged(PopupList *, int) {}
-bool WinMain::CanvFocus_KeyDown(Canvas *, QKeyEvent *) { return false; }
 
 // ---- Card files and pairs.
 

@@ -1,0 +1,36 @@
+// The unsaved-cards guard: asked by every action that is about to replace the
+// cards on screen.
+
+#include "mainwindow/WinMain.h"
+
+#include "mainwindow/Canvas.h"
+#include "mainwindow/SegmentedButton.h"
+#include "texts/Localisation.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Sounds.h"
+
+bool WinMain::VrifCartesSauvees()
+{
+    CanvFocus()->setFocus();
+    if (SegButtEditTxt()->isSegmentSelected(0)) {
+        SegButtEditTxt()->setSegmentSelected(0, false);
+        // Leaving text editing renders card 1's text and marks card 1 changed; the
+        // rendering comes with the text editing mode.
+        DrapSauverCart1 = true;
+    }
+    if (!DrapSauverCart1 && !DrapSauverCart2)
+        return true;
+
+    Fncts::BeepNbT(1);
+    // "Revenir" keeps the changes: it is what Escape, Return and closing answer.
+    const qint16 answer = Fncts::MyDialogBox(Localisation::Txt_CarteNonSauvees(), QString(),
+                                             Localisation::Btn_Revenir(), Localisation::Btn_Cont(), QString(), 0,
+                                             this, true, Fncts::SafeAnswer::Action);
+    if (answer == Fncts::DialogBoxAction)
+        return false;
+    Co1_Elt = FolderItem();
+    Co2_Elt = FolderItem();
+    DrapSauverCart1 = false;
+    DrapSauverCart2 = false;
+    return true;
+}

@@ -1,0 +1,52 @@
+// Deleting the current game's folder.
+
+#include "mainwindow/WinMain.h"
+
+#include "app/App.h"
+#include "library/GamePopupRows.h"
+#include "mainwindow/Canvas.h"
+#include "texts/Localisation.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Paths.h"
+#include "util/Fncts_Sounds.h"
+#include "util/Fncts_TextForms.h"
+#include "util/PopupList.h"
+
+void WinMain::SupprimJeuCcour()
+{
+    CanvFocus()->setFocus();
+    Fncts::BeepNbT(1);
+    const QString question = Localisation::Txt_SurEffJeuC();
+    // "Ne pas supprimer" is the safe answer: Escape, Return and closing never delete.
+    const qint16 answer = Fncts::MyDialogBox(Fncts::FracTexte(question, 1) + NomJeuCour + Fncts::FracTexte(question, 2),
+                                             QString(), Localisation::Btn_NePasSupp(), Localisation::Btn_SuppJeuC(),
+                                             QString(), 0, this, true, Fncts::SafeAnswer::Action);
+    if (answer != Fncts::DialogBoxCancel)
+        return;
+
+    bool failed = false;
+    if (!GamesFolderUsable() || NomJeuCour.isEmpty()) {
+        failed = true;
+    } else {
+        // Looked up without following a link: a link in the games folder is removed as
+        // a link, and the removal never follows one out of the folder.
+        const FolderItem game = App::DossJeux.child(Fncts::Naff(NomJeuCour, false, true));
+        if (game.isNull() || !game.exists()) {
+            failed = true;
+        } else {
+            if (Fncts::RemoveFileOrFolder(game, false))
+                failed = true; // something is left: reported below
+            const PopupList *list = PopupJeux();
+            const int above = MemPopJInd - 1;
+            NomJeuCour = above >= 0 && above < list->rowCount()
+                             ? Fncts::MenuLabEt(list->rowTextAt(above), false, 2)
+                             : QString();
+        }
+    }
+    if (failed) {
+        Fncts::BeepNbT(1);
+        Fncts::MyDialogBox(Localisation::Txt_ErrOpeSurDossJeu(), QString(), Localisation::Btn_Ok(), QString(),
+                           QString(), 1, this, true, Fncts::SafeAnswer::Action);
+    }
+}

@@ -1,0 +1,235 @@
+// The game list, the game and card selections and the keyboard navigation of the
+// main window.
+
+#include "mainwindow/WinMain.h"
+
+#include "app/App.h"
+#include "library/CardListKeys.h"
+#include "library/GamePopupRows.h"
+#include "library/GamesFolderListing.h"
+#include "util/ActionTimer.h"
+#include "mainwindow/Canvas.h"
+#include "mainwindow/DeferredAction.h"
+#include "texts/Localisation.h"
+#include "util/Fncts.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Sounds.h"
+#include "util/Fncts_TextForms.h"
+#include "util/Platform.h"
+#include "util/PopupList.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+// Kind of control of the game list for MenuLabEt.
+constexpr qint16 GameListKind = 2;
+
+QString popupJeuxAlert(const QString &detail)
+{
+    return QStringLiteral("PopupJeux.Change\n") + detail;
+}
+
+} // namespace
+
+bool WinMain::GamesFolderUsable()
+{
+    return Fncts::PasNil_Existe_Alias(App::DossJeux, true);
+}
+
+void WinMain::FairePopJeux(bool folderOk)
+{
+    PopupList *list = PopupJeux();
+    list->removeAllRows();
+
+    QStringList names;
+    if (folderOk)
+        names = ListGameNames(App::DossJeux);
+    const GameListLabels labels = GameListLabels::current();
+    const GamePopupRows rows = GamePopupRows::build(folderOk, names, NomJeuCour, labels);
+
+    // The message comes while the list is empty.
+    if (rows.notice != GamePopupRows::Notice::None) {
+        const QString message = rows.notice == GamePopupRows::Notice::FolderUnusable
+                                    ? Localisation::Txt_DabSelDossCG()
+                                    : Localisation::Txt_CreerUnJeuC();
+        Fncts::BeepNbT(1);
+        Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), 0, this, true,
+                           Fncts::SafeAnswer::Action);
+    }
+
+    // The list shows its texts as they are: a name holding "&" goes in unchanged.
+    for (const QString &row : rows.leadRows) {
+        list->addRow(row);
+        platform().processEvents();
+    }
+    list->addSeparator();
+    list->addRows(rows.actionRows);
+    list->setSelectedRowIndex(rows.selected);
+}
+
+void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
+{
+    if (m_keepingGameRow)
+        return;
+    const int i = list->selectedRowIndex();
+    const int count = list->rowCount();
+
+    const auto prefixCheck = [this] {
+        if (NomJeuCour.startsWith(QLatin1Char(':'))) {
+            Fncts::DeveloperAlert(Fncts::AlertForm::Short,
+                                  popupJeuxAlert(QStringLiteral("NomJeuCour shouldn't be '") + NomJeuCour
+                                                 + QLatin1Char('\'')));
+            NomJeuCour.remove(0, 1);
+        }
+    };
+
+    if (!Fncts::AinitProg) {
+        prefixCheck();
+        MemPopJInd = qint16(i);
+        return;
+    }
+    if (!VrifCartesSauvees()) {
+        prefixCheck();
+        KeepRow(list, MemPopJInd, m_keepingGameRow);
+        return;
+    }
+
+    const GamePopupRows::RowKind kind = GamePopupRows::kindOf(i, count);
+    if (kind == GamePopupRows::RowKind::GameOrPrompt) {
+        MemPopJInd = qint16(i);
+        const QString rowText = Fncts::MenuLabEt(list->rowTextAt(i), false, GameListKind);
+        bool alertsOn = false;
+        if (GamePopupRows::isPromptRow(rowText)) {
+            NomJeuCour.clear();
+        } else if (!GamePopupRows::sameGame(rowText, NomJeuCour)) {
+            NomJeuCour = rowText;
+            alertsOn = true;
+        }
+        FairePopCartes(GamesFolderUsable(), alertsOn, QString(), qint16(PopupCartes()->selectedRowIndex()));
+        return;
+    }
+
+    prefixCheck();
+    const GameListLabels labels = GameListLabels::current();
+    const QString nameBefore = kind == GamePopupRows::RowKind::Relist ? QStringLiteral(":") : NomJeuCour;
+    if (kind != GamePopupRows::RowKind::Stray) {
+        const QString label = GamePopupRows::labelOf(kind, labels);
+        const QString rowText = list->rowTextAt(i);
+        if (rowText.compare(label, Qt::CaseInsensitive) != 0)
+            Fncts::DeveloperAlert(Fncts::AlertForm::Short,
+                                  popupJeuxAlert(rowText + QStringLiteral(" \u2260 ") + label));
+    }
+
+    switch (kind) {
+    case GamePopupRows::RowKind::New:
+        App::ThrPt1 = QStringLiteral("+\t") + Localisation::Txt_MonNouvJeu();
+        ShowGameNameDialog();
+        break;
+    case GamePopupRows::RowKind::Duplicate:
+        App::ThrPt1 = QStringLiteral("d\t") + NomJeuCour + Localisation::Txt_Bis();
+        ShowGameNameDialog();
+        break;
+    case GamePopupRows::RowKind::Rename:
+        App::ThrPt1 = QStringLiteral("r\t") + NomJeuCour;
+        ShowGameNameDialog();
+        break;
+    case GamePopupRows::RowKind::Delete:
+        SupprimJeuCcour();
+        break;
+    case GamePopupRows::RowKind::Relist:
+        break;
+    case GamePopupRows::RowKind::Stray:
+    case GamePopupRows::RowKind::GameOrPrompt:
+        Fncts::DeveloperAlert(Fncts::AlertForm::Short,
+                              popupJeuxAlert(QStringLiteral("Me.SelectedRowIndex = ") + QString::number(i)
+                                             + QStringLiteral("\nMe.RowCount = ") + QString::number(count)));
+        break;
+    }
+
+    // Letter case counts: two games may differ only by it.
+    if (!GamePopupRows::sameGame(nameBefore, NomJeuCour)) {
+        DeferredAction::PostRebuildGameList(*this);
+        return;
+    }
+    if (MemPopJInd >= 0 && MemPopJInd < list->rowCount())
+        list->setSelectedRowIndex(MemPopJInd);
+}
+
+void WinMain::ShowGameNameDialog()
+{
+    // The game-name dialog reads App::ThrPt1 here and sets NomJeuCour when it made,
+    // copied or renamed a game; until it exists, nothing changes.
+}
+
+void WinMain::PopupCartes_SelectionChanged(PopupList *list, int)
+{
+    if (m_keepingCardRow)
+        return;
+    const int i = list->selectedRowIndex();
+    if (!Fncts::AinitProg) {
+        m_MemPopInd = qint16(i);
+        return;
+    }
+    if (i < 0)
+        return; // the list was emptied: no row to show
+    if (!VrifCartesSauvees()) {
+        KeepRow(list, m_MemPopInd, m_keepingCardRow);
+        CanvFocus()->setFocus();
+        return;
+    }
+    m_MemPopInd = qint16(i);
+    const bool withFiles = GamesFolderUsable() && !NomJeuCour.isEmpty();
+    ChargeCartesAaff(withFiles, list->selectedRowText(), m_MemPopInd);
+    CanvFocus()->setFocus();
+}
+
+void WinMain::KeepRow(PopupList *list, int row, bool &keeping)
+{
+    if (row < 0 || row >= list->rowCount())
+        return;
+    // Going back to the row the user stays on: no second question, nothing reloaded.
+    QScopedValueRollback<bool> guard(keeping, true);
+    list->setSelectedRowIndex(row);
+}
+
+bool WinMain::CanvFocus_KeyDown(Canvas *, QKeyEvent *key)
+{
+    using namespace CardListKeys;
+    const Key k = keyFromQt(key->key());
+    if (k == Key::Other || !Fncts::DrapMenu)
+        return false;
+
+    State s;
+    s.menusFree = Fncts::DrapMenu;
+    s.altHeld = platform().isKeyHeld(Qt::Key_Alt);
+    const PopupList *cards = PopupCartes();
+    for (int r = 0; r < cards->rowCount(); ++r)
+        s.cardRows.append(cards->rowTextAt(r));
+    s.cardSelected = cards->selectedRowIndex();
+    s.gameRowCount = PopupJeux()->rowCount();
+    s.gameSelected = PopupJeux()->selectedRowIndex();
+    s.swapAvailable = PushButtInvCart()->isEnabled() && PushButtInvCart()->isVisibleTo(this);
+
+    const Action a = decide(k, s);
+    switch (a.kind) {
+    case Action::Kind::Beep:
+        Fncts::BeepNbT(1);
+        break;
+    case Action::Kind::SelectCard:
+        PopupCartes()->setSelectedRowIndex(a.row);
+        break;
+    case Action::Kind::SelectGame:
+        PopupJeux()->setSelectedRowIndex(a.row);
+        break;
+    case Action::Kind::Swap:
+        InverserCartes();
+        break;
+    case Action::Kind::Nothing:
+        break;
+    }
+    return false;
+}
