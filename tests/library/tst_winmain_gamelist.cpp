@@ -1,0 +1,635 @@
+#include "app/App.h"
+#include "mainwindow/Canvas.h"
+#include "mainwindow/SegmentedButton.h"
+#include "mainwindow/WinMain.h"
+#include "util/ActionTimer.h"
+#include "util/Fncts.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/PopupList.h"
+#include "util/ScriptedPlatform.h"
+
+#include "Issue8Undeletable.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Prompt = QStringLiteral("::\u21E8 ");
+const QStringList ActionRows { QStringLiteral("Nouveau Jeu de cartes…"), QStringLiteral("Dupliquer Jeu de cartes…"),
+                               QStringLiteral("Renommer Jeu de cartes…"), QStringLiteral("Supprimer Jeu de cartes…"),
+                               QStringLiteral("Rafraîchir popupmenu Jeu") };
+const QString ChooseFolder = QStringLiteral(
+    "Vous devez tout d'abord sélectionner soit un dossier qui contiendra vos jeux en cours de développement, "
+    "soit sélectionner le dossier “RazodAzida” du dossier “PelomiraSupp”.");
+const QString CreateGame = QStringLiteral("Vous devez commencer par créer un nouveau Jeu de cartes, ou en importer un.");
+const QString Unsaved = QStringLiteral("Certaines modifications n'ont pas été sauvegardées, souhaitez-vous continuer "
+                                       "et annuler les modifications ou revenir en arrière ?");
+const QString FolderError = QStringLiteral("Erreur lors de la tentative de créer, dupliquer, renommer, supprimer, "
+                                           "reformater, importer ou exporter le dossier jeu.");
+
+QString deleteQuestion(const QString &game)
+{
+    return QStringLiteral("Êtes-vous sûr de vouloir supprimer le jeu de cartes “") + game + QStringLiteral("” ?");
+}
+
+QStringList rowsOf(const PopupList *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->rowCount(); ++i)
+        rows << list->rowTextAt(i);
+    return rows;
+}
+
+// The rows of a game list over these games (in their order).
+QStringList gameListRows(const QStringList &lead)
+{
+    return lead + QStringList { QString() } + ActionRows;
+}
+
+// A user's pick in the list: the row changes, then the pick is reported.
+void pick(PopupList *list, int row)
+{
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+}
+
+QStringList cardRows(int pairs)
+{
+    QStringList rows { QStringLiteral("Copyright jeu"), QStringLiteral("Fond jeu"), QStringLiteral("Dos carte") };
+    for (int i = 1; i <= 16; ++i)
+        rows << (i <= pairs ? QStringLiteral("Paire%1").arg(i) : QStringLiteral(":Paire %1").arg(i, 2, 10, QLatin1Char('0')));
+    return rows;
+}
+
+} // namespace
+
+class TestWinMainGameList : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedPlatform> p;
+    std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<WinMain> w;
+    QString games;
+
+    void makeGames(const QStringList &names)
+    {
+        for (const QString &name : names)
+            QVERIFY(TestSupport::makeFolder(games + QLatin1Char('/') + name + QStringLiteral("/Cartes")));
+    }
+
+    // The window as the program runs it after start-up, with the games listed.
+    void startWithGames(const QStringList &names, const QString &current = QString())
+    {
+        makeGames(names);
+        App::DossJeux = FolderItem(games);
+        w->NomJeuCour = current;
+        Fncts::DrapMenu = true;
+        Fncts::AinitProg = false; // as at start-up: the list's selection only remembers its row
+        w->FairePopJeux(true);
+        Fncts::AinitProg = true;
+        p->clear();
+    }
+
+    // Lets TimerAct fire once.
+    bool waitForTimer()
+    {
+        QSignalSpy spy(w->TimerAct(), &ActionTimer::action);
+        return spy.wait(3000);
+    }
+
+private slots:
+    void init()
+    {
+        Fncts::ResetModuleState();
+        App::ResetState();
+        p = std::make_unique<ScriptedPlatform>();
+        tmp = std::make_unique<QTemporaryDir>();
+        games = tmp->path() + QStringLiteral("/Jeux");
+        QVERIFY(TestSupport::makeFolder(games));
+        w = std::make_unique<WinMain>();
+        w->FaireTabExt();
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        tmp.reset();
+        p.reset();
+        Fncts::ResetModuleState();
+        App::ResetState();
+    }
+
+    // ---- The rows of the game list.
+
+    void rowsWithoutUsableFolder()
+    {
+        App::DossJeux = FolderItem(games + QStringLiteral("/Missing"));
+        int rowsWhileShown = -1;
+        p->onMessageBox = [&](const Platform::MessageBoxRequest &) { rowsWhileShown = w->PopupJeux()->rowCount(); };
+        w->FairePopJeux(false);
+
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ Prompt + QStringLiteral("Préférences…") }));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
+        QCOMPARE(w->MemPopJInd, qint16(0));
+        QCOMPARE(p->count(QStringLiteral("beep")), 1);
+        QCOMPARE(p->messages(), QStringList { ChooseFolder });
+        const auto box = p->eventsOf(QStringLiteral("messageBox")).first().box;
+        QCOMPARE(box.actionCaption, QStringLiteral("Ok"));
+        QVERIFY(box.cancelCaption.isEmpty());
+        QCOMPARE(box.icon, Platform::IconKind::Note);
+        QCOMPARE(rowsWhileShown, 0);
+    }
+
+    void rowsOfAnEmptyFolder()
+    {
+        App::DossJeux = FolderItem(games);
+        QVERIFY(TestSupport::makeFolder(games + QStringLiteral("/.hidden")));
+        QVERIFY(TestSupport::writeFile(games + QStringLiteral("/notes.txt")));
+        w->FairePopJeux(true);
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ Prompt + QStringLiteral("Nouveau Jeu de cartes…") }));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
+        QCOMPARE(p->count(QStringLiteral("beep")), 1);
+        QCOMPARE(p->messages(), QStringList { CreateGame });
+    }
+
+    void rowsOfThreeGames_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("no current game") << QString() << 0;
+        QTest::newRow("name with &") << QStringLiteral("Chats & Chiens") << 1;
+        QTest::newRow("name with / (':' on disk)") << QStringLiteral("a/b") << 0;
+        QTest::newRow("accented name") << QStringLiteral("Zèbre") << 2;
+        QTest::newRow("unknown game") << QStringLiteral("Parti") << 0;
+    }
+
+    void rowsOfThreeGames()
+    {
+        QFETCH(QString, current);
+        QFETCH(int, selected);
+        // On disk: ":" for the "/" shown, and a decomposed accent.
+        startWithGames({ QStringLiteral("Chats & Chiens"), QStringLiteral("a:b"), QStringLiteral("Ze\u0300bre") }, current);
+        QCOMPARE(rowsOf(w->PopupJeux()),
+                 gameListRows({ QStringLiteral("a/b"), QStringLiteral("Chats & Chiens"), QStringLiteral("Zèbre") }));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), selected);
+        QCOMPARE(w->MemPopJInd, qint16(selected));
+        QCOMPARE(w->NomJeuCour, current); // the rebuild never changes it
+    }
+
+    void currentGameMatchedExactly()
+    {
+        startWithGames({ QStringLiteral("jeu"), QStringLiteral("Jeu") }, QStringLiteral("Jeu"));
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ QStringLiteral("Jeu"), QStringLiteral("jeu") }));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
+
+        // Choosing the other one makes it current, although the names differ only by case.
+        pick(w->PopupJeux(), 1);
+        QCOMPARE(w->NomJeuCour, QStringLiteral("jeu"));
+        QCOMPARE(w->MemPopJInd, qint16(1));
+    }
+
+    // ---- Game selection.
+
+    void choosingGameAndPromptRows()
+    {
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") }, QStringLiteral("Alpha"));
+        pick(w->PopupJeux(), 1);
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        QCOMPARE(w->MemPopJInd, qint16(1));
+
+        // An import's reload mark: the rebuild selects the game, which loads again, and
+        // the mark goes without an alert.
+        w->NomJeuCour = QStringLiteral(":Alpha");
+        w->FairePopJeux(true);
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
+        QVERIFY(p->alerts().isEmpty());
+
+        // The mark where it should not be: reported, and dropped.
+        w->NomJeuCour = QStringLiteral(":Alpha");
+        pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 1);
+        QCOMPARE(p->alerts(), QStringList { QStringLiteral(
+                                  "Please contact the authors.\nPopupJeux.Change\nNomJeuCour shouldn't be ':Alpha'") });
+        QCOMPARE(App::ThrPt1, QStringLiteral("FairePopMjeux"));
+    }
+
+    void promptRowEmptiesTheCurrentGame()
+    {
+        App::DossJeux = FolderItem(games);
+        w->NomJeuCour = QStringLiteral("Gone");
+        Fncts::DrapMenu = true;
+        Fncts::AinitProg = true;
+        w->FairePopJeux(true);
+        QCOMPARE(w->NomJeuCour, QString());
+        QCOMPARE(p->count(QStringLiteral("messageBox")), 1); // the rebuild's notice, no dialog after it
+        QVERIFY(App::ThrPt1.isEmpty());
+    }
+
+    // ---- Action rows and the deferred rebuild.
+
+    void relistRebuildsThroughTheTimer()
+    {
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") }, QStringLiteral("Beta"));
+        pick(w->PopupJeux(), 1);
+        p->clear();
+        makeGames({ QStringLiteral("Aardvark") });
+
+        const int relist = w->PopupJeux()->rowCount() - 1;
+        pick(w->PopupJeux(), relist);
+        // Pending: handlers held, the command posted, the timer armed once.
+        QVERIFY(!Fncts::DrapMenu);
+        QVERIFY(!Fncts::AinitProg);
+        QCOMPARE(App::ThrPt1, QStringLiteral("FairePopMjeux"));
+        QCOMPARE(w->TimerAct()->period(), 10);
+        QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Single);
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), relist);
+
+        QVERIFY(waitForTimer());
+        QCOMPARE(rowsOf(w->PopupJeux()),
+                 gameListRows({ QStringLiteral("Aardvark"), QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 2);
+        QCOMPARE(w->MemPopJInd, qint16(2));
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(Fncts::AinitProg);
+        QVERIFY(App::ThrPt1.isEmpty());
+        QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Off);
+        QVERIFY(p->alerts().isEmpty());
+        QVERIFY(p->messages().isEmpty());
+    }
+
+    void deferredRebuildWaitsWhileABoxIsUp()
+    {
+        startWithGames({ QStringLiteral("Alpha") }, QStringLiteral("Alpha"));
+        pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 1);
+        makeGames({ QStringLiteral("Beta") });
+
+        bool firedWhileUp = false;
+        p->onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            firedWhileUp = waitForTimer();
+            // Re-armed for 500 ms, the command kept, nothing rebuilt yet.
+            QCOMPARE(w->TimerAct()->period(), 500);
+            QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Single);
+            QCOMPARE(App::ThrPt1, QStringLiteral("FairePopMjeux"));
+            QCOMPARE(w->PopupJeux()->rowCount(), 7);
+        };
+        Fncts::MyDialogBox(QStringLiteral("Un message"), QString(), QStringLiteral("Ok"), QString(), QString(), 0,
+                           w.get(), true, Fncts::SafeAnswer::Action);
+        p->onMessageBox = nullptr;
+        QVERIFY(firedWhileUp);
+
+        QVERIFY(waitForTimer());
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+        QCOMPARE(w->TimerAct()->period(), 10);
+        QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Off);
+        QVERIFY(App::ThrPt1.isEmpty());
+    }
+
+    void timerCommandWords_data()
+    {
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<QStringList>("alerts");
+        QTest::newRow("nothing pending") << QString()
+                                         << QStringList { QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = ''") };
+        QTest::newRow("game-name request") << QStringLiteral("+\tMon jeu")
+                                           << QStringList { QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = '+\tMon jeu'") };
+        QTest::newRow("rotation progress") << QStringLiteral("PivotImg-Encours") << QStringList();
+        QTest::newRow("rotation end") << QStringLiteral("PivotImg-Fin") << QStringList();
+    }
+
+    void timerCommandWords()
+    {
+        QFETCH(QString, pending);
+        QFETCH(QStringList, alerts);
+        App::ThrPt1 = pending;
+        w->TimerAct()->setPeriod(10);
+        w->TimerAct()->setRunMode(ActionTimer::RunMode::Single);
+        QVERIFY(waitForTimer());
+        QCOMPARE(p->alerts(), alerts);
+        QCOMPARE(App::ThrPt1, pending);
+        QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Off);
+    }
+
+    void gameNameRequests_data()
+    {
+        QTest::addColumn<int>("fromEnd");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("new") << 5 << QStringLiteral("Alpha") << QStringLiteral("+\tMon nouveau Jeu de cartes");
+        QTest::newRow("duplicate") << 4 << QStringLiteral("Alpha") << QStringLiteral("d\tAlpha Bis");
+        QTest::newRow("rename") << 3 << QStringLiteral("Alpha") << QStringLiteral("r\tAlpha");
+        QTest::newRow("duplicate, no game") << 4 << QString() << QStringLiteral("d\t Bis");
+    }
+
+    void gameNameRequests()
+    {
+        QFETCH(int, fromEnd);
+        QFETCH(QString, current);
+        QFETCH(QString, request);
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+        pick(w->PopupJeux(), current.isEmpty() ? 1 : 0);
+        w->NomJeuCour = current;
+        pick(w->PopupJeux(), w->PopupJeux()->rowCount() - fromEnd);
+        QCOMPARE(App::ThrPt1, request);
+        // Nothing changed the current game: back to its row, no rebuild.
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), int(w->MemPopJInd));
+        QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Off);
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(p->alerts().isEmpty());
+    }
+
+    // ---- The unsaved-cards guard.
+
+    void guardOnTheCardList_data()
+    {
+        QTest::addColumn<bool>("continueAnswer");
+        QTest::newRow("Revenir") << false;
+        QTest::newRow("Continuer") << true;
+    }
+
+    void guardOnTheCardList()
+    {
+        QFETCH(bool, continueAnswer);
+        Fncts::DrapMenu = true;
+        Fncts::AinitProg = true;
+        w->PopupCartes()->addRows(cardRows(5));
+        w->PopupCartes()->setSelectedRowIndex(4);
+        w->DrapSauverCart1 = true;
+        w->Co1_Elt = FolderItem(games + QStringLiteral("/photo.png"));
+        p->clear();
+        if (continueAnswer)
+            p->boxAnswers.enqueue(Platform::Button::Cancel);
+
+        pick(w->PopupCartes(), 7);
+        QCOMPARE(p->messages(), QStringList { Unsaved }); // asked once
+        QCOMPARE(p->count(QStringLiteral("beep")), 1);
+        const auto box = p->eventsOf(QStringLiteral("messageBox")).first().box;
+        QCOMPARE(box.actionCaption, QStringLiteral("Revenir"));
+        QCOMPARE(box.cancelCaption, QStringLiteral("Continuer"));
+        QCOMPARE(box.safeAnswer, Platform::Button::Action);
+        QCOMPARE(box.icon, Platform::IconKind::Note);
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), continueAnswer ? 7 : 4);
+        QCOMPARE(w->DrapSauverCart1, !continueAnswer);
+        QCOMPARE(w->Co1_Elt.isNull(), continueAnswer);
+    }
+
+    void guardOnTheGameList_data()
+    {
+        QTest::addColumn<int>("row"); // from the end for action rows
+        QTest::newRow("game row") << 0;
+        QTest::newRow("delete row") << -2;
+        QTest::newRow("relist row") << -1;
+    }
+
+    void guardOnTheGameList()
+    {
+        QFETCH(int, row);
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+        pick(w->PopupJeux(), 1);
+        w->DrapSauverCart2 = true;
+        p->clear();
+        const int target = row < 0 ? w->PopupJeux()->rowCount() + row : row;
+        pick(w->PopupJeux(), target);
+        QCOMPARE(p->messages(), QStringList { Unsaved }); // no second question on the way back
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 1);
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        QVERIFY(w->DrapSauverCart2);
+        QVERIFY(App::ThrPt1.isEmpty());
+        QVERIFY(QDir(games + QStringLiteral("/Beta")).exists());
+    }
+
+    void guardLeavesTextEditing()
+    {
+        w->SegButtEditTxt()->setSegmentSelected(0, true);
+        QVERIFY(!w->VrifCartesSauvees());
+        QVERIFY(!w->SegButtEditTxt()->isSegmentSelected(0));
+        QVERIFY(w->DrapSauverCart1);
+        QCOMPARE(p->messages(), QStringList { Unsaved });
+        p->clear();
+        w->DrapSauverCart1 = false;
+        QVERIFY(w->VrifCartesSauvees());
+        QVERIFY(p->events.isEmpty()); // nothing unsaved: no beep, no box
+    }
+
+    // ---- Deleting the current game.
+
+    void deleteRemovesAndShowsTheRowAbove_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("middle game") << 1 << QStringLiteral("a/b") << QStringList { QStringLiteral("a/b"), QStringLiteral("Zèbre") } << 0;
+        QTest::newRow("last game") << 2 << QStringLiteral("Chats & Chiens") << QStringList { QStringLiteral("a/b"), QStringLiteral("Chats & Chiens") } << 1;
+        QTest::newRow("first game, stored with ':'") << 0 << QString() << QStringList { QStringLiteral("Chats & Chiens"), QStringLiteral("Zèbre") } << 0;
+    }
+
+    void deleteRemovesAndShowsTheRowAbove()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, after);
+        QFETCH(QStringList, left);
+        QFETCH(int, selected);
+        startWithGames({ QStringLiteral("Chats & Chiens"), QStringLiteral("a:b"), QStringLiteral("Zèbre") });
+        pick(w->PopupJeux(), row);
+        const QString game = w->NomJeuCour;
+        QVERIFY(TestSupport::writeFile(games + QLatin1Char('/') + QString(game).replace('/', ':') + QStringLiteral("/Cartes/Lion-1.png"), "x"));
+        p->clear();
+        p->boxAnswers.enqueue(Platform::Button::Cancel); // "Supprimer Jeu de cartes…"
+
+        pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 2);
+        QCOMPARE(p->messages(), QStringList { deleteQuestion(game) });
+        const auto box = p->eventsOf(QStringLiteral("messageBox")).first().box;
+        QCOMPARE(box.actionCaption, QStringLiteral("Ne pas supprimer"));
+        QCOMPARE(box.cancelCaption, QStringLiteral("Supprimer Jeu de cartes…"));
+        QCOMPARE(box.safeAnswer, Platform::Button::Action);
+        QCOMPARE(p->count(QStringLiteral("beep")), 1);
+        QVERIFY(!FolderItem(games + QLatin1Char('/') + QString(game).replace('/', ':')).exists());
+        QCOMPARE(w->NomJeuCour, after);
+        QCOMPARE(App::ThrPt1, QStringLiteral("FairePopMjeux"));
+
+        QVERIFY(waitForTimer());
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows(left));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), selected);
+        QCOMPARE(w->NomJeuCour, left.at(selected));
+    }
+
+    void deleteDeclinedLeavesEverything_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Ne pas supprimer") << int(Platform::Button::Action);
+        QTest::newRow("Escape, Return or closing") << -1;
+        QTest::newRow("no button") << int(Platform::Button::None);
+    }
+
+    void deleteDeclinedLeavesEverything()
+    {
+        QFETCH(int, answer);
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+        pick(w->PopupJeux(), 1);
+        p->clear();
+        if (answer >= 0)
+            p->boxAnswers.enqueue(Platform::Button(answer));
+        pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 2);
+        QCOMPARE(p->messages(), QStringList { deleteQuestion(QStringLiteral("Beta")) });
+        QVERIFY(QDir(games + QStringLiteral("/Beta/Cartes")).exists());
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 1);
+        QVERIFY(App::ThrPt1.isEmpty());
+        QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Off);
+    }
+
+    void deleteWithoutGameOrFolderReports_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("folderUsable");
+        QTest::newRow("no current game") << QString() << true;
+        QTest::newRow("folder already gone") << QStringLiteral("Gone") << true;
+        QTest::newRow("games folder unusable") << QStringLiteral("Alpha") << false;
+    }
+
+    void deleteWithoutGameOrFolderReports()
+    {
+        QFETCH(QString, current);
+        QFETCH(bool, folderUsable);
+        makeGames({ QStringLiteral("Alpha") });
+        App::DossJeux = FolderItem(folderUsable ? games : games + QStringLiteral("/Missing"));
+        w->NomJeuCour = current;
+        p->boxAnswers.enqueue(Platform::Button::Cancel);
+        w->SupprimJeuCcour();
+        QCOMPARE(p->messages(), QStringList({ deleteQuestion(current), FolderError }));
+        QCOMPARE(p->eventsOf(QStringLiteral("messageBox")).at(1).box.icon, Platform::IconKind::Caution);
+        QCOMPARE(p->count(QStringLiteral("beep")), 2);
+        QCOMPARE(w->NomJeuCour, current);
+        QVERIFY(QDir(games + QStringLiteral("/Alpha")).exists());
+    }
+
+    void deleteNeverFollowsALinkOut()
+    {
+        const QString outside = tmp->path() + QStringLiteral("/Outside");
+        QVERIFY(TestSupport::writeFile(outside + QStringLiteral("/keep.png"), "x"));
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+        QVERIFY(TestSupport::makeLink(outside, games + QStringLiteral("/Beta/Cartes/Linked")));
+        pick(w->PopupJeux(), 1);
+        p->boxAnswers.enqueue(Platform::Button::Cancel);
+        w->SupprimJeuCcour();
+        QVERIFY(!QFileInfo::exists(games + QStringLiteral("/Beta")));
+        QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.png")));
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
+    }
+
+    void partialRemovalIsReported()
+    {
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+        const QString locked = games + QStringLiteral("/Beta/Cartes/Lion-1.png");
+        QVERIFY(TestSupport::writeFile(locked, "x"));
+        QVERIFY(TestSupport::writeFile(games + QStringLiteral("/Beta/Copyright.txt"), "c"));
+        if (!TestSupport::makeUndeletable(locked))
+            QSKIP("this file system can't lock a file");
+        pick(w->PopupJeux(), 1);
+        p->clear();
+        p->boxAnswers.enqueue(Platform::Button::Cancel);
+        pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 2);
+        TestSupport::makeDeletable(locked);
+
+        QCOMPARE(p->messages(), QStringList({ deleteQuestion(QStringLiteral("Beta")), FolderError }));
+        QVERIFY(!QFileInfo::exists(games + QStringLiteral("/Beta/Copyright.txt")));
+        QVERIFY(QFileInfo::exists(locked));
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
+        QVERIFY(waitForTimer());
+        // What is left is listed again.
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
+    }
+
+    // ---- Keys on the keyboard sink.
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<int>("cardFrom");
+        QTest::addColumn<int>("gameFrom");
+        QTest::addColumn<int>("cardTo");
+        QTest::addColumn<int>("gameTo");
+        QTest::addColumn<int>("beeps");
+
+        QTest::newRow("return: first blank pair") << int(Qt::Key_Return) << false << 5 << 0 << 1 << 8 << 1 << 0;
+        QTest::newRow("keypad enter: first blank pair") << int(Qt::Key_Enter) << false << 5 << 4 << 1 << 8 << 1 << 0;
+        QTest::newRow("return on the blank pair") << int(Qt::Key_Return) << false << 5 << 8 << 1 << 8 << 1 << 1;
+        QTest::newRow("return, all pairs there") << int(Qt::Key_Return) << false << 16 << 3 << 1 << 3 << 1 << 1;
+        QTest::newRow("alt return") << int(Qt::Key_Return) << true << 5 << 0 << 1 << 0 << 1 << 1;
+        QTest::newRow("up") << int(Qt::Key_Up) << false << 5 << 4 << 1 << 3 << 1 << 0;
+        QTest::newRow("up on row 0") << int(Qt::Key_Up) << false << 5 << 0 << 1 << 0 << 1 << 1;
+        QTest::newRow("down") << int(Qt::Key_Down) << false << 5 << 4 << 1 << 5 << 1 << 0;
+        QTest::newRow("down on the last row") << int(Qt::Key_Down) << false << 5 << 18 << 1 << 18 << 1 << 1;
+        QTest::newRow("alt up: game above") << int(Qt::Key_Up) << true << 5 << 4 << 1 << 4 << 0 << 0;
+        QTest::newRow("alt up on the first game") << int(Qt::Key_Up) << true << 5 << 4 << 0 << 4 << 0 << 1;
+        QTest::newRow("alt down: next game") << int(Qt::Key_Down) << true << 5 << 4 << 1 << 4 << 2 << 0;
+        QTest::newRow("alt down on the last game") << int(Qt::Key_Down) << true << 5 << 4 << 2 << 4 << 2 << 1;
+        QTest::newRow("left, swap hidden: silent") << int(Qt::Key_Left) << false << 5 << 1 << 1 << 1 << 1 << 0;
+        QTest::newRow("other key") << int(Qt::Key_A) << false << 5 << 4 << 1 << 4 << 1 << 0;
+    }
+
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, alt);
+        QFETCH(int, pairs);
+        QFETCH(int, cardFrom);
+        QFETCH(int, gameFrom);
+        QFETCH(int, cardTo);
+        QFETCH(int, gameTo);
+        QFETCH(int, beeps);
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma") });
+        pick(w->PopupJeux(), gameFrom);
+        w->PopupCartes()->addRows(cardRows(pairs));
+        w->PopupCartes()->setSelectedRowIndex(cardFrom);
+        w->PushButtInvCart()->setVisible(false);
+        if (alt)
+            p->heldKeys.insert(Qt::Key_Alt);
+        p->clear();
+
+        QTest::keyClick(w->CanvFocus(), Qt::Key(key));
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), cardTo);
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), gameTo);
+        QCOMPARE(p->count(QStringLiteral("beep")), beeps);
+        if (gameTo != gameFrom)
+            QCOMPARE(w->NomJeuCour, w->PopupJeux()->rowTextAt(gameTo)); // the game was loaded
+    }
+
+    void keysOnlyWhileMenusAreFree()
+    {
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+        w->PopupCartes()->addRows(cardRows(5));
+        w->PopupCartes()->setSelectedRowIndex(4);
+        Fncts::DrapMenu = false;
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Up, Qt::Key_Down })
+            QTest::keyClick(w->CanvFocus(), key);
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), 4);
+        QCOMPARE(p->count(QStringLiteral("beep")), 0);
+    }
+
+    void keysOnlyRememberRowsDuringStartUp()
+    {
+        w->PopupCartes()->addRows(cardRows(5));
+        Fncts::DrapMenu = true;
+        Fncts::AinitProg = false;
+        w->DrapSauverCart1 = true;
+        QTest::keyClick(w->CanvFocus(), Qt::Key_Return);
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), 8);
+        QVERIFY(p->messages().isEmpty()); // no guard while the program sets the controls
+    }
+};
+
+QTEST_MAIN(TestWinMainGameList)
+#include "tst_winmain_gamelist.moc"
