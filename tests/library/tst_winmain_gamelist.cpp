@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -379,6 +380,30 @@ private slots:
         QCOMPARE(w->PopupCartes()->selectedRowIndex(), continueAnswer ? 7 : 4);
         QCOMPARE(w->DrapSauverCart1, !continueAnswer);
         QCOMPARE(w->Co1_Elt.isNull(), continueAnswer);
+    }
+
+    void cardRowGivesTheKeyboardSinkTheFocus_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("row shown") << false;
+        QTest::newRow("Revenir") << true;
+    }
+
+    void cardRowGivesTheKeyboardSinkTheFocus()
+    {
+        QFETCH(bool, unsaved);
+        Fncts::DrapMenu = true;
+        Fncts::AinitProg = true;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->PopupCartes()->addRows(cardRows(5));
+        w->PopupCartes()->setSelectedRowIndex(3);
+        w->DrapSauverCart1 = unsaved;
+        w->TxtFieldNomC()->setFocus();
+        QVERIFY(!w->CanvFocus()->hasFocus());
+        pick(w->PopupCartes(), 5);
+        QVERIFY(w->CanvFocus()->hasFocus());
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), unsaved ? 3 : 5);
     }
 
     void guardOnTheGameList_data()
