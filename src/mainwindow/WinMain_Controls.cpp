@@ -30,6 +30,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -76,6 +77,7 @@ void setUpTextField(QLineEdit *field, const QColor &base = Qt::white)
 {
     setTextColours(field, Qt::black, base);
     field->setFrame(true);
+    field->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void setUpSlider(QSlider *slider)
@@ -322,6 +324,13 @@ void WinMain::CreateControls0()
 
     m_TxtAreaC1 = make<QTextEdit>("TxtAreaC1");
     setTextColours(m_TxtAreaC1, Qt::black, Qt::white);
+    {
+        // The selection is not shown while the area lacks the focus.
+        QPalette pal = m_TxtAreaC1->palette();
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        m_TxtAreaC1->setPalette(pal);
+    }
     m_TxtAreaC1->setAcceptRichText(true);
     m_TxtAreaC1->setTabChangesFocus(true);
     m_TxtAreaC1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
