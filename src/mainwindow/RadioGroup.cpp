@@ -1,5 +1,7 @@
 #include "mainwindow/RadioGroup.h"
 
+#include "util/Fncts_Controls.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -8,6 +10,8 @@ RadioGroup::RadioGroup(QWidget *parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this))
 {
+    // One control: its radio buttons are parts of it.
+    Fncts::SetControlClass(this, Fncts::ControlClass::Other);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

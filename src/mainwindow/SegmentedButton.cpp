@@ -1,5 +1,7 @@
 #include "mainwindow/SegmentedButton.h"
 
+#include "util/Fncts_Controls.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,6 +10,7 @@
 SegmentedButton::SegmentedButton(QWidget *parent)
     : QWidget(parent)
 {
+    Fncts::SetControlClass(this, Fncts::ControlClass::SegmentedButton);
     setFocusPolicy(Qt::ClickFocus);
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/UpDownArrows.h"
 
+#include "util/Fncts_Controls.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,6 +10,7 @@
 UpDownArrows::UpDownArrows(QWidget *parent)
     : QWidget(parent)
 {
+    Fncts::SetControlClass(this, Fncts::ControlClass::UpDownArrows);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -3,6 +3,7 @@
 
 #include "mainwindow/Canvas.h"
 #include "util/Controls.h"
+#include "util/Fncts_WindowBlocking.h"
 #include "util/UrlConnection.h"
 #include "util/WorkerThread.h"
 
@@ -86,6 +87,16 @@ void WinMain::setMenuBar(QMenuBar *menuBar)
     m_menuBar = menuBar;
     layout()->setMenuBar(menuBar);
     layout()->activate();
+}
+
+Fncts::BlockLabel *WinMain::LabBlockUI(int index) const
+{
+    return Fncts::LabBlockUIElement(const_cast<WinMain *>(this), index);
+}
+
+int WinMain::LabBlockUICount() const
+{
+    return int(findChildren<Fncts::BlockLabel *>(Qt::FindDirectChildrenOnly).size());
 }
 
 void WinMain::RunOpening()

@@ -24,6 +24,10 @@ class UpDownArrows;
 class UrlConnection;
 class WorkerThread;
 
+namespace Fncts {
+class BlockLabel;
+}
+
 class QCheckBox;
 class QGroupBox;
 class QKeyEvent;
@@ -192,9 +196,10 @@ public:
     ActionTimer *TimerQuit() const { return m_TimerQuit; }
     WorkerThread *ThreadPivotImg() const { return m_ThreadPivotImg; }
     QCheckBox *ChBoxPrLgTitr() const { return m_ChBoxPrLgTitr; }
-    // Element index of the blocking label set; null when there is none.
-    QLabel *LabBlockUI(int index) const { return m_LabBlockUI.value(index); }
-    int LabBlockUICount() const { return int(m_LabBlockUI.size()); }
+    // Element index of the blocking label set; null when there is none. The set's
+    // labels lie on the window itself, above the control area.
+    Fncts::BlockLabel *LabBlockUI(int index) const;
+    int LabBlockUICount() const;
     SegmentedButton *SegButtCentrTxt() const { return m_SegButtCentrTxt; }
     SegmentedButton *SegButtEditTxt() const { return m_SegButtEditTxt; }
     UrlConnection *URLCnctVerMaJ() const { return m_URLCnctVerMaJ; }
@@ -409,7 +414,6 @@ private:
     ActionTimer *m_TimerQuit = nullptr;
     WorkerThread *m_ThreadPivotImg = nullptr;
     QCheckBox *m_ChBoxPrLgTitr = nullptr;
-    QList<QLabel *> m_LabBlockUI;
     SegmentedButton *m_SegButtCentrTxt = nullptr;
     SegmentedButton *m_SegButtEditTxt = nullptr;
     UrlConnection *m_URLCnctVerMaJ = nullptr;

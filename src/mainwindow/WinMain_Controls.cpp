@@ -12,6 +12,8 @@
 #include "texts/Localisation.h"
 #include "util/ActionTimer.h"
 #include "util/Controls.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_WindowBlocking.h"
 #include "util/PopupList.h"
 #include "util/UrlConnection.h"
 #include "util/WorkerThread.h"
@@ -28,6 +30,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -74,6 +77,7 @@ void setUpTextField(QLineEdit *field, const QColor &base = Qt::white)
 {
     setTextColours(field, Qt::black, base);
     field->setFrame(true);
+    field->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void setUpSlider(QSlider *slider)
@@ -92,8 +96,7 @@ namespace WinMainDetail {
 void reportFailure(const char *handler, const QString &what)
 {
     try {
-        platform().plainAlert(QStringLiteral("Error !\nPlease contact the authors.\n%1\n%2")
-                                  .arg(QString::fromLatin1(handler), what));
+        Fncts::DeveloperAlert(Fncts::AlertForm::Split, QString::fromLatin1(handler) + u'\n' + what);
     } catch (...) {
         // Nothing more can be shown; the event still ends normally.
     }
@@ -115,7 +118,7 @@ void WinMain::place(QWidget *control, int left, int top, int width, int height, 
     if (QWidget *parent = control->parentWidget(); parent && parent != m_area)
         origin -= parent->mapTo(m_area, QPoint(0, 0));
     control->setGeometry(QRect(origin, QSize(width, height)));
-    Controls::registerControl(control, locks);
+    Controls::setLocks(control, locks);
     control->setProperty("tabIndex", tabIndex);
     double key = tabIndex;
     // A control inside another comes in the keyboard order inside its container's turn.
@@ -321,6 +324,13 @@ void WinMain::CreateControls0()
 
     m_TxtAreaC1 = make<QTextEdit>("TxtAreaC1");
     setTextColours(m_TxtAreaC1, Qt::black, Qt::white);
+    {
+        // The selection is not shown while the area lacks the focus.
+        QPalette pal = m_TxtAreaC1->palette();
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        m_TxtAreaC1->setPalette(pal);
+    }
     m_TxtAreaC1->setAcceptRichText(true);
     m_TxtAreaC1->setTabChangesFocus(true);
     m_TxtAreaC1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -499,15 +509,13 @@ void WinMain::CreateControls1()
     connect(m_ChBoxPrLgTitr, &QCheckBox::toggled, this,
             handler("ChBoxPrLgTitr_ValueChanged", m_ChBoxPrLgTitr, &WinMain::ChBoxPrLgTitr_ValueChanged));
 
-    // Element 0 of the blocking label set; its opening (RunOpening) makes element 1.
-    auto *block = make<QLabel>("LabBlockUI");
-    m_LabBlockUI.append(block);
+    // Element 0 of the blocking label set, on the window itself so that its cover
+    // (element 1, made when element 0 opens) spans the menu bar too. It is made
+    // hidden, "UI" centred, 16 x 16 at the window's corner, locked left and top.
+    auto *block = new Fncts::BlockLabel(this, 0);
     setLabelColour(block, QColor(255, 0, 0));
-    block->setText(QStringLiteral("UI"));
-    block->setTextFormat(Qt::PlainText);
-    block->setAlignment(Qt::AlignCenter);
-    block->setVisible(false);
-    place(block, 0, 0, 16, 16, LT, 1);
+    Controls::setLocks(block, LT);
+    block->setProperty("tabIndex", 1);
 
     m_SegButtCentrTxt = make<SegmentedButton>("SegButtCentrTxt");
     place(m_SegButtCentrTxt, 478, 309, 148, 24, LT, 13);

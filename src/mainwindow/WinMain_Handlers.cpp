@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "mainwindow/Canvas.h"
 #include "util/Fncts.h"
+#include "util/Fncts_WindowBlocking.h"
 #include "util/Platform.h"
 
 #include <QCheckBox>
@@ -23,8 +24,7 @@ void WinMain::Event_Opening()
 
 void WinMain::LabBlockUI_Opening(QLabel *)
 {
-    // GAP: element 1 of the set and its registration come with the window blocking
-    // of the utility module.
+    Fncts::LabBlockUI_Opening(this, QColor(255, 0, 0));
 }
 
 void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}

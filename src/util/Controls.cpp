@@ -1,54 +1,41 @@
 #include "util/Controls.h"
 
+#include "util/Fncts_WindowBlocking.h"
+
 #include <QResizeEvent>
 #include <QVariant>
-#include <QWidget>
-
-#include <algorithm>
 
 namespace Controls {
 
 namespace {
 const char *const LocksProperty = "vambrolithLocks";
-const char *const OrderProperty = "vambrolithControlOrder";
-qint64 nextOrder = 0;
 } // namespace
 
-void registerControl(QWidget *w, Qt::Edges locks)
+Qt::Edges locks(const QWidget *control)
 {
-    w->setProperty(OrderProperty, ++nextOrder);
-    setLocks(w, locks);
+    // The blocking labels keep their locks themselves.
+    if (auto *label = qobject_cast<const Fncts::BlockLabel *>(control)) {
+        Qt::Edges e;
+        e.setFlag(Qt::LeftEdge, label->LockLeft);
+        e.setFlag(Qt::TopEdge, label->LockTop);
+        e.setFlag(Qt::RightEdge, label->LockRight);
+        e.setFlag(Qt::BottomEdge, label->LockBottom);
+        return e;
+    }
+    const QVariant v = control->property(LocksProperty);
+    return v.isValid() ? Qt::Edges(v.toInt()) : Qt::LeftEdge | Qt::TopEdge;
 }
 
-bool isControl(const QWidget *w)
+void setLocks(QWidget *control, Qt::Edges locks)
 {
-    return w && w->property(OrderProperty).isValid();
-}
-
-Qt::Edges locks(const QWidget *w)
-{
-    const QVariant v = w->property(LocksProperty);
-    if (!v.isValid())
-        return Qt::LeftEdge | Qt::TopEdge;
-    return Qt::Edges(v.toInt());
-}
-
-void setLocks(QWidget *w, Qt::Edges locks)
-{
-    w->setProperty(LocksProperty, int(locks));
-}
-
-QList<QWidget *> controlsOf(const QWidget *window)
-{
-    QList<QWidget *> result;
-    const QList<QWidget *> all = window->findChildren<QWidget *>();
-    for (QWidget *w : all)
-        if (isControl(w))
-            result.append(w);
-    std::stable_sort(result.begin(), result.end(), [](QWidget *a, QWidget *b) {
-        return a->property(OrderProperty).toLongLong() < b->property(OrderProperty).toLongLong();
-    });
-    return result;
+    if (auto *label = qobject_cast<Fncts::BlockLabel *>(control)) {
+        label->LockLeft = locks.testFlag(Qt::LeftEdge);
+        label->LockTop = locks.testFlag(Qt::TopEdge);
+        label->LockRight = locks.testFlag(Qt::RightEdge);
+        label->LockBottom = locks.testFlag(Qt::BottomEdge);
+        return;
+    }
+    control->setProperty(LocksProperty, int(locks));
 }
 
 void followResize(QWidget *container, const QSize &oldSize, const QSize &newSize)
@@ -59,7 +46,7 @@ void followResize(QWidget *container, const QSize &oldSize, const QSize &newSize
     const int dy = newSize.height() - oldSize.height();
     const QList<QWidget *> children = container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : children) {
-        if (!isControl(w))
+        if (w->isWindow() || qobject_cast<Fncts::BlockLabel *>(w))
             continue;
         const Qt::Edges l = locks(w);
         QRect g = w->geometry();

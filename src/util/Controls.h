@@ -1,30 +1,20 @@
 #pragma once
 
-#include <QList>
-#include <QRect>
 #include <QSize>
 #include <QWidget>
 
-// What the windows' controls carry beyond Qt's own widget state: the edges each
-// control is anchored to, and its place in the window's list of controls.
-// A control is a widget that was registered here; its window moves and stretches
-// it by its locks when the area it sits on changes size.
+// The edges each control of a window is anchored to (its locks). A window never
+// changes size by the user's hand, but the program may change it; its controls
+// then follow the edges they are locked to.
 namespace Controls {
 
-// Registers w as a control of its window, after the ones registered before it.
-void registerControl(QWidget *w, Qt::Edges locks);
-bool isControl(const QWidget *w);
+// Left and top for a control that was given none.
+Qt::Edges locks(const QWidget *control);
+void setLocks(QWidget *control, Qt::Edges locks);
 
-// Anchored edges (left and top for a registered control that was given none).
-Qt::Edges locks(const QWidget *w);
-void setLocks(QWidget *w, Qt::Edges locks);
-
-// The registered controls inside window, in registration order.
-QList<QWidget *> controlsOf(const QWidget *window);
-
-// Applies the locks of container's direct child controls after container went
-// from oldSize to newSize: a control locked right (or bottom) follows that edge,
-// one locked on both opposite edges stretches with it.
+// Applies the locks of container's direct children after container went from
+// oldSize to newSize: a control locked right (or bottom) follows that edge, one
+// locked on both opposite edges stretches with it.
 void followResize(QWidget *container, const QSize &oldSize, const QSize &newSize);
 
 } // namespace Controls

@@ -5,6 +5,8 @@
 #include "mainwindow/WinMain.h"
 #include "texts/Localisation.h"
 #include "util/Controls.h"
+#include "util/Fncts_Controls.h"
+#include "util/Fncts_WindowBlocking.h"
 #include "util/PopupList.h"
 #include "util/ScriptedPlatform.h"
 
@@ -173,7 +175,7 @@ private slots:
         row("PushButtSauvFich", "QPushButton", 820, 718, 100, 20, RB, true, true, QStringLiteral("Enregistrer"));
         // Keyboard sink, blocking label, drop highlight and developer aids.
         row("CanvFocus", "Canvas", 910, 0, 30, 20, TR, true, true, none);
-        row("LabBlockUI", "QLabel", 0, 0, 16, 16, LT, false, true, QStringLiteral("UI"));
+        row("LabBlockUI", "Fncts::BlockLabel", 0, 0, 16, 16, LT, false, true, QStringLiteral("UI"));
         row("CanvDrag", "Canvas", 0, 18, 16, 16, Qt::Edges(), false, false, none);
         row("LabDebug", "QLabel", 28, 738, 208, 20, LB, false, true, QStringLiteral("CanX , CanY"));
         row("TestButtDebug", "QPushButton", 360, 743, 116, 14, LB, false, true, QStringLiteral("Debug Button"), "", 10);
@@ -197,7 +199,9 @@ private slots:
         auto *c = w.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(c);
         QCOMPARE(QString::fromLatin1(c->metaObject()->className()), cls);
-        QCOMPARE(QRect(c->mapTo(w.ContentArea(), QPoint(0, 0)), c->size()), geometry);
+        // In the area's points (the blocking labels lie on the window itself, whose
+        // corner is the area's while there is no menu bar).
+        QCOMPARE(QRect(c->mapTo(&w, QPoint(0, 0)) - w.ContentArea()->pos(), c->size()), geometry);
         QCOMPARE(int(Controls::locks(c)), locks);
         QCOMPARE(c->isVisibleTo(&w), visible);
         QCOMPARE(c->isEnabled(), enabled);
@@ -223,20 +227,28 @@ private slots:
             "SegButtCentrTxt", "SegButtEditTxt", "PopupDpi", "ChBoxImgFond", "PushButtCrop", "ChBoxCartCadr",
             "LabDebug", "LabDpi2", "LabDpi1", "PopMenuTypFichC1", "PopMenuTypFichC2", "ChBoxTtextCarte", "CanvDrag",
         };
-        QStringList registered;
-        for (QWidget *c : Controls::controlsOf(&w))
-            registered.append(c->objectName());
-        QCOMPARE(registered, widgets);
+        // The window's controls as the utility module lists them: the area's, then
+        // the blocking label on the window itself.
+        QStringList listed;
+        for (QWidget *c : Fncts::WindowControls(&w))
+            if (c != w.ContentArea())
+                listed.append(c->objectName());
+        QStringList inOrder = widgets;
+        inOrder.removeAll(QStringLiteral("LabBlockUI"));
+        inOrder.append(QStringLiteral("LabBlockUI"));
+        QCOMPARE(listed, inOrder);
 
         // Stacking: the children of the area, bottom first (the radio group lies in its box).
         QStringList stacked;
         for (QObject *o : w.ContentArea()->children())
             if (o->isWidgetType())
                 stacked.append(o->objectName());
-        QStringList onArea = widgets;
+        QStringList onArea = inOrder;
         onArea.removeAll(QStringLiteral("RadGrpOrdo"));
+        onArea.removeAll(QStringLiteral("LabBlockUI"));
         QCOMPARE(stacked, onArea);
         QCOMPARE(w.RadGrpOrdo()->parentWidget(), static_cast<QWidget *>(w.GroupBoxOrdo()));
+        QCOMPARE(w.LabBlockUI(0)->parentWidget(), static_cast<QWidget *>(&w));
 
         // The timers, the thread and the connection are owned objects with their names.
         for (const char *name : { "TimerVerMaJ", "TimerAct", "TimerQuit", "ThreadPivotImg", "URLCnctVerMaJ" })
@@ -257,11 +269,13 @@ private slots:
             "PushButtOuvFich", "TxtFieldNomC", "PushButtSauvFich", "TestButtDebug", "TestChBoxEnabMenu",
             "ChBoxTtextCarte",
         };
+        QList<QWidget *> controls = Fncts::WindowControls(&w);
+        for (QRadioButton *b : w.RadGrpOrdo()->findChildren<QRadioButton *>())
+            controls.append(b);
         QStringList chain;
         QWidget *c = w.CanvFocus();
         do {
-            const bool named = Controls::isControl(c) || qobject_cast<QRadioButton *>(c);
-            if (named && (c->focusPolicy() & Qt::TabFocus))
+            if (controls.contains(c) && (c->focusPolicy() & Qt::TabFocus))
                 chain.append(c->objectName());
             c = c->nextInFocusChain();
         } while (c != w.CanvFocus());

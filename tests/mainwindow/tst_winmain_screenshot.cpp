@@ -2,7 +2,7 @@
 #include "mainwindow/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
 #include "texts/Localisation.h"
-#include "util/Controls.h"
+#include "util/Fncts_Controls.h"
 #include "util/PopupList.h"
 #include "util/ScriptedPlatform.h"
 
@@ -79,7 +79,7 @@ private slots:
         WinMain w;
         w.RunOpening();
         int texts = 0;
-        for (QWidget *c : Controls::controlsOf(&w)) {
+        for (QWidget *c : Fncts::WindowControls(&w)) {
             QStringList all = textsOf(c);
             all += c->toolTip().split(u'\n');
             for (const QString &text : std::as_const(all)) {

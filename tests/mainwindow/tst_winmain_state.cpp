@@ -1,5 +1,6 @@
 #include "mainwindow/WinMain.h"
 #include "util/ActionTimer.h"
+#include "util/Fncts_WindowBlocking.h"
 #include "util/ScriptedPlatform.h"
 #include "util/UrlConnection.h"
 #include "util/WorkerThread.h"
@@ -110,9 +111,51 @@ private slots:
         QCOMPARE(WinMain::instance(), first);
         QCOMPARE(first->NomJeuCour, QStringLiteral("Animaux"));
         QCOMPARE(first->TabImgExt.size(), 11);
-        QCOMPARE(first->LabBlockUICount(), 1); // the opening ran once
+        QCOMPARE(first->LabBlockUICount(), 2); // the opening ran once
         delete first;
         QVERIFY(!WinMain::existingInstance());
+    }
+
+    // One element of the blocking label set until the set opens, then two.
+    void blockingLabels()
+    {
+        ScriptedPlatform p;
+        WinMain w;
+        QCOMPARE(w.LabBlockUICount(), 1);
+        QCOMPARE(w.LabBlockUI(0)->text(), QStringLiteral("UI"));
+        QVERIFY(!w.LabBlockUI(1));
+        w.RunOpening();
+        QCOMPARE(w.LabBlockUICount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            Fncts::BlockLabel *label = w.LabBlockUI(i);
+            QVERIFY(label);
+            QVERIFY(label->isHidden());
+            QCOMPARE(label->geometry(), QRect(0, 0, 16, 16));
+            QCOMPARE(label->text(), QStringLiteral(" "));
+            QVERIFY(label->LockLeft && label->LockTop && !label->LockRight && !label->LockBottom);
+        }
+        QCOMPARE(w.LabBlockUI(0)->objectName(), QStringLiteral("LabBlockUI"));
+        QCOMPARE(w.LabBlockUI(1)->objectName(), QStringLiteral("LabBlockUI1"));
+        QCOMPARE(w.LabBlockUI(1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(p.alerts().isEmpty());
+
+        // While a sheet is up on another window, the cover lies over the whole
+        // window, in front of every control; then it goes back to its corner.
+        w.show();
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(Fncts::CtrlDsFenetrDiag(&other, true));
+        Fncts::BlockLabel *cover = w.LabBlockUI(1);
+        QVERIFY(cover->isVisible());
+        QCOMPARE(cover->geometry(), w.rect());
+        QCOMPARE(w.childAt(298, 379), static_cast<QWidget *>(cover)); // over CanvC1
+        QCOMPARE(w.childAt(930, 10), static_cast<QWidget *>(cover));  // over CanvFocus
+        Fncts::CtrlDsFenetrDiag(&other, false);
+        QVERIFY(cover->isHidden());
+        QCOMPARE(cover->geometry(), QRect(0, 0, 16, 16));
+        QVERIFY(p.alerts().isEmpty());
     }
 
     // Right after creation nothing runs: no timer, no thread, no request.

@@ -1,5 +1,6 @@
 #include "util/ActionTimer.h"
 #include "util/Controls.h"
+#include "util/Fncts_WindowBlocking.h"
 #include "util/UrlConnection.h"
 
 #include <QSignalSpy>
@@ -36,10 +37,10 @@ private slots:
         area.resize(940, 758);
         auto *control = new QWidget(&area);
         control->setGeometry(100, 600, 50, 100);
-        Controls::registerControl(control, Qt::Edges(locks));
+        Controls::setLocks(control, Qt::Edges(locks));
         auto *inside = new QWidget(control); // follows its container, not the area
         inside->setGeometry(1, 1, 5, 5);
-        Controls::registerControl(inside, Qt::LeftEdge | Qt::BottomEdge);
+        Controls::setLocks(inside, Qt::LeftEdge | Qt::BottomEdge);
         area.setAreaSize(QSize(930, 722)); // hidden, as at the window's opening
         QCOMPARE(control->geometry(), after);
         QCOMPARE(inside->geometry(), QRect(1, 1, 5, 5));
@@ -50,20 +51,18 @@ private slots:
         QCOMPARE(control->geometry(), before);
     }
 
-    void controlsAreListedInRegistrationOrder()
+    void locksOfPlainWidgetsAndBlockingLabels()
     {
         QWidget window;
-        auto *box = new QWidget(&window);
-        auto *a = new QWidget(&window);
-        auto *inBox = new QWidget(box);
-        auto *notAControl = new QWidget(&window);
-        Q_UNUSED(notAControl);
-        Controls::registerControl(box, {});
-        Controls::registerControl(inBox, {});
-        Controls::registerControl(a, Qt::RightEdge);
-        QCOMPARE(Controls::controlsOf(&window), (QList<QWidget *> { box, inBox, a }));
-        QCOMPARE(Controls::locks(a), Qt::Edges(Qt::RightEdge));
-        QCOMPARE(Controls::locks(notAControl), Qt::LeftEdge | Qt::TopEdge);
+        auto *plain = new QWidget(&window);
+        QCOMPARE(Controls::locks(plain), Qt::LeftEdge | Qt::TopEdge); // none given
+        Controls::setLocks(plain, Qt::RightEdge);
+        QCOMPARE(Controls::locks(plain), Qt::Edges(Qt::RightEdge));
+        // A blocking label's locks are its own.
+        auto *label = new Fncts::BlockLabel(&window, 0);
+        QCOMPARE(Controls::locks(label), Qt::LeftEdge | Qt::TopEdge);
+        Controls::setLocks(label, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+        QVERIFY(label->LockRight && label->LockBottom && label->LockLeft && label->LockTop);
     }
 
     void timerRunModes()
