@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "gamefolders/DeleteGameCommand.h"
 #include "mainwindow/Canvas.h"
 #include "mainwindow/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
@@ -573,6 +574,50 @@ private slots:
         // What is left is listed again.
         QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ QStringLiteral("Alpha"), QStringLiteral("Beta") }));
         QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
+    }
+
+    void deleteMenuCommand_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("deleted");
+        const int revenir = int(Platform::Button::Action);
+        const int continuer = int(Platform::Button::Cancel);
+        const int supprimer = int(Platform::Button::Cancel);
+        const QString question = deleteQuestion(QStringLiteral("Beta"));
+        QTest::newRow("item disabled") << false << false << QList<int> { supprimer } << QStringList() << false;
+        QTest::newRow("confirmed") << true << false << QList<int> { supprimer } << QStringList { question } << true;
+        QTest::newRow("unsaved, Revenir") << true << true << QList<int> { revenir, supprimer } << QStringList { Unsaved } << false;
+        QTest::newRow("unsaved, Continuer") << true << true << QList<int> { continuer, supprimer }
+                                            << QStringList { Unsaved, question } << true;
+    }
+
+    void deleteMenuCommand()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, unsaved);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, deleted);
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+        pick(w->PopupJeux(), 1);
+        w->DrapSauverCart1 = unsaved;
+        p->clear();
+        for (const int a : answers)
+            p->boxAnswers.enqueue(Platform::Button(a));
+
+        QVERIFY(DeleteCurrentGameCommand(*w, enabled));
+        QCOMPARE(p->messages(), messages);
+        QCOMPARE(QFileInfo::exists(games + QStringLiteral("/Beta")), !deleted);
+        // Rebuilt at once: the game above is current and loaded.
+        QCOMPARE(rowsOf(w->PopupJeux()),
+                 gameListRows(deleted ? QStringList { QStringLiteral("Alpha") }
+                                      : QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+        QCOMPARE(w->NomJeuCour, deleted ? QStringLiteral("Alpha") : QStringLiteral("Beta"));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), deleted ? 0 : 1);
+        QVERIFY(App::ThrPt1.isEmpty());
     }
 
     // ---- Keys on the keyboard sink.

@@ -1,0 +1,17 @@
+#include "gamefolders/DeleteGameCommand.h"
+
+#include "library/GamePopupRows.h"
+#include "mainwindow/WinMain.h"
+
+bool DeleteCurrentGameCommand(WinMain &window, bool itemEnabled)
+{
+    if (!itemEnabled)
+        return true;
+    if (!window.VrifCartesSauvees())
+        return true;
+    const QString nameBefore = window.NomJeuCour;
+    window.SupprimJeuCcour();
+    if (!GamePopupRows::sameGame(nameBefore, window.NomJeuCour))
+        window.FairePopJeux(WinMain::GamesFolderUsable());
+    return true;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class WinMain;
+
+// The File menu's "Supprimer Jeu de cartes…": with its menu item enabled, leaves the
+// cards on screen (unsaved-cards guard), deletes the current game after the
+// confirmation and rebuilds the game list when the current game changed. The menu
+// handler passes its item's enabled state; the result is the handler's (True).
+bool DeleteCurrentGameCommand(WinMain &window, bool itemEnabled);
