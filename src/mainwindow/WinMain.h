@@ -312,8 +312,6 @@ public:
     void InverserCartes();
     // The games folder is set, exists and, when it is a link, leads somewhere.
     static bool GamesFolderUsable();
-    // GAP: declared by the game folder scan, which defines it.
-    void FairePopCartes(bool folderOk, bool alertsOn, const QString &rowText, qint16 rowIndex);
 
 private:
     // Shows the game-name dialog for the request in App::ThrPt1.
