@@ -137,19 +137,6 @@ FolderItem FolderItem::childAt(int index) const
     return FolderItem(base + QLatin1Char('/') + entries.at(index));
 }
 
-QList<FolderItem> FolderItem::children() const
-{
-    QList<FolderItem> items;
-    if (!isFolder())
-        return items;
-    const QString base = m_path == QLatin1String("/") ? QString() : m_path;
-    const QStringList entries = entriesOf(m_path);
-    items.reserve(entries.size());
-    for (const QString &entry : entries)
-        items.append(FolderItem(base + QLatin1Char('/') + entry));
-    return items;
-}
-
 FolderItem FolderItem::linkTarget() const
 {
     if (!isAlias())

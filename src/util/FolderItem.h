@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 // A file-system location, present or not; "nil" when null. Tests use lstat
@@ -42,8 +41,6 @@ public:
     // Children in a stable order (by name), without resolution; not "." and "..".
     int count() const;
     FolderItem childAt(int index) const;
-    // Every child in the order of childAt, from one read of the folder.
-    QList<FolderItem> children() const;
 
     // Target of a link as an absolute path ("" when not a link).
     FolderItem linkTarget() const;
