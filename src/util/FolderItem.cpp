@@ -39,7 +39,7 @@ QString foldName(const QString &name)
 } // namespace
 
 FolderItem::FolderItem(const QString &absolutePath)
-    : m_path(cleanAbsolute(absolutePath))
+    : m_path(absolutePath.contains(QChar(0)) ? QString() : cleanAbsolute(absolutePath))
 {
 }
 
@@ -117,7 +117,7 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
             item = FolderItem(base + QLatin1Char('/') + found);
     }
     if (resolve && item.isAlias())
-        return item.linkTarget();
+        return item.resolved();
     return item;
 }
 
@@ -137,14 +137,42 @@ FolderItem FolderItem::childAt(int index) const
     return FolderItem(base + QLatin1Char('/') + entries.at(index));
 }
 
+QList<FolderItem> FolderItem::children() const
+{
+    QList<FolderItem> list;
+    if (!isFolder())
+        return list;
+    const QString base = m_path == QLatin1String("/") ? QString() : m_path;
+    for (const QString &entry : entriesOf(m_path))
+        list.append(FolderItem(base + QLatin1Char('/') + entry));
+    return list;
+}
+
 FolderItem FolderItem::linkTarget() const
 {
     if (!isAlias())
         return FolderItem();
-    const QString target = QFileInfo(m_path).symLinkTarget();
-    if (target.isEmpty())
+    const QByteArray native = QFile::encodeName(m_path);
+    QByteArray buffer(4096, Qt::Uninitialized);
+    const ssize_t n = ::readlink(native.constData(), buffer.data(), size_t(buffer.size()));
+    if (n <= 0 || n >= buffer.size())
         return FolderItem();
+    buffer.truncate(int(n));
+    const QString target = QFile::decodeName(buffer);
+    // A relative target counts from the folder that holds the link.
     return FolderItem(QDir(parent().path()).absoluteFilePath(target));
+}
+
+FolderItem FolderItem::resolved() const
+{
+    FolderItem item = *this;
+    // The kernel's own limit on a chain of links.
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!item.isAlias())
+            return item;
+        item = item.linkTarget();
+    }
+    return FolderItem();
 }
 
 bool FolderItem::remove() const

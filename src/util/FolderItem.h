@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // A file-system location, present or not; "nil" when null. Tests use lstat
@@ -9,6 +10,7 @@ class FolderItem
 {
 public:
     FolderItem() = default; // nil
+    // A path holding NUL gives nil: the system calls would see a shorter path.
     explicit FolderItem(const QString &absolutePath);
 
     bool isNull() const { return m_path.isEmpty(); }
@@ -36,14 +38,20 @@ public:
     // Child by name, or nil for "", ".", "..", a name holding "/" or NUL. The exact
     // name is taken when present; otherwise the single entry equal to it ignoring
     // letter case and Unicode form; otherwise the exact name (not existing).
-    // With resolve, a link child gives its target.
+    // With resolve, a link child gives the end of its chain of links (which may not
+    // exist), or nil for a chain that loops.
     FolderItem child(const QString &name, bool resolve = false) const;
     // Children in a stable order (by name), without resolution; not "." and "..".
     int count() const;
     FolderItem childAt(int index) const;
+    // All children in the order of childAt, read in one pass.
+    QList<FolderItem> children() const;
 
-    // Target of a link as an absolute path ("" when not a link).
+    // What a link points to, one step, as an absolute path; nil when not a link.
     FolderItem linkTarget() const;
+    // The end of the chain of links starting here (this item when it is no link);
+    // nil when the chain loops or is too long.
+    FolderItem resolved() const;
 
     // Removes this file, link or empty folder (never what a link points to).
     bool remove() const;

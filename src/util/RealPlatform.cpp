@@ -210,8 +210,10 @@ bool RealPlatform::openUrl(const QUrl &url)
 
 bool RealPlatform::revealFile(const QString &path)
 {
+    // Desktop services can't select an item: the window of the folder that holds it
+    // is the nearest thing, for a folder as for a file.
     QFileInfo info(path);
-    const QString folder = info.isDir() && !info.isSymLink() ? info.absoluteFilePath() : info.absolutePath();
+    const QString folder = info.absoluteFilePath() == QLatin1String("/") ? info.absoluteFilePath() : info.absolutePath();
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 

@@ -1,0 +1,149 @@
+#include "util/Fncts_Files.h"
+
+#include "util/Fncts.h"
+#include "util/Platform.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace Fncts {
+
+bool GetFileValue(const FolderItem &, const QString &, QVariant &)
+{
+    return false;
+}
+
+bool IsPackage_f(const FolderItem &)
+{
+    return false;
+}
+
+bool IsDoss_f(const FolderItem &item)
+{
+    return item.isFolder() && !IsPackage_f(item);
+}
+
+QString Extension_f(const FolderItem &item, bool foldersGiveEmpty)
+{
+    if (item.isNull())
+        return QString();
+    if (foldersGiveEmpty && IsDoss_f(item))
+        return QString();
+    const QString ext = item.extension();
+    if (ext.isEmpty())
+        return QString();
+    const QString dotted = QLatin1Char('.') + ext;
+    if (dotted.compare(item.name(), Qt::CaseInsensitive) == 0)
+        return QString();
+    return dotted;
+}
+
+bool PasNil_Existe_Alias(const FolderItem &item, bool checkAlias)
+{
+    if (item.isNull())
+        return false;
+    if (!item.exists())
+        return false;
+    if (checkAlias && item.isAlias())
+        return !GetItemMoT_f(item, true).isNull();
+    return true;
+}
+
+FolderItem GetItemMoT_f(const FolderItem &item, bool resolveAliases)
+{
+    if (item.isNull())
+        return FolderItem();
+    const FolderItem parent = item.parent();
+    if (parent.isNull()) {
+        // The root folder is never a link.
+        return item.exists() ? FolderItem(item.path()) : FolderItem();
+    }
+    const FolderItem fetched = parent.child(item.name(), resolveAliases);
+    if (resolveAliases && item.isAlias()) {
+        // Exact comparison: on a case-sensitive file system "A" and "a" are two items.
+        if (fetched.isNull() || !fetched.exists() || fetched.urlPath() == item.urlPath())
+            return FolderItem();
+    }
+    return fetched;
+}
+
+namespace {
+
+// One call of the recursion; an error ends this call only.
+bool removeTree(const FolderItem &item, bool stoppable)
+{
+    if (stoppable && ArretUrg)
+        return true;
+    const auto failed = [stoppable] {
+        if (stoppable)
+            ArretUrg = true;
+        return true;
+    };
+    if (item.isNull())
+        return failed();
+
+    bool left = false;
+    if (item.isFolder()) {
+        QList<FolderItem> files;
+        QList<FolderItem> folders;
+        for (const FolderItem &child : item.children()) {
+            if (child.isFolder())
+                folders.append(child);
+            else
+                files.append(child);
+            platform().processEvents();
+        }
+        for (const FolderItem &file : files) {
+            if (!file.remove() && file.exists())
+                return failed();
+            platform().processEvents();
+        }
+        for (const FolderItem &folder : folders) {
+            if (removeTree(folder, stoppable))
+                left = true;
+            platform().processEvents();
+        }
+    }
+    if (!item.remove() && item.exists())
+        return failed();
+    return left || item.exists();
+}
+
+} // namespace
+
+bool RemoveFileOrFolder(const FolderItem &item, bool stoppable)
+{
+    return removeTree(item, stoppable);
+}
+
+void RevealEltFinder(const FolderItem &item)
+{
+    if (item.isNull())
+        return;
+    if (!item.parent().isNull())
+        platform().revealFile(item.nativePath());
+    else if (IsDoss_f(item))
+        platform().openUrl(QUrl::fromLocalFile(item.nativePath()));
+}
+
+FolderItem RetDossCetApp()
+{
+    // Linux has no application bundle: the executable's own folder plays its part.
+    return FolderItem(QCoreApplication::applicationDirPath());
+}
+
+bool RetAcceptFilDrop(bool isFolder, bool isAlias, const QString &extension, bool folderAnswer,
+                      bool aliasAnswer, const QStringList &acceptedExtensions)
+{
+    if (isAlias)
+        return aliasAnswer;
+    if (isFolder)
+        return folderAnswer;
+    if (acceptedExtensions.contains(QStringLiteral(".*")))
+        return true;
+    if (extension.isEmpty())
+        return false;
+    return acceptedExtensions.contains(extension, Qt::CaseInsensitive);
+}
+
+} // namespace Fncts

@@ -1,0 +1,178 @@
+#include "util/Fncts_Paths.h"
+
+#include "util/Fncts_Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace Fncts {
+
+namespace {
+
+std::optional<QList<Volume>> g_volumes;
+
+const QLatin1String kStartupDiskName("Disque");
+
+bool isMediaMount(const QString &root)
+{
+    return root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/"))
+        || root.startsWith(QLatin1String("/mnt/"));
+}
+
+QList<Volume> realVolumes()
+{
+    QList<Volume> list { { kStartupDiskName, QStringLiteral("/"), true, true } };
+    QStringList roots;
+    for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
+        const QString root = QDir::cleanPath(storage.rootPath());
+        if (!isMediaMount(root) || roots.contains(root) || !QFileInfo(root).isDir())
+            continue;
+        roots.append(root);
+    }
+    std::sort(roots.begin(), roots.end());
+    for (const QString &root : roots) {
+        Volume v;
+        v.rootPath = root;
+        v.name = root.mid(root.lastIndexOf(QLatin1Char('/')) + 1);
+        v.visible = !v.name.startsWith(QLatin1Char('.'));
+        const QStorageInfo storage(root);
+        v.readable = storage.isValid() && storage.isReady()
+            && ::access(QFile::encodeName(root).constData(), R_OK | X_OK) == 0;
+        list.append(v);
+    }
+    return list;
+}
+
+bool sameVolumeName(const QString &a, const QString &b)
+{
+    return NrmStgEnc(a, -128).compare(NrmStgEnc(b, -128), Qt::CaseInsensitive) == 0;
+}
+
+// Index of the usable volume whose mount folder is item, or -1.
+int volumeRootedAt(const QList<Volume> &volumes, const FolderItem &item)
+{
+    for (int i = 0; i < volumes.size(); ++i) {
+        const Volume &v = volumes.at(i);
+        if (v.visible && v.readable && QDir::cleanPath(v.rootPath) == item.path())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QList<Volume> Volumes()
+{
+    return g_volumes ? *g_volumes : realVolumes();
+}
+
+void SetVolumes(std::optional<QList<Volume>> volumes)
+{
+    g_volumes = std::move(volumes);
+}
+
+QString AbsPath_f(const FolderItem &item, bool trailingColon)
+{
+    if (item.isNull())
+        return QString();
+    const QList<Volume> volumes = Volumes();
+    QString text;
+    FolderItem current = item;
+    bool first = true;
+    while (!current.isNull()) {
+        const int volume = volumeRootedAt(volumes, current);
+        const QString name = volume >= 0 ? volumes.at(volume).name
+                           : current.path() == QLatin1String("/") ? QString(kStartupDiskName)
+                                                                  : current.name();
+        QString segment = Naff(name, true, true);
+        if (!first || (trailingColon && IsDoss_f(current)))
+            segment += QLatin1Char(':');
+        text.prepend(segment);
+        if (volume >= 0 || current.path() == QLatin1String("/"))
+            break;
+        current = current.parent();
+        first = false;
+    }
+    return text;
+}
+
+FolderItem GetFitemAbsPath(const QString &pathText, bool resolveAlias)
+{
+    QString text = pathText;
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    text = NrmStgEnc(text, -128);
+    QStringList components = text.split(QLatin1Char(':'));
+    for (QString &component : components)
+        component = Naff(component, false, true);
+    if (components.isEmpty() || components.first().isEmpty())
+        return FolderItem();
+    const int last = int(components.size()) - 1;
+
+    const QList<Volume> volumes = Volumes();
+    int chosen = -1;
+    for (int i = 0; i < volumes.size(); ++i) {
+        const Volume &v = volumes.at(i);
+        if (!v.visible || !v.readable || !sameVolumeName(v.name, components.first()))
+            continue;
+        FolderItem walk(v.rootPath);
+        bool rejected = false;
+        for (int c = 1; c < last && !rejected; ++c) {
+            walk = components.at(c).isEmpty() ? FolderItem() : walk.child(components.at(c));
+            rejected = !walk.exists();
+        }
+        if (rejected || !walk.exists())
+            continue;
+        if (last == 0) {
+            chosen = i;
+            break;
+        }
+        if (components.at(last).isEmpty())
+            continue;
+        if (walk.child(components.at(last)).exists()) {
+            chosen = i;
+            break;
+        }
+        if (chosen < 0)
+            chosen = i;
+    }
+    if (chosen < 0)
+        return FolderItem();
+
+    FolderItem item(volumes.at(chosen).rootPath);
+    for (int c = 1; c < last; ++c)
+        item = item.child(components.at(c));
+    if (last > 0)
+        item = item.child(components.at(last), resolveAlias);
+    return item;
+}
+
+QString Naff(const QString &name, bool toDisplay, bool normalise)
+{
+    QString result = name;
+    if (!toDisplay)
+        return result.replace(QLatin1Char('/'), QLatin1Char(':'));
+    result.replace(QLatin1Char(':'), QLatin1Char('/'));
+    return normalise ? NrmStgEnc(result, -128) : result;
+}
+
+QString NrmStgEnc(const QString &text, qint32 formCode)
+{
+    if (text.isEmpty())
+        return text;
+    switch (formCode == -128 ? 2 : formCode) {
+    case 0: return text.normalized(QString::NormalizationForm_D);
+    case 1: return text.normalized(QString::NormalizationForm_KD);
+    case 2: return text.normalized(QString::NormalizationForm_C);
+    case 3: return text.normalized(QString::NormalizationForm_KC);
+    default: return text;
+    }
+}
+
+} // namespace Fncts
