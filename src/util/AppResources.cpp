@@ -1,38 +1,122 @@
 #include "util/AppResources.h"
 
-#include <QPainter>
+#include <QFile>
+#include <QImageReader>
 
 #include <algorithm>
+#include <memory>
 
-// Placeholder pictures until the shipped resources exist.
 namespace {
 
-QImage blankCard(int scale)
+constexpr int kDotsPerMeter72 = 2835;
+constexpr int kDotsPerMeter144 = 5669;
+
+struct SoundCache
 {
-    QImage img(100 * scale, 142 * scale, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    img.setDotsPerMeterX(scale == 1 ? 2835 : 5669);
-    img.setDotsPerMeterY(scale == 1 ? 2835 : 5669);
+    std::unique_ptr<Platform::Sound> permaSound;
+    bool loaded = false;
+};
+
+struct Caches
+{
+    std::unique_ptr<QImage> cadre, icon, logoLm, logoDm;
+    std::unique_ptr<MultiResPicture> blanche, son;
+    SoundCache bip, msg, silence;
+};
+
+Caches &caches()
+{
+    static Caches c;
+    return c;
+}
+
+QString &rootOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString resourceRoot()
+{
+    return rootOverride().isEmpty() ? QStringLiteral(":/resources") : rootOverride();
+}
+
+QImage readPicture(const QString &fileName)
+{
+    QImageReader reader(resourceRoot() + QStringLiteral("/pictures/") + fileName);
+    QImage img = reader.read();
+    // The reader gives "@2x" files a ratio of 2; callers count pixels, and the
+    // scale is carried by the resolution instead.
+    if (!img.isNull())
+        img.setDevicePixelRatio(1.0);
     return img;
+}
+
+const QImage *picture(std::unique_ptr<QImage> &pic, const QString &name)
+{
+    if (pic)
+        return pic.get();
+    QImage img = readPicture(name + QStringLiteral(".png"));
+    if (img.isNull())
+        return nullptr;
+    pic = std::make_unique<QImage>(std::move(img));
+    return pic.get();
+}
+
+const MultiResPicture *multiResPicture(std::unique_ptr<MultiResPicture> &pic, const QString &name)
+{
+    if (pic)
+        return pic.get();
+    MultiResPicture found;
+    const struct { const char *suffix; int dotsPerMeter; } scales[] = {
+        { "", kDotsPerMeter72 },
+        { "@2x", kDotsPerMeter144 },
+    };
+    for (const auto &scale : scales) {
+        QImage img = readPicture(name + QLatin1String(scale.suffix) + QStringLiteral(".png"));
+        if (img.isNull())
+            continue;
+        img.setDotsPerMeterX(scale.dotsPerMeter);
+        img.setDotsPerMeterY(scale.dotsPerMeter);
+        found.representations.append(img);
+    }
+    if (found.representations.isEmpty())
+        return nullptr;
+    pic = std::make_unique<MultiResPicture>(std::move(found));
+    return pic.get();
+}
+
+bool looksLikeWav(const QByteArray &bytes)
+{
+    return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
+}
+
+Platform::Sound *sound(SoundCache &cache, const QString &name)
+{
+    if (!cache.loaded) {
+        cache.loaded = true;
+        QFile file(resourceRoot() + QStringLiteral("/sounds/") + name + QStringLiteral(".wav"));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (looksLikeWav(bytes))
+                cache.permaSound = std::make_unique<Platform::Sound>(Platform::Sound { name, bytes, QStringLiteral(".wav") });
+        }
+    }
+    return cache.permaSound.get();
 }
 
 } // namespace
 
-const QImage *CarteCadre() { return nullptr; }
+const QImage *CarteCadre() { return picture(caches().cadre, QStringLiteral("CarteCadre")); }
+const MultiResPicture *CarteBlanche() { return multiResPicture(caches().blanche, QStringLiteral("CarteBlanche")); }
+const MultiResPicture *CarteSon() { return multiResPicture(caches().son, QStringLiteral("CarteSon")); }
+const QImage *IconApp_128() { return picture(caches().icon, QStringLiteral("IconApp_128")); }
+const QImage *DevToolLogo_Lm() { return picture(caches().logoLm, QStringLiteral("DevToolLogo_Lm")); }
+const QImage *DevToolLogo_Dm() { return picture(caches().logoDm, QStringLiteral("DevToolLogo_Dm")); }
 
-const MultiResPicture *CarteBlanche()
-{
-    static const MultiResPicture pic { { blankCard(1), blankCard(2) } };
-    return &pic;
-}
-
-const MultiResPicture *CarteSon() { return nullptr; }
-const QImage *IconApp_128() { return nullptr; }
-const QImage *DevToolLogo_Lm() { return nullptr; }
-const QImage *DevToolLogo_Dm() { return nullptr; }
-const Platform::Sound *Bip() { return nullptr; }
-const Platform::Sound *Msg() { return nullptr; }
-const Platform::Sound *Silence() { return nullptr; }
+Platform::Sound *Bip() { return sound(caches().bip, QStringLiteral("Bip")); }
+Platform::Sound *Msg() { return sound(caches().msg, QStringLiteral("Msg")); }
+Platform::Sound *Silence() { return sound(caches().silence, QStringLiteral("Silence")); }
 
 namespace Fncts {
 
@@ -47,3 +131,17 @@ QImage GetPctDeSetImg(const MultiResPicture &picture, int index)
 }
 
 } // namespace Fncts
+
+namespace AppResources {
+
+void SetRoot(const QString &folder)
+{
+    rootOverride() = folder;
+}
+
+void ResetCaches()
+{
+    caches() = Caches();
+}
+
+} // namespace AppResources

@@ -1,5 +1,7 @@
 #include "util/Fncts.h"
 
+#include "util/Fncts_Sounds.h"
+
 namespace Fncts {
 
 void ResetModuleState()
@@ -15,6 +17,7 @@ void ResetModuleState()
     TexteVerMaJ.clear();
     AlertVerAjour = false;
     AffHelpTag = false;
+    ResetPlayT();
 }
 
 } // namespace Fncts

@@ -67,6 +67,7 @@ public:
         QString name;       // for messages and tests
         QByteArray bytes;
         QString extension;  // ".wav", ".mp3" … (hint for the decoder)
+        int volume = 100;   // 0 to 100
     };
 
     virtual ~Platform() = default;

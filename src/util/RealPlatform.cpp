@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
+
 bool HeldKeysFilter::isHeld(int qtKey) const
 {
     switch (qtKey) {
@@ -174,6 +176,7 @@ bool RealPlatform::playSound(const Sound &sound, bool wait)
     auto *buffer = new QBuffer(player);
     buffer->setData(sound.bytes);
     buffer->open(QIODevice::ReadOnly);
+    output->setVolume(float(std::clamp(sound.volume, 0, 100)) / 100.0f);
     player->setAudioOutput(output);
     QUrl hint(QStringLiteral("sound") + (sound.extension.isEmpty() ? QStringLiteral(".wav") : sound.extension));
     player->setSourceDevice(buffer, hint);
