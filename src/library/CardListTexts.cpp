@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "library/PendingDeps.h"
+#include "texts/Localisation.h"
 
 namespace {
 

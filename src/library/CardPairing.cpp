@@ -1,6 +1,6 @@
 #include "library/CardPairing.h"
 
-#include "library/PendingDeps.h"
+#include "util/Fncts_Paths.h"
 
 #include <algorithm>
 

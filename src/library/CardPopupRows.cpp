@@ -1,7 +1,7 @@
 #include "library/CardPopupRows.h"
 
 #include "library/GameFolderScan.h"
-#include "library/PendingDeps.h"
+#include "texts/Localisation.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "library/GameFolderScan.h"
 
-#include "library/PendingDeps.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Paths.h"
+#include "util/Fncts_Sounds.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "library/GameItemLocation.h"
 
 #include "library/CardFileName.h"
-#include "library/PendingDeps.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Paths.h"
 
 namespace {
 
