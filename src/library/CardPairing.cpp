@@ -2,6 +2,8 @@
 
 #include "util/Fncts_Paths.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 QString PairRecord::text() const
@@ -31,8 +33,8 @@ bool PairRecordLess(const PairRecord &a, const PairRecord &b)
 
 namespace {
 
-// A waiting card, its name taken apart once.
-struct Waiting
+// A card file, its name taken apart once.
+struct Card
 {
     QString baseName;
     QString pairName;
@@ -41,9 +43,9 @@ struct Waiting
     QChar suffix;
 };
 
-Waiting takeApart(const QString &name)
+Card takeApart(const QString &name)
 {
-    Waiting w;
+    Card w;
     w.extension = NameExtension(name);
     w.baseName = name.left(name.size() - w.extension.size());
     // The scan lets only base names of two characters or more through.
@@ -64,23 +66,29 @@ void noteKinds(const QString &extension, const CardExtensions &tables, CardKindF
 
 CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &tables, CheckBatch &batch)
 {
-    QList<Waiting> waiting;
-    waiting.reserve(cardFiles.size());
+    QList<Card> cards;
+    cards.reserve(cardFiles.size());
     for (const QString &name : cardFiles)
-        waiting.append(takeApart(name));
+        cards.append(takeApart(name));
+    // The cards of each pair name, in list order: a card looks only at those.
+    QHash<QString, QList<qsizetype>> byPairName;
+    for (qsizetype i = 0; i < cards.size(); ++i)
+        byPairName[cards.at(i).pairKey].append(i);
+    QList<bool> done(cards.size(), false);
 
     CardPairing result;
-    result.records.reserve(waiting.size());
-    qsizetype first = 0; // the cards before it have had their turn
-    while (first < waiting.size()) {
-        const Waiting card = waiting.at(first);
-        ++first;
+    result.records.reserve(cards.size());
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (done.at(i))
+            continue;
+        done[i] = true;
+        const Card &card = cards.at(i);
 
         qsizetype partner = -1;
-        for (qsizetype j = first; j < waiting.size(); ++j) {
-            const Waiting &m = waiting.at(j);
-            if (m.pairKey != card.pairKey)
+        for (const qsizetype j : *byPairName.constFind(card.pairKey)) {
+            if (done.at(j))
                 continue;
+            const Card &m = cards.at(j);
             if (CardFileName::AreComplementary(card.suffix, m.suffix)) {
                 if (partner >= 0) {
                     // A second candidate: neither is taken, each gets its own turn.
@@ -97,9 +105,8 @@ CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &ta
         if (partner < 0) {
             batch.report({ CheckProblem::Kind::NoPartner, card.baseName, {}, 0 });
         } else {
-            partnerExt = waiting.at(partner).extension;
-            // Keep the waiting order: move the cards before the partner up by one.
-            waiting.removeAt(partner);
+            partnerExt = cards.at(partner).extension;
+            done[partner] = true;
         }
 
         PairRecord r;

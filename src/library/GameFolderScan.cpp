@@ -41,14 +41,14 @@ QString findPicture(const FolderItem &gameFolder, const QString &base, const Car
 void scanCardsFolder(const FolderItem &cards, const CardExtensions &tables, GameScan &scan, CheckBatch &batch)
 {
     for (const FolderItem &entry : cards.children()) {
+        const QString name = entry.name();
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
         if (!entry.exists()) {
             // Gone since the folder was read.
             Fncts::BeepNbT(1);
             continue;
         }
-        const QString name = entry.name();
-        if (name.startsWith(QLatin1Char('.')))
-            continue;
         CheckProblem::Kind refusal;
         if (entry.isAlias() || entry.isFolder()) { // packages included
             refusal = CheckProblem::Kind::AliasOrPackage;
