@@ -1,0 +1,79 @@
+// Time of cleaning a French text with a stray byte every 1,000 bytes, next to a
+// plain copy of the same bytes. Linear cleaning keeps the ratio to the copy and
+// the time per byte about the same from 1 MB to 8 MB.
+
+#include "util/Fncts_TextCleaning.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QByteArray frenchText(qsizetype size, int *strays)
+{
+    const QByteArray paragraph = QStringLiteral(
+        "À l'aube, le pêcheur déçu s'éloigna du quai où les mouettes criaient ; "
+        "« Ça ira mieux demain », dit-il à sa sœur, qui préparait un gâteau aux "
+        "châtaignes pour la fête du hameau. L'été s'achevait déjà… ").toUtf8();
+    QByteArray text;
+    text.reserve(size + size / 900);
+    *strays = 0;
+    qsizetype nextStray = 1000;
+    while (text.size() < size) {
+        for (const char c : paragraph) {
+            // A stray byte only between characters, so it is the only bad byte.
+            if (text.size() >= nextStray && (uchar(c) & 0xC0) != 0x80) {
+                text.append('\xff');
+                ++*strays;
+                nextStray += 1000;
+            }
+            text.append(c);
+        }
+    }
+    return text;
+}
+
+template <typename F>
+double bestMilliseconds(F &&work)
+{
+    double best = 1e300;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("%-8s %10s %12s %12s %8s %12s\n", "size", "strays", "copy (ms)", "clean (ms)", "ratio", "ns per byte");
+    double cleanMs1 = 0;
+    for (const int megabytes : { 1, 8 }) {
+        int strays = 0;
+        const QByteArray text = frenchText(qsizetype(megabytes) * 1024 * 1024, &strays);
+        QByteArray copy;
+        QByteArray cleaned;
+        const double copyMs = bestMilliseconds([&] { copy = QByteArray(text.constData(), text.size()); });
+        const double cleanMs = bestMilliseconds([&] { cleaned = Fncts::NettoiBadEncod(text); });
+        if (cleaned.size() != text.size() - strays || !Fncts::EncodValide(cleaned)) {
+            std::printf("cleaning lost good bytes: %lld of %lld kept\n", qlonglong(cleaned.size()), qlonglong(text.size()));
+            return 1;
+        }
+        const double perByte = cleanMs * 1e6 / double(text.size());
+        if (megabytes == 1)
+            cleanMs1 = cleanMs;
+        std::printf("%-8s %10d %12.3f %12.3f %8.1f %12.3f\n", qPrintable(QStringLiteral("%1 MB").arg(megabytes)), strays,
+                    copyMs, cleanMs, cleanMs / copyMs, perByte);
+        if (megabytes != 1)
+            std::printf("cleaning 8 times the bytes took %.1f times as long\n", cleanMs / cleanMs1);
+    }
+    return 0;
+}

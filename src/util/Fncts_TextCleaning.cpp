@@ -1,0 +1,138 @@
+#include "util/Fncts_TextCleaning.h"
+
+namespace Fncts {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence starting at p (end excluded), or 0.
+int wellFormedLength(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char b = p[0];
+    if (b < 0x80)
+        return 1;
+    int length;
+    unsigned char low = 0x80; // bounds of the second byte
+    unsigned char high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0)
+            low = 0xA0; // overlong
+        else if (b == 0xED)
+            high = 0x9F; // surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0)
+            low = 0x90; // overlong
+        else if (b == 0xF4)
+            high = 0x8F; // past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (end - p < length)
+        return 0;
+    if (p[1] < low || p[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+bool isUtf8(QStringConverter::Encoding encoding)
+{
+    return encoding == QStringConverter::Utf8;
+}
+
+} // namespace
+
+QString PurgeTexte(const QString &text, qint16 maxLength, const QString &extraRemove, const QString &collapseSet,
+                   bool trim, bool lineEnds)
+{
+    QString removal;
+    for (char16_t c = 0; c < 32; ++c) {
+        if (c != 9 && c != 10 && c != 13)
+            removal += QChar(c);
+    }
+    removal += extraRemove;
+
+    QString result = text;
+    if (lineEnds) {
+        result.remove(QLatin1Char('\r'));
+        result.remove(QLatin1Char('\n'));
+    }
+    for (int i = 0; i < removal.size();) {
+        const int width = removal.at(i).isHighSurrogate() && i + 1 < removal.size() ? 2 : 1;
+        result.remove(removal.mid(i, width), Qt::CaseInsensitive);
+        i += width;
+    }
+
+    const auto inCollapseSet = [&collapseSet](QChar c) { return collapseSet.contains(c, Qt::CaseInsensitive); };
+    for (const QChar c : collapseSet) {
+        const QString pair = QString(c) + c;
+        while (result.contains(pair, Qt::CaseInsensitive))
+            result.replace(pair, QString(c), Qt::CaseInsensitive);
+    }
+    if (trim && !collapseSet.isEmpty()) {
+        qsizetype start = 0;
+        while (start < result.size() && inCollapseSet(result.at(start)))
+            ++start;
+        qsizetype end = result.size();
+        while (end > start && inCollapseSet(result.at(end - 1)))
+            --end;
+        result = result.mid(start, end - start);
+    }
+    if (maxLength > 0 && result.size() > maxLength) {
+        // Characters, not UTF-16 units: a pair of surrogates is never cut in two.
+        qsizetype cut = 0;
+        for (int kept = 0; kept < maxLength && cut < result.size(); ++kept)
+            cut += result.at(cut).isHighSurrogate() && cut + 1 < result.size() ? 2 : 1;
+        result.truncate(cut);
+    }
+    return result;
+}
+
+bool EncodValide(const QByteArray &bytes, QStringConverter::Encoding encoding)
+{
+    if (!isUtf8(encoding)) {
+        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+        const QString decoded = decoder.decode(bytes);
+        return !decoder.hasError();
+    }
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *end = p + bytes.size();
+    while (p < end) {
+        const int length = wellFormedLength(p, end);
+        if (length == 0)
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+QByteArray NettoiBadEncod(const QByteArray &bytes, QStringConverter::Encoding encoding)
+{
+    if (!isUtf8(encoding))
+        return bytes;
+    QByteArray result;
+    result.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *end = p + bytes.size();
+    const auto *keptFrom = p; // start of the run of good bytes not yet copied
+    while (p < end) {
+        const int length = wellFormedLength(p, end);
+        if (length > 0) {
+            p += length;
+            continue;
+        }
+        result.append(reinterpret_cast<const char *>(keptFrom), p - keptFrom);
+        ++p; // the one byte that can't start a sequence here
+        keptFrom = p;
+    }
+    result.append(reinterpret_cast<const char *>(keptFrom), p - keptFrom);
+    return result;
+}
+
+} // namespace Fncts
