@@ -1,7 +1,7 @@
 #include "library/CardListTexts.h"
 
 #include "app/App.h"
-#include "library/PendingDeps.h"
+#include "util/Fncts_TextForms.h"
 #include "texts/Localisation.h"
 
 namespace {
