@@ -52,6 +52,7 @@ public:
         QColor initial;
         QString title;
         QWidget *window = nullptr;
+        bool showAlpha = false; // offer the opacity
     };
 
     struct ScreenInfo

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPointer>
@@ -84,17 +85,23 @@ Platform::Button RealPlatform::messageBox(const MessageBoxRequest &r)
     case IconKind::None: box.setIcon(QMessageBox::NoIcon); break;
     }
     box.setText(r.message);
-    if (!r.explanation.isEmpty())
+    if (!r.explanation.isEmpty()) {
         box.setInformativeText(r.explanation);
+        // The informative label guesses the format by itself: make it plain too.
+        if (auto *info = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            info->setTextFormat(Qt::PlainText);
+    }
 
-    QPushButton *action = box.addButton(r.actionCaption.isEmpty() ? QStringLiteral("OK") : r.actionCaption,
+    // A caption is shown as written: "&" would otherwise mark a shortcut.
+    auto caption = [](const QString &text) { return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    QPushButton *action = box.addButton(r.actionCaption.isEmpty() ? QStringLiteral("OK") : caption(r.actionCaption),
                                         QMessageBox::AcceptRole);
     QPushButton *cancel = nullptr;
     QPushButton *alternate = nullptr;
     if (!r.cancelCaption.isEmpty())
-        cancel = box.addButton(r.cancelCaption, QMessageBox::RejectRole);
+        cancel = box.addButton(caption(r.cancelCaption), QMessageBox::RejectRole);
     if (!r.alternateCaption.isEmpty())
-        alternate = box.addButton(r.alternateCaption, QMessageBox::ActionRole);
+        alternate = box.addButton(caption(r.alternateCaption), QMessageBox::ActionRole);
 
     QPushButton *safe = action;
     if (r.safeAnswer == Button::Cancel && cancel)
@@ -103,6 +110,7 @@ Platform::Button RealPlatform::messageBox(const MessageBoxRequest &r)
         safe = alternate;
     box.setDefaultButton(safe);
     box.setEscapeButton(safe);
+    // A sheet: modal for its own window only; the other windows are covered.
     if (r.window)
         box.setWindowModality(Qt::WindowModal);
 
@@ -132,7 +140,6 @@ std::optional<QString> RealPlatform::fileDialog(const FileDialogRequest &r)
 {
     heldKeys();
     QFileDialog dialog(r.window, QString(), r.initialFolder);
-    dialog.setLabelText(QFileDialog::LookIn, r.prompt);
     dialog.setOption(QFileDialog::DontResolveSymlinks, false);
     if (r.kind == FileDialogRequest::Kind::SelectFolder) {
         dialog.setFileMode(QFileDialog::Directory);
@@ -142,8 +149,8 @@ std::optional<QString> RealPlatform::fileDialog(const FileDialogRequest &r)
         if (!r.nameFilter.isEmpty())
             dialog.setNameFilter(r.nameFilter);
     }
-    if (!r.prompt.isEmpty())
-        dialog.setWindowTitle(r.prompt);
+    // Qt's dialog has no prompt line: the title carries the prompt.
+    dialog.setWindowTitle(r.prompt);
     if (r.window)
         dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -155,7 +162,7 @@ std::optional<QColor> RealPlatform::colorDialog(const ColorRequest &r)
 {
     QColorDialog dialog(r.initial, r.window);
     dialog.setWindowTitle(r.title);
-    dialog.setOption(QColorDialog::ShowAlphaChannel, true);
+    dialog.setOption(QColorDialog::ShowAlphaChannel, r.showAlpha);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();

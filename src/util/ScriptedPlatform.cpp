@@ -84,7 +84,10 @@ std::optional<QColor> ScriptedPlatform::colorDialog(const ColorRequest &request)
     Event e;
     e.kind = QStringLiteral("colorDialog");
     e.text = request.title;
+    e.color = request;
     record(e);
+    if (onColorDialog)
+        onColorDialog(request);
     if (colorAnswers.isEmpty())
         return std::nullopt;
     return colorAnswers.dequeue();

@@ -21,6 +21,7 @@ public:
         FileDialogRequest file;  // for "fileDialog"
         QString text;            // alert text, sound name, url, path
         qint64 tick = 0;         // the clock when it happened
+        ColorRequest color;      // for "colorDialog"
     };
 
     // Installs itself as the platform for its lifetime.
@@ -35,6 +36,7 @@ public:
     // Called while a message box is "up" (before it answers), to observe the state.
     std::function<void(const MessageBoxRequest &)> onMessageBox;
     std::function<void(const FileDialogRequest &)> onFileDialog;
+    std::function<void(const ColorRequest &)> onColorDialog;
 
     // Plays fail while this is set.
     bool soundsFail = false;

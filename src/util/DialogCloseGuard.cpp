@@ -1,0 +1,65 @@
+#include "util/DialogCloseGuard.h"
+
+#include "util/Fncts.h"
+#include "util/Fncts_WindowBlocking.h"
+#include "util/PendingBeep.h"
+
+#include <QCloseEvent>
+
+DialogCloseGuard::DialogCloseGuard(QWidget *parent)
+    : QDialog(parent)
+    , m_drapMenuTemp(Fncts::DrapMenu)
+{
+    Fncts::DrapMenu = false;
+    setModal(true);
+}
+
+DialogCloseGuard::~DialogCloseGuard()
+{
+    if (!m_restored) {
+        m_restored = true;
+        Fncts::DrapMenu = m_drapMenuTemp;
+    }
+}
+
+void DialogCloseGuard::FermeFentr()
+{
+    m_drapMovableModal = false;
+    close();
+}
+
+bool DialogCloseGuard::refuseClose()
+{
+    if (!m_drapMovableModal)
+        return false;
+    Fncts::Pending::BeepNbT(1);
+    return true;
+}
+
+void DialogCloseGuard::restore()
+{
+    if (m_restored)
+        return;
+    m_restored = true;
+    WindowClosing();
+    Fncts::DrapMenu = m_drapMenuTemp;
+    Fncts::WAcrashWinClose(this);
+}
+
+void DialogCloseGuard::closeEvent(QCloseEvent *event)
+{
+    if (refuseClose()) {
+        event->ignore();
+        return;
+    }
+    restore();
+    QDialog::closeEvent(event);
+}
+
+void DialogCloseGuard::done(int result)
+{
+    if (refuseClose())
+        return;
+    restore();
+    QDialog::done(result);
+}

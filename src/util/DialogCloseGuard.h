@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+// The frame of the program's modal windows: from its opening the window keeps the
+// menus off (DrapMenu cleared, its former value kept in DrapMenuTemp) and refuses,
+// with one beep, every close other than its own close path FermeFentr. The allowed
+// close puts DrapMenu back and calls WAcrashWinClose. A window destroyed without
+// that close puts DrapMenu back too.
+class DialogCloseGuard : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogCloseGuard(QWidget *parent = nullptr);
+    ~DialogCloseGuard() override;
+
+    // The window's own close path.
+    void FermeFentr();
+
+    bool DrapMovableModal() const { return m_drapMovableModal; }
+    bool DrapMenuTemp() const { return m_drapMenuTemp; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Escape and reject() come here without a close event.
+    void done(int result) override;
+    // Extra work of a window's allowed close, before DrapMenu is put back.
+    virtual void WindowClosing() {}
+
+private:
+    bool refuseClose();
+    void restore();
+
+    bool m_drapMovableModal = true;
+    bool m_drapMenuTemp = false;
+    bool m_restored = false;
+};

@@ -1,0 +1,93 @@
+#include "util/Fncts_Controls.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTextEdit>
+#include <QVariant>
+#include <QWidget>
+
+namespace Fncts {
+
+namespace {
+
+constexpr char kControlClassProperty[] = "vambrolithControlClass";
+
+// Widgets whose children are controls of the window in their own right.
+bool isContainer(const QWidget *w)
+{
+    const QMetaObject *meta = w->metaObject();
+    return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject
+        || qobject_cast<const QGroupBox *>(w);
+}
+
+void collectControls(QWidget *parent, QList<QWidget *> &out)
+{
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow())
+            continue;
+        out.append(w);
+        if (isContainer(w))
+            collectControls(w, out);
+    }
+}
+
+} // namespace
+
+void SetControlClass(QWidget *control, ControlClass controlClass)
+{
+    control->setProperty(kControlClassProperty, static_cast<int>(controlClass));
+}
+
+ControlClass ControlClassOf(const QWidget *control)
+{
+    const QVariant declared = control->property(kControlClassProperty);
+    if (declared.isValid())
+        return static_cast<ControlClass>(declared.toInt());
+    if (qobject_cast<const QLineEdit *>(control))
+        return ControlClass::TextField;
+    if (qobject_cast<const QTextEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control))
+        return ControlClass::TextArea;
+    if (qobject_cast<const QLabel *>(control))
+        return ControlClass::Label;
+    if (qobject_cast<const QSlider *>(control))
+        return ControlClass::Slider;
+    if (qobject_cast<const QProgressBar *>(control))
+        return ControlClass::ProgressBar;
+    return ControlClass::Other;
+}
+
+QList<QWidget *> WindowControls(QWidget *window)
+{
+    QList<QWidget *> out;
+    if (window)
+        collectControls(window, out);
+    return out;
+}
+
+void DecPosCtrl(QWidget *window)
+{
+    for (QWidget *control : WindowControls(window)) {
+        int shift = 0;
+        switch (ControlClassOf(control)) {
+        case ControlClass::TextField:
+        case ControlClass::UpDownArrows:
+            shift = -1;
+            break;
+        case ControlClass::Slider:
+            shift = 2;
+            break;
+        default:
+            break;
+        }
+        if (shift != 0)
+            control->move(control->x(), control->y() + shift);
+    }
+}
+
+} // namespace Fncts

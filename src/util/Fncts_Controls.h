@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// The control classes that decide how a window's controls are treated at its
+// opening and by the focus repair.
+namespace Fncts {
+
+enum class ControlClass {
+    Other,           // push buttons, check boxes, radio groups, pop-up menus, canvases …
+    TextField,       // single line
+    TextArea,        // multi-line
+    Label,
+    Slider,
+    ProgressBar,
+    UpDownArrows,
+    SegmentedButton,
+};
+
+// Our own widgets that stand for a class Qt has no widget of (up/down arrows,
+// segmented buttons) declare it here; Qt's widgets are recognised by their class.
+void SetControlClass(QWidget *control, ControlClass controlClass);
+ControlClass ControlClassOf(const QWidget *control);
+
+// The window's controls in their order (creation order, depth first through
+// plain containers and group boxes); not the window itself, nor the inner parts
+// of Qt's compound widgets, nor other windows.
+QList<QWidget *> WindowControls(QWidget *window);
+
+// Moves text fields and up/down arrows up by one point and sliders down by two,
+// once, as the first step of a window's opening.
+void DecPosCtrl(QWidget *window);
+
+} // namespace Fncts
