@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 namespace Localisation {
 
@@ -18,9 +17,12 @@ constexpr QChar DefaultMark(0x2021); // ‡
 QString canonicalTag(const QString &language)
 {
     QString tag = language.trimmed();
-    const qsizetype cut = tag.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        tag.truncate(cut);
+    for (qsizetype i = 0; i < tag.size(); ++i) {
+        if (tag.at(i) == u'.' || tag.at(i) == u'@') {
+            tag.truncate(i);
+            break;
+        }
+    }
     return tag.replace(u'_', u'-').toLower();
 }
 
@@ -168,7 +170,7 @@ QString chooseLanguageLocked(State &s, const QString &messagesLocale, const QStr
 QString currentLanguageLocked(State &s)
 {
     if (s.languageOverride)
-        return canonicalTag(*s.languageOverride);
+        return *s.languageOverride;
     if (!s.systemLanguage)
         s.systemLanguage = chooseLanguageLocked(s, messagesLocale(), QLocale::system().uiLanguages());
     return *s.systemLanguage;
@@ -204,7 +206,7 @@ void SetCurrentLanguage(const std::optional<QString> &language)
 {
     State &s = state();
     QMutexLocker lock(&s.mutex);
-    s.languageOverride = language;
+    s.languageOverride = language ? std::optional<QString>(canonicalTag(*language)) : std::nullopt;
 }
 
 QString ChooseLanguage(const QString &messagesLocale, const QStringList &uiLanguages)
