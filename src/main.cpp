@@ -1,7 +1,7 @@
+#include "mainwindow/WinMain.h"
 #include "util/Platform.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
@@ -11,8 +11,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VAMBROLITH_VERSION));
     platform(); // starts tracking held keys
 
-    QLabel placeholder(QStringLiteral("Vambrolith"));
-    placeholder.resize(940, 758);
-    placeholder.show();
-    return app.exec();
+    // Made, built and opened; shown here until the opening shows it itself.
+    WinMain::instance()->show();
+    const int result = app.exec();
+    delete WinMain::existingInstance();
+    return result;
 }

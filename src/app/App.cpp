@@ -1,9 +1,19 @@
 #include "app/App.h"
 
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+#include "util/PopupList.h"
+
 namespace App {
 
 void EnableMenuBoutons()
 {
+    WinMain *w = WinMain::existingInstance();
+    if (!w)
+        return;
+    const bool menusFree = Fncts::DrapMenu;
+    w->PopupJeux()->setEnabled(menusFree);
+    w->PopupCartes()->setEnabled(menusFree);
 }
 
 void ResetState()

@@ -14,6 +14,10 @@ inline QString ThrPt1;
 // Scale factor of the screen the cards are drawn for (1 or 2).
 inline int EcrFdpi = 1;
 
+// Position (from 0) of the first line end in text: LF when lf, CR when cr alone,
+// CR LF when both. When there is none: defaut when above 0, else -1 (0 with neither flag).
+int PositionEoF(const QString &text, int defaut, bool lf, bool cr);
+
 // Sets the enabled state of the main window's controls and menu items after a change.
 void EnableMenuBoutons();
 

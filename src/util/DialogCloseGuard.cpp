@@ -2,7 +2,7 @@
 
 #include "util/Fncts.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/PendingBeep.h"
+#include "util/Fncts_Sounds.h"
 
 #include <QCloseEvent>
 
@@ -32,7 +32,7 @@ bool DialogCloseGuard::refuseClose()
 {
     if (!m_drapMovableModal)
         return false;
-    Fncts::Pending::BeepNbT(1);
+    Fncts::BeepNbT(1);
     return true;
 }
 

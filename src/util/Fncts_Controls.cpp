@@ -1,13 +1,19 @@
 #include "util/Fncts_Controls.h"
 
-#include <QFrame>
-#include <QGroupBox>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QMenuBar>
 #include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -17,12 +23,19 @@ namespace {
 
 constexpr char kControlClassProperty[] = "vambrolithControlClass";
 
-// Widgets whose children are controls of the window in their own right.
+// A control's inner parts are not controls of the window: Qt's compound widgets and
+// the widgets that declare their class are taken whole. Other widgets (plain
+// containers, group boxes, pages of our own) hold controls of the window.
 bool isContainer(const QWidget *w)
 {
-    const QMetaObject *meta = w->metaObject();
-    return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject
-        || qobject_cast<const QGroupBox *>(w);
+    if (w->property(kControlClassProperty).isValid())
+        return false;
+    return !qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QAbstractSpinBox *>(w)
+        && !qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QAbstractScrollArea *>(w)
+        && !qobject_cast<const QComboBox *>(w) && !qobject_cast<const QLineEdit *>(w)
+        && !qobject_cast<const QLabel *>(w) && !qobject_cast<const QProgressBar *>(w)
+        && !qobject_cast<const QTabBar *>(w) && !qobject_cast<const QMenuBar *>(w)
+        && !qobject_cast<const QToolBar *>(w) && !qobject_cast<const QStatusBar *>(w);
 }
 
 void collectControls(QWidget *parent, QList<QWidget *> &out)

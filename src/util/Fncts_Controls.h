@@ -21,12 +21,14 @@ enum class ControlClass {
 
 // Our own widgets that stand for a class Qt has no widget of (up/down arrows,
 // segmented buttons) declare it here; Qt's widgets are recognised by their class.
+// A widget that declares a class (Other too) counts as one control, its children
+// as parts of it.
 void SetControlClass(QWidget *control, ControlClass controlClass);
 ControlClass ControlClassOf(const QWidget *control);
 
 // The window's controls in their order (creation order, depth first through
-// plain containers and group boxes); not the window itself, nor the inner parts
-// of Qt's compound widgets, nor other windows.
+// containers and group boxes); not the window itself, nor the inner parts of Qt's
+// compound widgets or of widgets that declare their class, nor other windows.
 QList<QWidget *> WindowControls(QWidget *window);
 
 // Moves text fields and up/down arrows up by one point and sliders down by two,

@@ -3,7 +3,7 @@
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
-#include "util/PendingBeep.h"
+#include "util/Fncts_Sounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +99,7 @@ bool DefDossAppDataPref()
         }
         return PasNil_Existe_Alias(DossierPref, true);
     } catch (const std::exception &) {
-        Pending::BeepNbT(3);
+        BeepNbT(3);
         DeveloperAlert(AlertForm::Joined, QStringLiteral("DefDossAppDataPref, problem while creating Preferences folder!"));
         return false;
     }

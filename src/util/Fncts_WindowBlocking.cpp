@@ -2,7 +2,7 @@
 
 #include "util/Fncts_Controls.h"
 #include "util/Fncts_Dialogs.h"
-#include "util/PendingBeep.h"
+#include "util/Fncts_Sounds.h"
 #include "util/Platform.h"
 
 #include <QApplication>
@@ -161,7 +161,7 @@ bool CmLabBlockUI(qint16 mode, QWidget *window, QLabel *label0, QLabel *label1)
     case 2:
         if (MemFenetr && MemFenetr != window) {
             if (platform().ticks() > TpDerTicks + 12)
-                Pending::BeepNbT(1);
+                BeepNbT(1);
             MemFenetr->show();
             MemFenetr->raise();
             MemFenetr->activateWindow();

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -451,6 +452,44 @@ private slots:
         QVERIFY(!Fncts::DrapDiagBox);
         QCOMPARE(t.covered(), QString());
         QVERIFY(Fncts::CmLabBlockUI(1, nullptr));
+    }
+
+    // The real Qt file dialog, not the double.
+    void realFileDialogCancelled()
+    {
+        QTemporaryDir dir;
+        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("Jeu/Fond.png")), "x"));
+        Trio t;
+        Fncts::DrapMenu = true;
+        QString folder, title, covered;
+        Qt::WindowModality modality = Qt::NonModal;
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                if (dialog && dialog->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    folder = dialog->directory().absolutePath();
+                    title = dialog->windowTitle();
+                    modality = dialog->windowModality();
+                    covered = t.covered();
+                    dialog->reject();
+                    return;
+                }
+            }
+        });
+        timer->start(5);
+        QVERIFY(Fncts::MyDialogLoad(FolderItem(dir.filePath(QStringLiteral("Jeu/Fond.png"))), QStringLiteral("Choisir"),
+                                    QStringLiteral("Images (*.png)"), t.b.get(), true)
+                    .isNull());
+        QCOMPARE(folder, dir.filePath(QStringLiteral("Jeu")));
+        QCOMPARE(title, QStringLiteral("Choisir"));
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(covered, QStringLiteral("A C"));
+        QCOMPARE(t.covered(), QString());
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox);
     }
 
     // The real Qt message box, not the double.

@@ -1,0 +1,89 @@
+// Times the automatic text size of short, medium and long card texts in each mode,
+// next to one render of the same card, and says how many sizes each scan tried.
+#include "textcards/TaillAutoText.h"
+#include "textcards/TextCardRenderer.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Median time of one call, in microseconds.
+double medianMicros(const std::function<void()> &call, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        call();
+        times.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+QString longText(int characters)
+{
+    const QString words = QStringLiteral(
+        "Le chat dort sur le porte-manteau pendant que la pluie tombe et/ou que le vent souffle ; ");
+    QString text = QStringLiteral("Un titre de carte\n");
+    while (text.size() < characters)
+        text += words;
+    text.truncate(characters);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    struct Sample
+    {
+        const char *name;
+        QString text;
+    };
+    const Sample samples[] = {
+        {"short", QStringLiteral("Paris\nCapitale")},
+        {"medium", QStringLiteral("Le Petit Prince\nIl faut exiger de chacun ce que chacun peut donner.")},
+        {"1000 chars", longText(1000)},
+    };
+    struct Mode
+    {
+        const char *name;
+        bool fitHeight;
+        bool wholeWords;
+    };
+    const Mode modes[] = {
+        {"title width", false, false},
+        {"words", false, true},
+        {"height", true, false},
+        {"words+height", true, true},
+    };
+
+    std::printf("%-11s %-13s %5s %6s %12s %12s %12s\n", "text", "mode", "size", "tried", "sizing us",
+                "render@1 us", "render@2 us");
+    for (const Sample &sample : samples) {
+        for (const Mode &mode : modes) {
+            const AutoTextSize::Scan scan = AutoTextSize::scan(sample.text, mode.fitHeight, true, mode.wholeWords);
+            const int runs = 21;
+            const double sizing = medianMicros([&] {
+                TaillAutoText(sample.text, mode.fitHeight, true, mode.wholeWords);
+            }, runs);
+            const QString content = QStringLiteral("#%1ch\n").arg(scan.size) + sample.text;
+            const double render1 = medianMicros([&] { FaireCtext(content, 10, 1); }, runs);
+            const double render2 = medianMicros([&] { FaireCtext(content, 10, 2); }, runs);
+            std::printf("%-11s %-13s %5d %6d %12.0f %12.0f %12.0f\n", sample.name, mode.name, scan.size,
+                        scan.sizesTried, sizing, render1, render2);
+        }
+    }
+    return 0;
+}

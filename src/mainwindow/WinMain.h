@@ -1,0 +1,397 @@
+#pragma once
+
+#include "util/FolderItem.h"
+#include "util/Platform.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class ActionTimer;
+class ControlArea;
+class Canvas;
+class ColorSwatch;
+class PopupList;
+class RadioGroup;
+class SegmentedButton;
+class UpDownArrows;
+class UrlConnection;
+class WorkerThread;
+
+namespace Fncts {
+class BlockLabel;
+}
+
+class QCheckBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QMimeData;
+class QPainter;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QTextEdit;
+
+// The program's one main window, and the holder of the card editor's state: the
+// two card slots (card 1, edited, and card 2, its partner, shown only), the
+// per-row data of the card list, the extension tables and the shared pictures,
+// colours and sizes. Other parts of the program read and write these properties
+// directly.
+//
+// Its controls lie at fixed places on a 940 x 758 area (ContentArea()); the menu
+// bar, when one is set, sits above that area inside the window.
+//
+// Colours are QColors, whose alpha counts opacity (255 opaque); the colour texts
+// count transparency instead, and are converted where they are read and written.
+class WinMain : public QWidget
+{
+    Q_OBJECT
+public:
+    // The one instance: made, built and opened on the first call.
+    static WinMain *instance();
+    // The instance if one exists, without making it.
+    static WinMain *existingInstance();
+
+    // Builds the window and its controls, hidden, without opening it. The first
+    // window made becomes the instance.
+    WinMain();
+    ~WinMain() override;
+
+    // Raises the controls' opening events, then the window's own.
+    void RunOpening();
+
+    // Puts the application's menu bar above the control area.
+    void setMenuBar(QMenuBar *menuBar);
+    ControlArea *ContentArea() const { return m_area; }
+
+    // Names of the handlers that ran, in order, while a test has set this.
+    static inline QStringList *HandlerTrace = nullptr;
+
+    // ---- Card 1 slot (on rows 0 to 2 of the card list: the copyright text,
+    // background or back). Its text, centring and title flag are the contents of
+    // TxtAreaC1, SegButtCentrTxt and ChBoxPrLgTitr; its scales the values of
+    // SliderWc1 and SliderHc1.
+    QString TypCart1;          // kind of card ("CarteTypeImg", "CarteTypeTxt", "CarteTypeSon"); empty: none
+    QString C1Nom;             // base name of the file card 1 came from
+    QString C1Ext;             // its extension with the dot; a leading ":" marks a deleted card
+    FolderItem Co1_Elt;        // a file opened into card 1 and not saved into the game yet
+    QImage ImgOrg1;            // source picture at its own resolution; null: nil
+    QImage ImgCarte1;          // card 1 as shown and saved; null: nil
+    qint16 Canv1X = 0;         // centre of the picture on the canvas, in points
+    qint16 Canv1Y = 0;
+    qint16 MemX = 0;           // mouse position at the previous step of a picture drag
+    qint16 MemY = 0;
+    qint32 DerSlidWc1 = 0;     // last scales chosen with the sliders
+    qint32 DerSlidHc1 = 0;
+    qint16 EdTailleTextCart1 = 0; // text size: > 0 explicit, < 0 manual size off, 0 none
+    QColor CoulTextCart1 { 0, 0, 0 }; // text colour, in use while opaque
+    std::optional<Platform::Sound> SonCarte1; // playable sound of a sound card
+    QByteArray SonBlkC1;       // the whole sound file, written back unchanged; null: nil
+    bool DrapSauverCart1 = false; // card 1 has unsaved changes
+
+    // ---- Card 2 slot.
+    QString TypCart2;
+    QString C2Nom;
+    QString C2Ext;
+    FolderItem Co2_Elt;        // source of a card 2 made by duplicating card 1
+    QImage ImgOrg2;
+    QImage ImgCarte2;
+    qint16 Canv2X = 0;
+    qint16 Canv2Y = 0;
+    qint32 SliderWc2 = 0;      // card 2's kept scales, swapped with SliderWc1 / SliderHc1
+    qint32 SliderHc2 = 0;
+    QString TexteC2;           // text of a text card 2
+    qint16 EdTailleTextCart2 = 0;
+    QColor CoulTextCart2 { 0, 0, 0 };
+    bool DrapCentrText2 = false;
+    bool DrapPrLgTitr2 = false;
+    std::optional<Platform::Sound> SonCarte2;
+    QByteArray SonBlkC2;
+    bool DrapSauverCart2 = false;
+
+    // ---- Shared pictures, colours and sizes.
+    QColor CoulFondCanv { 0, 0, 0 }; // background of both card canvases; never transparent
+    QImage ImgFond;            // backdrop drawn under the cards while ChBoxImgFond is checked
+    qint16 CarteWidth = 0;     // pixel size of a rendered text card
+    qint16 CarteHeight = 0;
+    qint16 DefTailleTextCartes = 0; // default text size (a preference)
+
+    // ---- Game and card list.
+    QString NomJeuCour;        // display name of the current game; a leading ":" asks for a reload
+    qint16 MemPopJInd = 0;     // last accepted row of PopupJeux
+    bool DrapAlrtTaillImg = false;
+    QStringList PopC1ext;      // per row of PopupCartes: extension of card 1's file
+    QStringList PopC2ext;      // per row: extension of card 2's file
+    QList<bool> PopOrdo;       // per row: an ordered pair
+
+    // ---- Extension tables (filled when the window opens), and the save type of
+    // each extension; an empty type marks another spelling of the one before.
+    QStringList TabImgExt;
+    QStringList TabImgTyp;
+    QStringList TabTxtExt;
+    QStringList TabTxtTyp;
+    QStringList TabSonExt;
+    QStringList TabSonTyp;
+
+    // Fills the six extension tables.
+    void FaireTabExt();
+
+    // ---- Controls, in creation order.
+    QGroupBox *GroupBoxOrdo() const { return m_GroupBoxOrdo; }
+    RadioGroup *RadGrpOrdo() const { return m_RadGrpOrdo; }
+    Canvas *CanvC1() const { return m_CanvC1; }
+    QLineEdit *TxtFieldNomC() const { return m_TxtFieldNomC; }
+    QLabel *LabJeu() const { return m_LabJeu; }
+    Canvas *CanvC2() const { return m_CanvC2; }
+    PopupList *PopupJeux() const { return m_PopupJeux; }
+    PopupList *PopupCartes() const { return m_PopupCartes; }
+    ActionTimer *TimerVerMaJ() const { return m_TimerVerMaJ; }
+    QPushButton *PushButtOuvFich() const { return m_PushButtOuvFich; }
+    QPushButton *PushButtSauvFich() const { return m_PushButtSauvFich; }
+    QLineEdit *EdFieldTaillTxtC1() const { return m_EdFieldTaillTxtC1; }
+    QSlider *SliderWc1() const { return m_SliderWc1; }
+    QSlider *SliderHc1() const { return m_SliderHc1; }
+    QCheckBox *ChBoxImgC1Prop() const { return m_ChBoxImgC1Prop; }
+    QPushButton *PushButtCentrImgC1() const { return m_PushButtCentrImgC1; }
+    UpDownArrows *UpDownArrTaillTxtC() const { return m_UpDownArrTaillTxtC; }
+    QPushButton *PushButtAdjWImgC1() const { return m_PushButtAdjWImgC1; }
+    QPushButton *PushButtAdjHImgC1() const { return m_PushButtAdjHImgC1; }
+    QLineEdit *TxtFieldSlidWc1() const { return m_TxtFieldSlidWc1; }
+    QLineEdit *TxtFieldSlidHc1() const { return m_TxtFieldSlidHc1; }
+    QPushButton *PushButtSelColFdImg() const { return m_PushButtSelColFdImg; }
+    QPushButton *PushButtInvCart() const { return m_PushButtInvCart; }
+    QPushButton *PushButtEffCarte() const { return m_PushButtEffCarte; }
+    QTextEdit *TxtAreaC1() const { return m_TxtAreaC1; }
+    UpDownArrows *UpDownArrWc1() const { return m_UpDownArrWc1; }
+    UpDownArrows *UpDownArrHc1() const { return m_UpDownArrHc1; }
+    QPushButton *PushButtSymAxeV() const { return m_PushButtSymAxeV; }
+    QPushButton *PushButtSymAxeH() const { return m_PushButtSymAxeH; }
+    QPushButton *PushButtJouerSon() const { return m_PushButtJouerSon; }
+    QPushButton *PushButtSelColText() const { return m_PushButtSelColText; }
+    QCheckBox *ChBoxCoulText() const { return m_ChBoxCoulText; }
+    QLabel *LabColFdImg() const { return m_LabColFdImg; }
+    QPushButton *PushButtRotD() const { return m_PushButtRotD; }
+    QPushButton *PushButtRotG() const { return m_PushButtRotG; }
+    QPushButton *PushButtRotC() const { return m_PushButtRotC; }
+    QProgressBar *ProgBarCalcul() const { return m_ProgBarCalcul; }
+    QLabel *LabCarte1() const { return m_LabCarte1; }
+    QLabel *LabCarte2() const { return m_LabCarte2; }
+    ColorSwatch *CanvSelColText() const { return m_CanvSelColText; }
+    ColorSwatch *CanvSelColFdImg() const { return m_CanvSelColFdImg; }
+    Canvas *CanvFocus() const { return m_CanvFocus; }
+    QLabel *LabNbCartes() const { return m_LabNbCartes; }
+    ActionTimer *TimerAct() const { return m_TimerAct; }
+    QLabel *LabScore() const { return m_LabScore; }
+    QPushButton *TestButtDebug() const { return m_TestButtDebug; }
+    QCheckBox *TestChBoxEnabMenu() const { return m_TestChBoxEnabMenu; }
+    ActionTimer *TimerQuit() const { return m_TimerQuit; }
+    WorkerThread *ThreadPivotImg() const { return m_ThreadPivotImg; }
+    QCheckBox *ChBoxPrLgTitr() const { return m_ChBoxPrLgTitr; }
+    // Element index of the blocking label set; null when there is none. The set's
+    // labels lie on the window itself, above the control area.
+    Fncts::BlockLabel *LabBlockUI(int index) const;
+    int LabBlockUICount() const;
+    SegmentedButton *SegButtCentrTxt() const { return m_SegButtCentrTxt; }
+    SegmentedButton *SegButtEditTxt() const { return m_SegButtEditTxt; }
+    UrlConnection *URLCnctVerMaJ() const { return m_URLCnctVerMaJ; }
+    PopupList *PopupDpi() const { return m_PopupDpi; }
+    QCheckBox *ChBoxImgFond() const { return m_ChBoxImgFond; }
+    QPushButton *PushButtCrop() const { return m_PushButtCrop; }
+    QCheckBox *ChBoxCartCadr() const { return m_ChBoxCartCadr; }
+    QLabel *LabDebug() const { return m_LabDebug; }
+    QLabel *LabDpi2() const { return m_LabDpi2; }
+    QLabel *LabDpi1() const { return m_LabDpi1; }
+    PopupList *PopMenuTypFichC1() const { return m_PopMenuTypFichC1; }
+    PopupList *PopMenuTypFichC2() const { return m_PopMenuTypFichC2; }
+    QCheckBox *ChBoxTtextCarte() const { return m_ChBoxTtextCarte; }
+    Canvas *CanvDrag() const { return m_CanvDrag; }
+
+    // ---- Control event handlers, in binding order. Each receives its control
+    // first. Those still empty belong to parts of the program not built yet.
+    void RadGrpOrdo_SelectionChanged(RadioGroup *control, int selectedIndex);
+    void CanvC1_Paint(Canvas *control, QPainter &g, const QRect &area);
+    void CanvC1_DropObject(Canvas *control, const QMimeData *item);
+    bool CanvC1_MouseDown(Canvas *control, int x, int y);
+    void CanvC1_MouseDrag(Canvas *control, int x, int y);
+    void CanvC1_MouseUp(Canvas *control, int x, int y);
+    void CanvC1_MouseExit(Canvas *control);
+    void CanvC1_MouseEnter(Canvas *control);
+    bool CanvC1_KeyDown(Canvas *control, QKeyEvent *key);
+    void CanvC1_DragExit(Canvas *control);
+    bool CanvC1_DragEnter(Canvas *control, const QMimeData *item); // true refuses
+    void TxtFieldNomC_TextChanged(QLineEdit *control);
+    void CanvC2_Paint(Canvas *control, QPainter &g, const QRect &area);
+    bool CanvC2_MouseDown(Canvas *control, int x, int y);
+    void CanvC2_MouseUp(Canvas *control, int x, int y);
+    void PopupJeux_SelectionChanged(PopupList *control, int row);
+    void PopupCartes_SelectionChanged(PopupList *control, int row);
+    void TimerVerMaJ_Action(ActionTimer *control);
+    void PushButtOuvFich_Pressed(QPushButton *control);
+    void PushButtSauvFich_Pressed(QPushButton *control);
+    void EdFieldTaillTxtC1_FocusLost(QLineEdit *control);
+    bool EdFieldTaillTxtC1_KeyDown(QLineEdit *control, QKeyEvent *key); // true takes the key
+    void SliderWc1_ValueChanged(QSlider *control);
+    void SliderHc1_ValueChanged(QSlider *control);
+    void ChBoxImgC1Prop_ValueChanged(QCheckBox *control);
+    void PushButtCentrImgC1_Pressed(QPushButton *control);
+    void UpDownArrTaillTxtC_UpPressed(UpDownArrows *control);
+    void UpDownArrTaillTxtC_DownPressed(UpDownArrows *control);
+    void PushButtAdjWImgC1_Pressed(QPushButton *control);
+    void PushButtAdjHImgC1_Pressed(QPushButton *control);
+    void PushButtSelColFdImg_Pressed(QPushButton *control);
+    void PushButtInvCart_Pressed(QPushButton *control);
+    void PushButtEffCarte_Pressed(QPushButton *control);
+    void TxtAreaC1_TextChanged(QTextEdit *control);
+    void UpDownArrWc1_UpPressed(UpDownArrows *control);
+    void UpDownArrWc1_DownPressed(UpDownArrows *control);
+    void UpDownArrHc1_UpPressed(UpDownArrows *control);
+    void UpDownArrHc1_DownPressed(UpDownArrows *control);
+    void PushButtSymAxeV_Pressed(QPushButton *control);
+    void PushButtSymAxeH_Pressed(QPushButton *control);
+    void PushButtJouerSon_Pressed(QPushButton *control);
+    void PushButtSelColText_Pressed(QPushButton *control);
+    void ChBoxCoulText_ValueChanged(QCheckBox *control);
+    void PushButtRotD_Pressed(QPushButton *control);
+    void PushButtRotG_Pressed(QPushButton *control);
+    void PushButtRotC_Pressed(QPushButton *control);
+    void CanvSelColText_Paint(Canvas *control, QPainter &g, const QRect &area);
+    void CanvSelColFdImg_Paint(Canvas *control, QPainter &g, const QRect &area);
+    bool CanvFocus_KeyDown(Canvas *control, QKeyEvent *key);
+    void TimerAct_Action(ActionTimer *control);
+    void TestButtDebug_Pressed(QPushButton *control);
+    void TestChBoxEnabMenu_ValueChanged(QCheckBox *control);
+    void TimerQuit_Action(ActionTimer *control);
+    // Runs on the worker thread: touches no widget.
+    void ThreadPivotImg_Run(WorkerThread *control);
+    void ChBoxPrLgTitr_ValueChanged(QCheckBox *control);
+    void LabBlockUI_Opening(QLabel *control);
+    void SegButtCentrTxt_Pressed(SegmentedButton *control, int segmentIndex);
+    void SegButtEditTxt_Pressed(SegmentedButton *control, int segmentIndex);
+    void URLCnctVerMaJ_ContentReceived(UrlConnection *control, const QString &url, int httpStatus,
+                                       const QByteArray &content);
+    void URLCnctVerMaJ_Error(UrlConnection *control, const QString &error);
+    void ChBoxImgFond_ValueChanged(QCheckBox *control);
+    void ChBoxImgFond_DropObject(QCheckBox *control, const QMimeData *item);
+    bool ChBoxImgFond_DragEnter(QCheckBox *control, const QMimeData *item); // true refuses
+    void ChBoxImgFond_DragExit(QCheckBox *control);
+    void PushButtCrop_Pressed(QPushButton *control);
+    void ChBoxCartCadr_ValueChanged(QCheckBox *control);
+    void PopMenuTypFichC1_SelectionChanged(PopupList *control, int row);
+    void PopMenuTypFichC2_SelectionChanged(PopupList *control, int row);
+    void ChBoxTtextCarte_ValueChanged(QCheckBox *control);
+    void CanvDrag_Paint(Canvas *control, QPainter &g, const QRect &area);
+
+    // ---- Window events.
+    void Event_Opening();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void CreateControls0();
+    void CreateControls1();
+    void CreateControls2();
+    void SetTabOrder();
+
+    // Registers a control made on the area (or inside parent) under its name.
+    template <class W>
+    W *make(const char *name, QWidget *parent = nullptr);
+    // Geometry in area coordinates, locks and keyboard order of a control.
+    void place(QWidget *control, int left, int top, int width, int height, Qt::Edges locks,
+               int tabIndex);
+
+    // Run a handler: record it for tests and turn an exception into a message, so
+    // that none leaves the event; a handler with a result gives fallback then.
+    template <class F>
+    void dispatch(const char *handler, F &&f);
+    template <class R, class F>
+    R dispatchOr(const char *handler, R fallback, F &&f);
+    // A callable for a control's event that runs handler h of this window.
+    template <class C, class... A>
+    auto handler(const char *name, C *control, void (WinMain::*h)(C *, A...));
+    template <class C, class... A>
+    auto handler(const char *name, C *control, bool (WinMain::*h)(C *, A...), bool fallback);
+
+    static WinMain *s_instance;
+
+    ControlArea *m_area = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    // Focusable controls by tab index (containers' children right after them).
+    QList<std::pair<double, QWidget *>> m_tabOrder;
+
+    QGroupBox *m_GroupBoxOrdo = nullptr;
+    RadioGroup *m_RadGrpOrdo = nullptr;
+    Canvas *m_CanvC1 = nullptr;
+    QLineEdit *m_TxtFieldNomC = nullptr;
+    QLabel *m_LabJeu = nullptr;
+    Canvas *m_CanvC2 = nullptr;
+    PopupList *m_PopupJeux = nullptr;
+    PopupList *m_PopupCartes = nullptr;
+    ActionTimer *m_TimerVerMaJ = nullptr;
+    QPushButton *m_PushButtOuvFich = nullptr;
+    QPushButton *m_PushButtSauvFich = nullptr;
+    QLineEdit *m_EdFieldTaillTxtC1 = nullptr;
+    QSlider *m_SliderWc1 = nullptr;
+    QSlider *m_SliderHc1 = nullptr;
+    QCheckBox *m_ChBoxImgC1Prop = nullptr;
+    QPushButton *m_PushButtCentrImgC1 = nullptr;
+    UpDownArrows *m_UpDownArrTaillTxtC = nullptr;
+    QPushButton *m_PushButtAdjWImgC1 = nullptr;
+    QPushButton *m_PushButtAdjHImgC1 = nullptr;
+    QLineEdit *m_TxtFieldSlidWc1 = nullptr;
+    QLineEdit *m_TxtFieldSlidHc1 = nullptr;
+    QPushButton *m_PushButtSelColFdImg = nullptr;
+    QPushButton *m_PushButtInvCart = nullptr;
+    QPushButton *m_PushButtEffCarte = nullptr;
+    QTextEdit *m_TxtAreaC1 = nullptr;
+    UpDownArrows *m_UpDownArrWc1 = nullptr;
+    UpDownArrows *m_UpDownArrHc1 = nullptr;
+    QPushButton *m_PushButtSymAxeV = nullptr;
+    QPushButton *m_PushButtSymAxeH = nullptr;
+    QPushButton *m_PushButtJouerSon = nullptr;
+    QPushButton *m_PushButtSelColText = nullptr;
+    QCheckBox *m_ChBoxCoulText = nullptr;
+    QLabel *m_LabColFdImg = nullptr;
+    QPushButton *m_PushButtRotD = nullptr;
+    QPushButton *m_PushButtRotG = nullptr;
+    QPushButton *m_PushButtRotC = nullptr;
+    QProgressBar *m_ProgBarCalcul = nullptr;
+    QLabel *m_LabCarte1 = nullptr;
+    QLabel *m_LabCarte2 = nullptr;
+    ColorSwatch *m_CanvSelColText = nullptr;
+    ColorSwatch *m_CanvSelColFdImg = nullptr;
+    Canvas *m_CanvFocus = nullptr;
+    QLabel *m_LabNbCartes = nullptr;
+    ActionTimer *m_TimerAct = nullptr;
+    QLabel *m_LabScore = nullptr;
+    QPushButton *m_TestButtDebug = nullptr;
+    QCheckBox *m_TestChBoxEnabMenu = nullptr;
+    ActionTimer *m_TimerQuit = nullptr;
+    WorkerThread *m_ThreadPivotImg = nullptr;
+    QCheckBox *m_ChBoxPrLgTitr = nullptr;
+    SegmentedButton *m_SegButtCentrTxt = nullptr;
+    SegmentedButton *m_SegButtEditTxt = nullptr;
+    UrlConnection *m_URLCnctVerMaJ = nullptr;
+    PopupList *m_PopupDpi = nullptr;
+    QCheckBox *m_ChBoxImgFond = nullptr;
+    QPushButton *m_PushButtCrop = nullptr;
+    QCheckBox *m_ChBoxCartCadr = nullptr;
+    QLabel *m_LabDebug = nullptr;
+    QLabel *m_LabDpi2 = nullptr;
+    QLabel *m_LabDpi1 = nullptr;
+    PopupList *m_PopMenuTypFichC1 = nullptr;
+    PopupList *m_PopMenuTypFichC2 = nullptr;
+    QCheckBox *m_ChBoxTtextCarte = nullptr;
+    Canvas *m_CanvDrag = nullptr;
+};

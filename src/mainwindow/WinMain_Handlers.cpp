@@ -1,0 +1,124 @@
+// Handlers of the main window's control events. Each is bound to its control in
+// WinMain_Controls.cpp. The empty ones wait for the code of their feature; each
+// feature moves its handlers into its own source file when it fills them.
+
+#include "mainwindow/WinMain.h"
+
+#include "app/App.h"
+#include "mainwindow/Canvas.h"
+#include "util/Fncts.h"
+#include "util/Fncts_WindowBlocking.h"
+#include "util/Platform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+// ---- Window events.
+
+void WinMain::Event_Opening()
+{
+    // The start-up sequence comes with its own feature; so far the opening only
+    // fills the extension tables.
+    FaireTabExt();
+}
+
+void WinMain::LabBlockUI_Opening(QLabel *)
+{
+    Fncts::LabBlockUI_Opening(this, QColor(255, 0, 0));
+}
+
+void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
+void WinMain::TimerAct_Action(ActionTimer *) {}
+void WinMain::TimerQuit_Action(ActionTimer *) {}
+
+// ---- Developer aids (hidden).
+
+void WinMain::TestButtDebug_Pressed(QPushButton *)
+{
+    platform().plainAlert(QString::number(EdTailleTextCart1));
+}
+
+void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
+{
+    Fncts::DrapMenu = control->isChecked();
+    App::EnableMenuBoutons();
+}
+
+// ---- Game library.
+
+void WinMain::PopupJeux_SelectionChanged(PopupList *, int) {}
+void WinMain::PopupCartes_SelectionChanged(PopupList *, int) {}
+bool WinMain::CanvFocus_KeyDown(Canvas *, QKeyEvent *) { return false; }
+
+// ---- Card files and pairs.
+
+void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int) {}
+void WinMain::TxtFieldNomC_TextChanged(QLineEdit *) {}
+void WinMain::PushButtOuvFich_Pressed(QPushButton *) {}
+void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
+void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
+void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
+void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
+void WinMain::PopMenuTypFichC1_SelectionChanged(PopupList *, int) {}
+void WinMain::PopMenuTypFichC2_SelectionChanged(PopupList *, int) {}
+
+// ---- Text cards.
+
+void WinMain::EdFieldTaillTxtC1_FocusLost(QLineEdit *) {}
+bool WinMain::EdFieldTaillTxtC1_KeyDown(QLineEdit *, QKeyEvent *) { return false; }
+void WinMain::UpDownArrTaillTxtC_UpPressed(UpDownArrows *) {}
+void WinMain::UpDownArrTaillTxtC_DownPressed(UpDownArrows *) {}
+void WinMain::TxtAreaC1_TextChanged(QTextEdit *) {}
+void WinMain::PushButtSelColText_Pressed(QPushButton *) {}
+void WinMain::ChBoxCoulText_ValueChanged(QCheckBox *) {}
+void WinMain::CanvSelColText_Paint(Canvas *, QPainter &, const QRect &) {}
+void WinMain::ChBoxPrLgTitr_ValueChanged(QCheckBox *) {}
+void WinMain::SegButtCentrTxt_Pressed(SegmentedButton *, int) {}
+void WinMain::SegButtEditTxt_Pressed(SegmentedButton *, int) {}
+void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *) {}
+
+// ---- Card image editing.
+
+void WinMain::CanvC1_Paint(Canvas *, QPainter &, const QRect &) {}
+void WinMain::CanvC1_DropObject(Canvas *, const QMimeData *) {}
+bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }
+void WinMain::CanvC1_MouseDrag(Canvas *, int, int) {}
+void WinMain::CanvC1_MouseUp(Canvas *, int, int) {}
+void WinMain::CanvC1_MouseExit(Canvas *) {}
+void WinMain::CanvC1_MouseEnter(Canvas *) {}
+bool WinMain::CanvC1_KeyDown(Canvas *, QKeyEvent *) { return false; }
+void WinMain::CanvC1_DragExit(Canvas *) {}
+bool WinMain::CanvC1_DragEnter(Canvas *, const QMimeData *) { return true; }
+void WinMain::CanvC2_Paint(Canvas *, QPainter &, const QRect &) {}
+bool WinMain::CanvC2_MouseDown(Canvas *, int, int) { return false; }
+void WinMain::CanvC2_MouseUp(Canvas *, int, int) {}
+void WinMain::SliderWc1_ValueChanged(QSlider *) {}
+void WinMain::SliderHc1_ValueChanged(QSlider *) {}
+void WinMain::ChBoxImgC1Prop_ValueChanged(QCheckBox *) {}
+void WinMain::PushButtCentrImgC1_Pressed(QPushButton *) {}
+void WinMain::PushButtAdjWImgC1_Pressed(QPushButton *) {}
+void WinMain::PushButtAdjHImgC1_Pressed(QPushButton *) {}
+void WinMain::PushButtSelColFdImg_Pressed(QPushButton *) {}
+void WinMain::UpDownArrWc1_UpPressed(UpDownArrows *) {}
+void WinMain::UpDownArrWc1_DownPressed(UpDownArrows *) {}
+void WinMain::UpDownArrHc1_UpPressed(UpDownArrows *) {}
+void WinMain::UpDownArrHc1_DownPressed(UpDownArrows *) {}
+void WinMain::PushButtSymAxeV_Pressed(QPushButton *) {}
+void WinMain::PushButtSymAxeH_Pressed(QPushButton *) {}
+void WinMain::PushButtRotD_Pressed(QPushButton *) {}
+void WinMain::PushButtRotG_Pressed(QPushButton *) {}
+void WinMain::PushButtRotC_Pressed(QPushButton *) {}
+void WinMain::ThreadPivotImg_Run(WorkerThread *) {}
+void WinMain::CanvSelColFdImg_Paint(Canvas *, QPainter &, const QRect &) {}
+void WinMain::ChBoxImgFond_ValueChanged(QCheckBox *) {}
+void WinMain::ChBoxImgFond_DropObject(QCheckBox *, const QMimeData *) {}
+bool WinMain::ChBoxImgFond_DragEnter(QCheckBox *, const QMimeData *) { return true; }
+void WinMain::ChBoxImgFond_DragExit(QCheckBox *) {}
+void WinMain::PushButtCrop_Pressed(QPushButton *) {}
+void WinMain::ChBoxCartCadr_ValueChanged(QCheckBox *) {}
+
+// ---- Application shell.
+
+void WinMain::TimerVerMaJ_Action(ActionTimer *) {}
+void WinMain::URLCnctVerMaJ_ContentReceived(UrlConnection *, const QString &, int, const QByteArray &) {}
+void WinMain::URLCnctVerMaJ_Error(UrlConnection *, const QString &) {}

@@ -1,0 +1,187 @@
+#include "textcards/TaillAutoText.h"
+
+#include "app/App.h"
+#include "textcards/TextCardLayout.h"
+#include "textcards/TextMeasurer.h"
+
+#include <algorithm>
+
+using namespace TextCardLayout;
+
+namespace {
+
+constexpr QChar Lf = QLatin1Char('\n');
+constexpr QChar NoBreakSpace = QChar(0x00A0);
+constexpr int PreFilterSize = 144;
+constexpr qreal PreFilterShare = 0.9;
+
+void trimTrailingBlanks(QString &text)
+{
+    while (!text.isEmpty()) {
+        const QChar last = text.back();
+        if (last != QLatin1Char(' ') && last != NoBreakSpace && last != QLatin1Char('\t'))
+            break;
+        text.chop(1);
+    }
+}
+
+qreal widest(TextMeasurer &measure, const QStringList &words)
+{
+    qreal most = 0;
+    for (const QString &word : words)
+        most = std::max(most, measure.lineWidth(word));
+    return most;
+}
+
+// Keeps the words at least 0.9 of the widest one wide: only those can be the
+// widest at any other size.
+QStringList preFiltered(TextMeasurer &measure, const QStringList &words, bool bold)
+{
+    measure.setFont(PreFilterSize, bold);
+    const qreal limit = PreFilterShare * widest(measure, words);
+    QStringList kept;
+    for (const QString &word : words) {
+        if (measure.lineWidth(word) >= limit)
+            kept.append(word);
+    }
+    return kept;
+}
+
+struct Blocks
+{
+    QString title;
+    QString body;
+};
+
+Blocks split(QString text, bool hasTitle)
+{
+    while (text.endsWith(Lf))
+        text.chop(1);
+    Blocks blocks;
+    if (hasTitle) {
+        const int p = App::PositionEoF(text, int(text.size()), true, false);
+        if (p > 0)
+            blocks.title = text.left(p);
+        if (p >= 0 && p < text.size())
+            blocks.body = text.mid(p + 1);
+    } else {
+        blocks.body = text;
+    }
+    blocks.body.replace(QStringLiteral("\r\n"), QString(Lf));
+    blocks.body.replace(QLatin1Char('\r'), Lf);
+    trimTrailingBlanks(blocks.title);
+    trimTrailingBlanks(blocks.body);
+    return blocks;
+}
+
+bool wordRulePasses(TextMeasurer &measure, int size, const QStringList &titleWords, const QStringList &bodyWords)
+{
+    measure.setFont(size, true);
+    if (widest(measure, titleWords) > WrapWidth)
+        return false;
+    measure.setFont(size, false);
+    return widest(measure, bodyWords) <= WrapWidth;
+}
+
+bool heightRulePasses(TextMeasurer &measure, int size, const Blocks &blocks, bool hasTitle)
+{
+    measure.setFont(size, true);
+    const int h = int(measure.lineHeight());
+    const int y0 = firstBaselineOffset(h);
+    int t = int(measure.wrappedHeight(blocks.title, WrapWidth));
+    measure.setFont(size, false);
+    const int b = int(measure.wrappedHeight(blocks.body, WrapWidth));
+    if (hasTitle && b != 0)
+        t = withTitleGap(t, h);
+    return centredBaseline(t, b, h, y0) >= topBaseline(y0);
+}
+
+bool titleRulePasses(TextMeasurer &measure, int size, const QString &title)
+{
+    measure.setFont(size, true);
+    return measure.lineWidth(title) <= WrapWidth;
+}
+
+} // namespace
+
+namespace AutoTextSize {
+
+QStringList words(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\t'), Lf);
+    s.replace(QLatin1Char(' '), Lf);
+
+    for (const QChar mark : {u'/', u'-', u'+', u'=', u'?', u'!'}) {
+        QString out;
+        out.reserve(s.size() + 8);
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            out.append(s[i]);
+            if (s[i] != mark)
+                continue;
+            const bool gluedBefore = i > 0 && s[i - 1] == NoBreakSpace;
+            const bool gluedAfter = i + 1 < s.size() && s[i + 1] == NoBreakSpace;
+            if (!gluedBefore && !gluedAfter)
+                out.append(Lf);
+        }
+        s = out;
+    }
+
+    // A run of no-break spaces before a line end goes as a whole.
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == NoBreakSpace) {
+            qsizetype j = i;
+            while (j < s.size() && s[j] == NoBreakSpace)
+                ++j;
+            if (j < s.size() && s[j] == Lf) {
+                i = j - 1;
+                continue;
+            }
+        }
+        out.append(s[i]);
+    }
+
+    while (out.endsWith(Lf))
+        out.chop(1);
+    return out.split(Lf);
+}
+
+Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
+{
+    CardTextMeasurer cardMeasurer;
+    TextMeasurer &measure = measurer ? *measurer : cardMeasurer;
+
+    const Blocks blocks = split(text, hasTitle);
+    QStringList titleWords;
+    QStringList bodyWords;
+    if (wholeWords) {
+        titleWords = preFiltered(measure, words(blocks.title), true);
+        bodyWords = preFiltered(measure, words(blocks.body), false);
+    }
+
+    Scan result;
+    for (int n = FirstSize; n <= LastSize; ++n) {
+        ++result.sizesTried;
+        measure.setFont(n, true);
+        bool fits = true;
+        if (wholeWords)
+            fits = wordRulePasses(measure, n, titleWords, bodyWords);
+        if (fits && fitHeight)
+            fits = heightRulePasses(measure, n, blocks, hasTitle);
+        if (fits && !wholeWords && !fitHeight)
+            fits = titleRulePasses(measure, n, blocks.title);
+        if (!fits)
+            break;
+        result.size = n;
+    }
+    return result;
+}
+
+} // namespace AutoTextSize
+
+int TaillAutoText(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords)
+{
+    return AutoTextSize::scan(text, fitHeight, hasTitle, wholeWords).size;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TextMeasurer;
+
+// Automatic text size of a text card: the largest size from 7 up at which the text
+// still fits the card under the rules chosen by the two flags, found by a rising
+// scan that stops at the first size that fails.
+//   neither flag: the bold title fits the 82-point width on one line;
+//   wholeWords:   the widest title word (bold) and body word fit that width;
+//   fitHeight:    the vertically centred block stays below the top margin;
+//   both:         the word rule, then the height rule.
+namespace AutoTextSize {
+
+constexpr int FirstSize = 7;
+constexpr int LastSize = 144;
+constexpr int SizeWhenNoneFits = 6;
+
+struct Scan
+{
+    int size = SizeWhenNoneFits;
+    int sizesTried = 0;     // sizes measured, the failing one included
+};
+
+// Splits a title or body (trailing blanks already removed) into the words of the
+// word rule: blanks and line ends separate words, a line end follows each of
+// "/-+=?!" unless a no-break space touches it, and no-break spaces glue words.
+QStringList words(const QString &text);
+
+// The scan itself, on the given measurer (the card's font when null).
+Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords,
+          TextMeasurer *measurer = nullptr);
+
+} // namespace AutoTextSize
+
+// The automatic text size (6..144) of a card text with LF line ends; with hasTitle
+// its first line is the bold title.
+int TaillAutoText(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords);

@@ -1,0 +1,86 @@
+#include "textcards/TextCardRenderer.h"
+
+#include "app/App.h"
+#include "textcards/CardTextFont.h"
+#include "textcards/TextCardLayout.h"
+#include "textcards/TextMeasurer.h"
+#include "util/AppResources.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+using namespace TextCardLayout;
+
+TextCardRendering FaireCtext(const QString &content, int defaultSize, int scale)
+{
+    TextCardRendering result;
+    scale = std::clamp(scale, MinScale, MaxScale);
+
+    const TextCardContent read = LireFtext(content);
+    result.format = read.format;
+    const QString &text = read.text;
+
+    const int p = App::PositionEoF(text, int(text.size()), true, false);
+    if (p > 0) {
+        result.title = text.left(p);
+        result.body = text.mid(p + 1);
+    } else if (p == 0) {
+        result.body = text;
+    }
+
+    const MultiResPicture *blank = CarteBlanche();
+    if (!blank || blank->representations.isEmpty())
+        return result;
+
+    const int width = CardWidth * scale;
+    const int height = CardHeight * scale;
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    picture.setDotsPerMeterX(dotsPerMetre(scale));
+    picture.setDotsPerMeterY(dotsPerMetre(scale));
+
+    QPainter painter(&picture);
+    const QRect pixels(0, 0, width, height);
+    painter.drawImage(pixels, Fncts::GetPctDeSetImg(*blank, scale - 1), pixels);
+    painter.scale(scale, scale);
+
+    const int size = result.format.size > 0 ? result.format.size : defaultSize;
+    painter.setPen(TextColourInUse(result.format.colour) ? result.format.colour : QColor(Qt::black));
+
+    CardTextMeasurer measure;
+    measure.setFont(size, false);
+    const int h = int(measure.lineHeight());
+    const int y0 = firstBaselineOffset(h);
+
+    QString body = result.body;
+    int t = 0;
+    if (result.format.titleLine) {
+        measure.setFont(size, true);
+        t = int(measure.wrappedHeight(result.title, WrapWidth));
+    } else if (!result.title.isEmpty()) {
+        body = result.title + QLatin1Char('\n') + body;
+    }
+    measure.setFont(size, false);
+    const int b = int(measure.wrappedHeight(body, WrapWidth));
+    if (result.format.titleLine && b != 0)
+        t = withTitleGap(t, h);
+
+    const int yC = centredBaseline(t, b, h, y0);
+    const int y = result.format.centred && yC >= topBaseline(y0) ? yC : topBaseline(y0);
+
+    if (result.format.titleLine)
+        CardTextFont::drawWrapped(painter, CardTextFont::font(size, true), result.title, QPointF(Left, y), WrapWidth);
+    CardTextFont::drawWrapped(painter, measure.font(), body, QPointF(Left, y + t), WrapWidth);
+    painter.end();
+
+    result.picture = picture;
+    return result;
+}
+
+QImage PrepCtext(const TextCardTools &card1, int defaultSize, int scale)
+{
+    const QString content = FaireFtext(card1.cardRow, card1.text, card1.size, card1.centred,
+                                       card1.titleLine, card1.colour);
+    return FaireCtext(content, defaultSize, scale).picture;
+}

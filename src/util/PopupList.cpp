@@ -1,0 +1,87 @@
+#include "util/PopupList.h"
+
+#include <stdexcept>
+
+PopupList::PopupList(QWidget *parent)
+    : QComboBox(parent)
+{
+    // With a placeholder text, QComboBox does not select row 0 when rows arrive.
+    setPlaceholderText(QStringLiteral(" "));
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, &PopupList::indexChanged);
+    connect(this, &QComboBox::activated, this, &PopupList::userActivated);
+}
+
+void PopupList::removeAllRows()
+{
+    const bool was = m_silent;
+    m_silent = true;
+    clear();
+    setCurrentIndex(-1);
+    m_silent = was;
+}
+
+void PopupList::addRow(const QString &text)
+{
+    addRows({ text });
+}
+
+void PopupList::addRows(const QStringList &texts)
+{
+    const bool was = m_silent;
+    m_silent = true;
+    const int selected = currentIndex();
+    addItems(texts);
+    if (currentIndex() != selected)
+        setCurrentIndex(selected);
+    m_silent = was;
+}
+
+void PopupList::addSeparator()
+{
+    const bool was = m_silent;
+    m_silent = true;
+    const int selected = currentIndex();
+    insertSeparator(count());
+    if (currentIndex() != selected)
+        setCurrentIndex(selected);
+    m_silent = was;
+}
+
+void PopupList::setSelectedRowIndex(int index)
+{
+    if (index < -1 || index >= count())
+        throw std::out_of_range("PopupList: no row " + std::to_string(index));
+    setCurrentIndex(index);
+    m_changedBeforeActivation = false;
+}
+
+QString PopupList::selectedRowText() const
+{
+    return currentIndex() < 0 ? QString() : itemText(currentIndex());
+}
+
+QString PopupList::rowTextAt(int index) const
+{
+    if (index < 0 || index >= count())
+        throw std::out_of_range("PopupList: no row " + std::to_string(index));
+    return itemText(index);
+}
+
+void PopupList::indexChanged(int index)
+{
+    if (m_silent)
+        return;
+    m_changedBeforeActivation = true;
+    emit selectionChanged(index);
+}
+
+void PopupList::userActivated(int index)
+{
+    // QComboBox changes the index (raising indexChanged) before it reports the
+    // pick; only a pick of the row already selected is still to be reported.
+    const bool reported = m_changedBeforeActivation;
+    m_changedBeforeActivation = false;
+    if (!reported && !m_silent)
+        emit selectionChanged(index);
+}

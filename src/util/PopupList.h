@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QComboBox>
+
+// The program's pop-up list. Unlike a bare QComboBox it never selects a row by
+// itself: filling an empty list leaves it with no selected row (-1). Its one
+// selection event, selectionChanged, is raised
+//  - when the program sets a different selected row (setSelectedRowIndex),
+//  - when the user picks a row, also the row already selected.
+// Removing and adding rows raises nothing. Use only the functions below to change
+// the rows and the selection.
+class PopupList : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit PopupList(QWidget *parent = nullptr);
+
+    // Empties the list; the selection becomes -1.
+    void removeAllRows();
+    // Adds a row at the end; the selection stays as it was.
+    void addRow(const QString &text);
+    void addRows(const QStringList &texts);
+    // Adds a separator row (not selectable by the user; its text is empty).
+    void addSeparator();
+
+    int rowCount() const { return count(); }
+    int lastRowIndex() const { return count() - 1; }
+
+    // -1 when no row is selected.
+    int selectedRowIndex() const { return currentIndex(); }
+    // -1 deselects; any other index outside the rows throws std::out_of_range.
+    void setSelectedRowIndex(int index);
+    // Empty when no row is selected.
+    QString selectedRowText() const;
+    // Throws std::out_of_range for an index outside the rows.
+    QString rowTextAt(int index) const;
+
+signals:
+    void selectionChanged(int row);
+
+private:
+    void indexChanged(int index);
+    void userActivated(int index);
+
+    bool m_silent = false;
+    // Set when the selection changed since the user's last pick, so that a pick
+    // that changed the row is reported once.
+    bool m_changedBeforeActivation = false;
+};

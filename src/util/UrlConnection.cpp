@@ -1,0 +1,50 @@
+#include "util/UrlConnection.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+UrlConnection::UrlConnection(QObject *parent)
+    : QObject(parent)
+{
+}
+
+UrlConnection::~UrlConnection()
+{
+    abort();
+}
+
+void UrlConnection::send(const QString &method, const QUrl &url, int timeoutSeconds)
+{
+    abort();
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         m_followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                           : QNetworkRequest::ManualRedirectPolicy);
+    if (timeoutSeconds > 0)
+        request.setTransferTimeout(timeoutSeconds * 1000);
+    QNetworkReply *reply = m_manager.sendCustomRequest(request, method.toUpper().toLatin1());
+    m_reply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+}
+
+void UrlConnection::abort()
+{
+    if (QNetworkReply *reply = m_reply.data()) {
+        m_reply.clear();
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void UrlConnection::finished(QNetworkReply *reply)
+{
+    if (m_reply == reply)
+        m_reply.clear();
+    reply->deleteLater();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        emit contentReceived(reply->url(), status.toInt(), reply->readAll());
+    else
+        emit error(reply->errorString());
+}

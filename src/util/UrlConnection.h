@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkReply;
+
+// A web connection for one request at a time. Certificates are always validated
+// (Qt's default; SSL errors are never ignored). An answer with an HTTP status,
+// whatever the status, arrives as contentReceived; a request that got no answer
+// (no connection, certificate refused, timeout) arrives as error.
+class UrlConnection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UrlConnection(QObject *parent = nullptr);
+    ~UrlConnection() override;
+
+    bool followsRedirects() const { return m_followRedirects; }
+    void setFollowsRedirects(bool follow) { m_followRedirects = follow; }
+
+    // Sends method ("GET", …) to url; a request still running is aborted first.
+    void send(const QString &method, const QUrl &url, int timeoutSeconds);
+    // Aborts the running request, if any, without reporting it.
+    void abort();
+    bool isBusy() const { return !m_reply.isNull(); }
+
+    QNetworkAccessManager *manager() { return &m_manager; }
+
+signals:
+    void contentReceived(const QUrl &url, int httpStatus, const QByteArray &content);
+    void error(const QString &message);
+
+private:
+    void finished(QNetworkReply *reply);
+
+    QNetworkAccessManager m_manager;
+    QPointer<QNetworkReply> m_reply;
+    bool m_followRedirects = false;
+};

@@ -1,0 +1,114 @@
+#include "mainwindow/RadioGroup.h"
+#include "mainwindow/SegmentedButton.h"
+#include "mainwindow/WinMain.h"
+#include "texts/Localisation.h"
+#include "util/Fncts_Controls.h"
+#include "util/PopupList.h"
+#include "util/ScriptedPlatform.h"
+
+#include <QAbstractButton>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextLayout>
+
+namespace {
+
+// The texts a control draws: its caption, rows, items or segments.
+QStringList textsOf(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return { b->text() };
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text().split(u'\n');
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return { e->text() };
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return { g->title() };
+    if (auto *p = qobject_cast<PopupList *>(w)) {
+        QStringList rows;
+        for (int i = 0; i < p->rowCount(); ++i)
+            rows.append(p->rowTextAt(i));
+        return rows;
+    }
+    if (auto *r = qobject_cast<RadioGroup *>(w))
+        return r->items();
+    if (auto *s = qobject_cast<SegmentedButton *>(w)) {
+        QStringList segments;
+        for (int i = 0; i < s->segmentCount(); ++i)
+            segments.append(s->segmentAt(i).caption);
+        return segments;
+    }
+    return {};
+}
+
+// How many characters of text no font, fallbacks included, can draw: the
+// shaper gives them glyph 0, the missing-glyph box.
+int missingGlyphs(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        missing += int(run.glyphIndexes().count(0));
+    return missing;
+}
+
+} // namespace
+
+// Renders the main window offscreen. With VAMBROLITH_SCREENSHOT set to a file
+// path, the picture is written there as PNG (for a look at the captions).
+class TestWinMainScreenshot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Localisation::SetCurrentLanguage(QString());
+    }
+
+    // Every caption and help tag of the window has a glyph for each character.
+    void everyCharacterHasAGlyph()
+    {
+        ScriptedPlatform p;
+        WinMain w;
+        w.RunOpening();
+        int texts = 0;
+        for (QWidget *c : Fncts::WindowControls(&w)) {
+            QStringList all = textsOf(c);
+            all += c->toolTip().split(u'\n');
+            for (const QString &text : std::as_const(all)) {
+                if (text.trimmed().isEmpty())
+                    continue;
+                ++texts;
+                QVERIFY2(missingGlyphs(text, c->font()) == 0,
+                         qPrintable(c->objectName() + QStringLiteral(": ") + text));
+            }
+        }
+        QVERIFY(texts > 60);
+        // The check itself sees a character that no font has.
+        QCOMPARE(missingGlyphs(QStringLiteral("a\U0010FFFDb"), w.font()), 1);
+    }
+
+    void grabsTheWholeWindow()
+    {
+        ScriptedPlatform p;
+        WinMain w;
+        w.RunOpening();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPixmap shot = w.grab();
+        QCOMPARE(shot.deviceIndependentSize().toSize(), w.size());
+        const QString path = qEnvironmentVariable("VAMBROLITH_SCREENSHOT");
+        if (!path.isEmpty())
+            QVERIFY2(shot.save(path, "PNG"), qPrintable(path));
+    }
+};
+
+QTEST_MAIN(TestWinMainScreenshot)
+#include "tst_winmain_screenshot.moc"

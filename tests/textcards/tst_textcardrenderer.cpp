@@ -1,0 +1,247 @@
+#include "textcards/CardTextFont.h"
+#include "textcards/TextCardRenderer.h"
+#include "util/AppResources.h"
+
+#include "TextCardInk.h"
+
+#include <QTest>
+
+using namespace TextCardInk;
+
+namespace {
+
+constexpr int DefSize = 10;
+
+QImage render(const QString &content, int scale = 1, int defaultSize = DefSize)
+{
+    return FaireCtext(content, defaultSize, scale).picture;
+}
+
+QImage blank(int scale)
+{
+    return render(QString(), scale);
+}
+
+QList<qint64> rows(const QString &content, int scale = 1)
+{
+    return perRow(render(content, scale), blank(scale));
+}
+
+// "x" words only: no ascenders or descenders, so lines are clean bands of ink.
+const QString Xs = QStringLiteral("xxx xxxx xx xxxxx x xxxxxx xxx xx xxxx xxx xxxxx xx x xxxxxxx xx xxx xxxx x xx");
+
+} // namespace
+
+class TestTextCardRenderer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pictureSizeAndResolution_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("dotsPerMetre");
+        QTest::newRow("scale 1") << 1 << QSize(100, 142) << 2835;
+        QTest::newRow("scale 2") << 2 << QSize(200, 284) << 5669;
+    }
+
+    void pictureSizeAndResolution()
+    {
+        QFETCH(int, scale);
+        QFETCH(QSize, size);
+        QFETCH(int, dotsPerMetre);
+        for (const QString &content : {QString(), QStringLiteral("#24ch\nTitle\nBody text")}) {
+            const QImage picture = render(content, scale);
+            QCOMPARE(picture.size(), size);
+            QCOMPARE(picture.dotsPerMeterX(), dotsPerMetre);
+            QCOMPARE(picture.dotsPerMeterY(), dotsPerMetre);
+            QVERIFY(picture.hasAlphaChannel());
+        }
+        // Empty content: the blank card of that scale alone.
+        const QImage card = Fncts::GetPctDeSetImg(*CarteBlanche(), scale - 1).copy(QRect(QPoint(), size));
+        QCOMPARE(blank(scale).convertToFormat(QImage::Format_ARGB32), card.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void formatAndParts_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("titleLine");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+
+        const QColor none(0, 0, 0, 0);
+        QTest::newRow("empty") << "" << -1 << false << true << none << "" << "";
+        QTest::newRow("header") << "#12ch&cFF0000\nParis\nCapital\n" << 12 << true << true << QColor(255, 0, 0)
+                                << "Paris" << "Capital";
+        QTest::newRow("one line") << "Paris" << -1 << false << true << none << "Paris" << "";
+        QTest::newRow("parts kept without title") << QStringLiteral("#\u00A7n\nParis\nCapital") << -1 << false << false
+                                                  << none << "Paris" << "Capital";
+        QTest::newRow("leading LF") << "\nBody\nmore" << -1 << false << true << none << "" << "\nBody\nmore";
+        QTest::newRow("trailing LFs") << "A\nB\n\n\n" << -1 << false << true << none << "A" << "B";
+        QTest::newRow("header only") << "#ch" << -1 << true << true << none << "" << "";
+    }
+
+    void formatAndParts()
+    {
+        QFETCH(QString, content);
+        const TextCardRendering r = FaireCtext(content, DefSize, 1);
+        QVERIFY(!r.picture.isNull());
+        QTEST(r.format.size, "size");
+        QTEST(r.format.centred, "centred");
+        QTEST(r.format.titleLine, "titleLine");
+        QTEST(r.format.colour, "colour");
+        QTEST(r.title, "title");
+        QTEST(r.body, "body");
+    }
+
+    void topAlignedAndCentred_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
+
+    void topAlignedAndCentred()
+    {
+        QFETCH(int, scale);
+        const QString text = QStringLiteral("Paris\nCapital of France");
+        const QList<qint64> top = rows(text, scale);
+        const QList<qint64> centred = rows("#ch\n" + text, scale);
+
+        // Not centred: the block starts just under the top margin.
+        QVERIFY(firstInked(top) >= 8 * scale);
+        QVERIFY(firstInked(top) <= 14 * scale);
+        QVERIFY(lastInked(top) < 50 * scale);
+        // Centred: the same block moved down to the middle of the card.
+        const int shift = firstInked(centred) - firstInked(top);
+        QVERIFY(shift > 30 * scale);
+        QCOMPARE(lastInked(centred) - lastInked(top), shift);
+        const double middle = (firstInked(centred) + lastInked(centred)) / 2.0 / scale;
+        QVERIFY2(qAbs(middle - 71) <= 4, qPrintable(QString::number(middle)));
+    }
+
+    void sameLayoutAtBothScales()
+    {
+        for (const QString &content : {QStringLiteral("Paris\nCapital of France"), "#ch\n" + Xs, "#18\u00A7n\n" + Xs}) {
+            const QList<qint64> one = rows(content, 1);
+            const QList<qint64> two = rows(content, 2);
+            QVERIFY(qAbs(firstInked(two) - 2 * firstInked(one)) <= 2);
+            QVERIFY(qAbs(lastInked(two) - 2 * lastInked(one)) <= 2);
+            QCOMPARE(bands(two).size(), bands(one).size());
+        }
+    }
+
+    void titleIsBolder()
+    {
+        const QString text = QStringLiteral("Mmmm mm\nMmmm mm");
+        const QList<qint64> titled = rows(text);
+        const QList<Band> t = bands(titled);
+        QCOMPARE(t.size(), 2);
+        QVERIFY(sum(titled, t[0]) > sum(titled, t[1]) * 13 / 10);
+
+        const QList<qint64> plain = rows(QStringLiteral("#\u00A7n\n") + text);
+        const QList<Band> p = bands(plain);
+        QCOMPARE(p.size(), 2);
+        QVERIFY(qAbs(sum(plain, p[0]) - sum(plain, p[1])) * 10 < sum(plain, p[1]));
+        QCOMPARE(firstInked(plain), firstInked(titled));
+        // The title gap: the body line of a titled card sits lower.
+        QVERIFY(p[1].first < t[1].first);
+    }
+
+    void emptyFirstLineStartsOneLineDown()
+    {
+        const int one = firstInked(rows(QStringLiteral("#\u00A7n\nBody")));
+        const int plain = firstInked(rows(QStringLiteral("#\u00A7n\n\nBody")));
+        QVERIFY(plain - one >= 10);
+        QVERIFY(plain - one <= 13);
+        // With the first line a title, the empty title draws nothing but the body
+        // still gets the title gap.
+        const int titled = firstInked(rows(QStringLiteral("\nBody")));
+        QVERIFY(titled > plain);
+        QVERIFY(titled - plain <= 4);
+    }
+
+    void sizeFromHeaderOrDefault()
+    {
+        const auto inkHeight = [](const QList<qint64> &r) { return lastInked(r) - firstInked(r); };
+        const QImage small = render(QStringLiteral("Hello"));
+        const QImage big = render(QStringLiteral("#24\nHello"));
+        QVERIFY(inkHeight(perRow(big, blank(1))) > 2 * inkHeight(perRow(small, blank(1))));
+        // Without a size in the header the default size is drawn.
+        QCOMPARE(render(QStringLiteral("Hello"), 1, 24), big);
+        QCOMPARE(render(QStringLiteral("#24\nHello"), 1, 9), big);
+        QCOMPARE(FaireCtext(QStringLiteral("Hello"), 24, 1).format.size, -1);
+    }
+
+    void colour()
+    {
+        const QColor red = averageInk(render(QStringLiteral("#&cFF0000\nHello world")), blank(1));
+        QVERIFY(red.red() - red.green() > 80);
+        QVERIFY(qAbs(red.green() - red.blue()) <= 2);
+
+        TextCardTools card;
+        card.cardRow = 3;
+        card.text = QStringLiteral("Hello world");
+        card.colour = QColor(0, 0, 255);
+        const QColor blue = averageInk(PrepCtext(card, DefSize, 1), blank(1));
+        QVERIFY(blue.blue() - blue.red() > 80);
+        // A colour not in use is not written, so the text is black.
+        card.colour = QColor(0, 0, 255, 128);
+        const QColor black = averageInk(PrepCtext(card, DefSize, 1), blank(1));
+        QCOMPARE(black.red(), black.blue());
+        // Rows 0..2 write no header: the default format is drawn.
+        card.cardRow = 2;
+        card.colour = QColor(0, 0, 255);
+        card.size = 30;
+        QCOMPARE(PrepCtext(card, DefSize, 1), render(QStringLiteral("Hello world")));
+        card.cardRow = 3;
+        QCOMPARE(PrepCtext(card, DefSize, 1), render(QStringLiteral("#30&c0000FF\nHello world")));
+    }
+
+    void tallTextStartsAtTopAndOverflows()
+    {
+        QString tall;
+        for (int i = 0; i < 20; ++i)
+            tall += QStringLiteral("Line %1\n").arg(i);
+        const QImage top = render(tall);
+        QCOMPARE(render("#ch\n" + tall), top);
+        const QList<qint64> r = perRow(top, blank(1));
+        QVERIFY(firstInked(r) <= 14);
+        QCOMPARE(lastInked(r), 141);
+    }
+
+    // Wrapping at 82 points: drawing makes as many lines as measuring counts.
+    void wrapsAsMeasured_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::newRow("x words 10") << Xs << 10;
+        QTest::newRow("x words 11") << Xs << 11;
+        QTest::newRow("x words 12") << Xs << 12;
+        QTest::newRow("one long word") << QString(40, QLatin1Char('x')) << 12;
+        QTest::newRow("line ends") << QStringLiteral("xx\n\nxxx xx xxxx\nx") << 14;
+    }
+
+    void wrapsAsMeasured()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        for (int scale : {1, 2}) {
+            const QString content = QStringLiteral("#%1\u00A7n\n").arg(size) + text;
+            const QImage card = render(content, scale);
+            const QFont font = CardTextFont::font(size, false);
+            const int emptyLines = text.count(QStringLiteral("\n\n"));
+            const int lines = qRound(CardTextFont::wrappedHeight(font, text, 82) / CardTextFont::lineHeight(font));
+            QCOMPARE(bands(perRow(card, blank(scale))).size() + emptyLines, lines);
+            const QList<qint64> columns = perColumn(card, blank(scale));
+            QVERIFY(firstInked(columns) >= 10 * scale);
+            QVERIFY(lastInked(columns) <= 92 * scale);
+        }
+    }
+};
+
+QTEST_MAIN(TestTextCardRenderer)
+#include "tst_textcardrenderer.moc"
