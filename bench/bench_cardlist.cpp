@@ -1,12 +1,17 @@
-// Time of building a game's card list (scan, pairing, rows), next to the time of
-// merely listing its "Cartes" folder: a complete game, and a game whose "Cartes"
-// holds 2,000 card files that pair with nothing (alerts off).
+// Time of building a game's card list, by the plain functions (scan, pairing,
+// rows) and by the main window (the same, plus the list control, the labels and
+// the row selection), next to the time of merely listing its "Cartes" folder: a
+// complete game, and a game whose "Cartes" holds 2,000 card files that pair with
+// nothing (alerts off).
+#include "app/App.h"
 #include "library/CardFileName.h"
 #include "library/CardPairing.h"
 #include "library/CardPopupRows.h"
 #include "library/GameFolderScan.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,8 +73,14 @@ int buildCardList(const FolderItem &game)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
+    App::DossJeux = FolderItem(dir.path());
+    Fncts::AinitProg = true;
+    WinMain win;
+    win.FaireTabExt();
     QTextStream out(stdout);
     struct Case { const char *label; FolderItem game; int runs; };
     const Case cases[] = {
@@ -82,9 +93,14 @@ int main(int argc, char **argv)
         const double listing = timeIt(c.runs, [&] { listed = int(cards.children().size()); });
         int rows = 0;
         const double building = timeIt(c.runs, [&] { rows = buildCardList(c.game); });
-        out << c.label << ": listing \"Cartes\" (" << listed << " entries) " << QString::number(listing, 'f', 3)
-            << " ms; building the card list (" << rows << " rows) " << QString::number(building, 'f', 3)
-            << " ms; ratio " << QString::number(building / std::max(listing, 1e-6), 'f', 1) << "\n";
+        win.NomJeuCour = c.game.name();
+        const double window = timeIt(c.runs, [&] { win.FairePopCartes(true, false, QString(), -1); });
+        const auto ms = [](double t) { return QString::number(t, 'f', 3) + QStringLiteral(" ms"); };
+        out << c.label << ":\n  listing \"Cartes\" (" << listed << " entries): " << ms(listing)
+            << "\n  card list by the plain functions (" << rows << " rows): " << ms(building) << " ("
+            << QString::number(building / std::max(listing, 1e-6), 'f', 1) << " x the listing)"
+            << "\n  WinMain.FairePopCartes: " << ms(window) << " ("
+            << QString::number(window / std::max(listing, 1e-6), 'f', 1) << " x the listing)\n";
     }
     return 0;
 }
