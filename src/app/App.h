@@ -21,6 +21,10 @@ int PositionEoF(const QString &text, int defaut, bool lf, bool cr);
 // Sets the enabled state of the main window's controls and menu items after a change.
 void EnableMenuBoutons();
 
+// The collection prefix of a game name: up to and including its "#" when the name
+// holds exactly one "#" and does not begin with it; otherwise "".
+QString RetNomGrp(const QString &gameName);
+
 // Puts every value back to its start value (between tests).
 void ResetState();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/GameItemLocation.h"
 #include "util/FolderItem.h"
 #include "util/Platform.h"
 
@@ -144,6 +145,19 @@ public:
 
     // Fills the six extension tables.
     void FaireTabExt();
+
+    // ---- Card list of the current game (src/library/WinMain_CardList.cpp).
+    // Rebuilds the card list: checks the game folder (one continue-checks alert per
+    // problem while alertsOn), pairs its card files, fills PopupCartes and its
+    // per-row tables, offers the refused items for deletion, shows the counts line,
+    // creates a missing "Cartes", shows the score-file name and selects a row.
+    // folderOk False scans nothing. The selected row is rowIndex, or when it is -1
+    // the first row whose text is rowText; row 3 when that gives none, a blank pair
+    // row or a row past the end; row 0 while Fncts::AinitProg is False.
+    void FairePopCartes(bool folderOk, bool alertsOn, const QString &rowText, qint16 rowIndex);
+    // An item of the current game: the game folder, a file of it, its "Cartes"
+    // folder or a card file (see GameItem). Nil when it can't be had.
+    FolderItem RetEltCarte(GameItem kind, const QString &name, const QString &extension, bool mustExist) const;
 
     // ---- Controls, in creation order.
     QGroupBox *GroupBoxOrdo() const { return m_GroupBoxOrdo; }

@@ -1,0 +1,13 @@
+#include "app/App.h"
+
+namespace App {
+
+QString RetNomGrp(const QString &gameName)
+{
+    const qsizetype i = gameName.indexOf(QLatin1Char('#'));
+    if (i + 1 < 2 || gameName.indexOf(QLatin1Char('#'), i + 1) >= 0)
+        return QString();
+    return gameName.left(i + 1);
+}
+
+} // namespace App

@@ -1,0 +1,101 @@
+#include "library/CardFileName.h"
+
+CardExtensions CardExtensions::standard()
+{
+    CardExtensions t;
+    t.image = { QStringLiteral(".png"), QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+                QStringLiteral(".tif"), QStringLiteral(".tiff"), QStringLiteral(".gif"), QStringLiteral(".pdf"),
+                QStringLiteral(".pct"), QStringLiteral(".pict") };
+    t.text = { QStringLiteral(".txt") };
+    t.sound = { QStringLiteral(".wav"), QStringLiteral(".aiff"), QStringLiteral(".aif"), QStringLiteral(".mp3"),
+                QStringLiteral(".sfil"), QStringLiteral(".aac") };
+    return t;
+}
+
+bool CardExtensions::contains(const QStringList &table, const QString &extension)
+{
+    return !extension.isEmpty() && table.contains(extension, Qt::CaseInsensitive);
+}
+
+CardKind CardExtensions::kindOf(const QString &extension) const
+{
+    if (isImage(extension))
+        return CardKind::Image;
+    if (isText(extension))
+        return CardKind::Text;
+    if (isSound(extension))
+        return CardKind::Sound;
+    return CardKind::None;
+}
+
+QString CardExtensions::imageEntry(const QString &extension) const
+{
+    for (const QString &e : image) {
+        if (e.compare(extension, Qt::CaseInsensitive) == 0)
+            return e;
+    }
+    return QString();
+}
+
+QString NameExtension(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1)
+        return QString();
+    return name.mid(dot);
+}
+
+namespace {
+
+bool holdsControlCharacter(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CardFileName CardFileName::parse(const QString &name, const CardExtensions &tables)
+{
+    CardFileName f;
+    f.extension = NameExtension(name);
+    f.kind = tables.kindOf(f.extension);
+    f.baseName = name.left(name.size() - f.extension.size());
+    if (f.kind == CardKind::None) {
+        f.status = Status::BadType;
+        return f;
+    }
+    f.status = Status::BadName;
+    if (f.baseName.size() < 2 || holdsControlCharacter(name))
+        return f;
+    const QChar last = f.baseName.back();
+    if (f.baseName.at(f.baseName.size() - 2) != QLatin1Char('-')
+        || !QStringLiteral("12AB").contains(last, Qt::CaseInsensitive))
+        return f;
+    f.suffix = last;
+    f.pairName = f.baseName.left(f.baseName.size() - 2);
+    f.status = Status::Conforming;
+    return f;
+}
+
+bool CardFileName::IsCard1Suffix(QChar c)
+{
+    return c == QLatin1Char('1') || c.toUpper() == QLatin1Char('A');
+}
+
+bool CardFileName::IsOrderedSuffix(QChar c)
+{
+    const QChar u = c.toUpper();
+    return u == QLatin1Char('A') || u == QLatin1Char('B');
+}
+
+bool CardFileName::AreComplementary(QChar x, QChar y)
+{
+    const QChar a = x.toUpper();
+    const QChar b = y.toUpper();
+    return (a == QLatin1Char('1') && b == QLatin1Char('2')) || (a == QLatin1Char('2') && b == QLatin1Char('1'))
+        || (a == QLatin1Char('A') && b == QLatin1Char('B')) || (a == QLatin1Char('B') && b == QLatin1Char('A'));
+}

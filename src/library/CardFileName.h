@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// The items of a game folder, looked up by these names.
+namespace GameFolderNames {
+inline const QString Copyright = QStringLiteral("Copyright.txt");
+inline const QString Background = QStringLiteral("Fond");  // + an image extension
+inline const QString Back = QStringLiteral("Dos");         // + an image extension
+inline const QString Cards = QStringLiteral("Cartes");
+} // namespace GameFolderNames
+
+enum class CardKind { None, Image, Text, Sound };
+
+// The accepted card extensions per kind, each with its leading "."; an extension
+// is looked up without regard to letter case, as the card loaders do.
+struct CardExtensions
+{
+    QStringList image;
+    QStringList text;
+    QStringList sound;
+
+    // The main window's tables, in their order.
+    static CardExtensions standard();
+
+    CardKind kindOf(const QString &extension) const;
+    bool isImage(const QString &extension) const { return contains(image, extension); }
+    bool isText(const QString &extension) const { return contains(text, extension); }
+    bool isSound(const QString &extension) const { return contains(sound, extension); }
+    // The table entry equal to extension ignoring case; "" when none.
+    QString imageEntry(const QString &extension) const;
+
+private:
+    static bool contains(const QStringList &table, const QString &extension);
+};
+
+// "." + the text after the last "." of a file name; "" when the name has no dot or
+// is nothing but "." + extension (a hidden file).
+QString NameExtension(const QString &name);
+
+// A card file name: pair name, suffix ("-1", "-2", "-A", "-B") and extension.
+struct CardFileName
+{
+    enum class Status { Conforming, BadType, BadName };
+
+    Status status = Status::BadType;
+    QString baseName;   // the name without its extension
+    QString pairName;   // the base name without its suffix (may be empty)
+    QChar suffix;       // '1', '2', 'A' or 'B' as written (letter case kept)
+    QString extension;  // as written, with its "."
+    CardKind kind = CardKind::None;
+
+    bool conforms() const { return status == Status::Conforming; }
+    // "-1" or "-A": the pair's card 1.
+    bool isCard1() const { return IsCard1Suffix(suffix); }
+    bool isOrdered() const { return IsOrderedSuffix(suffix); }
+
+    // The type is checked before the name. A base name shorter than the suffix, or a
+    // name holding a control character (pair records are Tab-separated), is refused
+    // for its name.
+    static CardFileName parse(const QString &name, const CardExtensions &tables);
+
+    static bool IsCard1Suffix(QChar c);
+    static bool IsOrderedSuffix(QChar c);
+    // "1" and "2", or "A" and "B" (either order, any letter case).
+    static bool AreComplementary(QChar x, QChar y);
+};

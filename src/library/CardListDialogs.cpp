@@ -1,0 +1,59 @@
+#include "library/CardListDialogs.h"
+
+#include "library/CardListTexts.h"
+#include "texts/Localisation.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Sounds.h"
+#include "util/Fncts_TextForms.h"
+
+#include <QDir>
+
+bool ContinueChecksAlert(const QString &text, QWidget *window)
+{
+    Fncts::BeepNbT(1);
+    const qint16 answer = Fncts::MyDialogBox(
+        text + QLatin1Char('\n') + QLatin1Char(' ') + Localisation::Txt_ContinuVerif(), QString(),
+        Localisation::Btn_Ok(), Localisation::Btn_NePlusAlert(), QString(), 0, window, true,
+        Fncts::SafeAnswer::Action);
+    return answer == Fncts::DialogBoxAction;
+}
+
+bool ContinueChecksAlerts::continueChecks(const CheckProblem &problem)
+{
+    return ContinueChecksAlert(CheckProblemText(problem), m_window);
+}
+
+void OfferRejectRemovals(const FolderItem &folder, const QStringList &names, QWidget *window)
+{
+    for (const QString &name : names) {
+        Fncts::BeepNbT(1);
+        const QString question = Localisation::Txt_SurEffFich();
+        const QString message = Fncts::FracTexte(question, 1) + name + Fncts::FracTexte(question, 2)
+            + QStringLiteral("\n \n") + Localisation::Txt_FichNonConform();
+        const qint16 answer = Fncts::MyDialogBox(message, QString(), Localisation::Btn_Supp(),
+                                                 Localisation::Btn_NePasSupp(), QString(), 0, window, true,
+                                                 Fncts::SafeAnswer::Cancel);
+        if (answer != Fncts::DialogBoxAction)
+            continue;
+        // Not resolved: a refused link goes, its target stays.
+        const FolderItem item = folder.child(name);
+        if (item.isNull() || Fncts::RemoveFileOrFolder(item, false)) {
+            Fncts::BeepNbT(1);
+            Fncts::MyDialogBox(Localisation::Txt_Supress_Imposs(), QString(), Localisation::Btn_Ok(), QString(),
+                               QString(), 1, window, true, Fncts::SafeAnswer::Action);
+        }
+    }
+}
+
+bool CreateMissingCardsFolder(const FolderItem &cards, QWidget *window)
+{
+    if (!cards.exists())
+        QDir().mkdir(cards.path());
+    if (Fncts::IsDoss_f(cards))
+        return true;
+    Fncts::BeepNbT(1);
+    Fncts::MyDialogBox(Localisation::Txt_DossCartesExistePas(), QString(), Localisation::Btn_Ok(), QString(),
+                       QString(), 1, window, true, Fncts::SafeAnswer::Action);
+    return false;
+}

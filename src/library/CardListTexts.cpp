@@ -1,0 +1,63 @@
+#include "library/CardListTexts.h"
+
+#include "app/App.h"
+#include "util/Fncts_TextForms.h"
+#include "texts/Localisation.h"
+
+namespace {
+
+QString itemProblem(const QString &subject, const QString &problem)
+{
+    return subject + QLatin1Char('\n') + problem;
+}
+
+} // namespace
+
+QString CheckProblemText(const CheckProblem &p)
+{
+    switch (p.kind) {
+    case CheckProblem::Kind::AliasOrPackage:
+        return itemProblem(p.subject, Localisation::Txt_AliasPackNonAccept());
+    case CheckProblem::Kind::NotCardType:
+        return itemProblem(p.subject, Localisation::Txt_ErreurTypeCarte());
+    case CheckProblem::Kind::BadCardName:
+        return itemProblem(p.subject, Localisation::Txt_ErreurNomCarte());
+    case CheckProblem::Kind::CardCount: {
+        const QString t = Localisation::Txt_ErreurNbCartes();
+        return Fncts::FracTexte(t, 1) + QString::number(p.count) + Fncts::FracTexte(t, 2);
+    }
+    case CheckProblem::Kind::PairSuffixes:
+        return itemProblem(p.subject + QStringLiteral(" … ") + p.other, Localisation::Txt_CartesFormantPaire());
+    case CheckProblem::Kind::NoPartner:
+        return itemProblem(p.subject, Localisation::Txt_CarteDoiventPaire());
+    }
+    return p.subject;
+}
+
+QString CountsLine(bool copyright, bool background, bool back, int cardCount, int pairCount)
+{
+    const QString t = Localisation::Txt_CopFdDosCartes();
+    const auto flag = [](bool found) { return found ? QStringLiteral("1") : QStringLiteral("0"); };
+    return Fncts::FracTexte(t, 1) + flag(copyright) + Fncts::FracTexte(t, 2) + flag(background)
+        + Fncts::FracTexte(t, 3) + flag(back) + Fncts::FracTexte(t, 4) + QString::number(cardCount)
+        + Fncts::FracTexte(t, 5) + QString::number(pairCount) + Fncts::FracTexte(t, 6);
+}
+
+QString ScoreFileName(const QString &gameName, const CardKindFlags &flags)
+{
+    QString name = QStringLiteral("Scores 00C");
+    if (!gameName.endsWith(QLatin1Char('+')))
+        return name + QLatin1Char(' ') + gameName + QStringLiteral(".txt");
+    const QString group = App::RetNomGrp(gameName);
+    if (!group.isEmpty())
+        name += QLatin1Char(' ') + group;
+    if (flags.image)
+        name += QStringLiteral(" I");
+    if (flags.text)
+        name += QStringLiteral(" T");
+    if (flags.sound)
+        name += QStringLiteral(" S");
+    if (flags.ordered)
+        name += QStringLiteral(" O");
+    return name + QStringLiteral(".txt");
+}

@@ -1,0 +1,125 @@
+#include "library/CardPairing.h"
+
+#include "util/Fncts_Paths.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+QString PairRecord::text() const
+{
+    const QChar tab = QLatin1Char('\t');
+    return name + tab + ext1 + tab + ext2 + tab + (ordered ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+PairRecord PairRecord::fromText(const QString &text)
+{
+    const QStringList f = text.split(QLatin1Char('\t'));
+    PairRecord r;
+    r.name = f.value(0);
+    r.ext1 = f.value(1);
+    r.ext2 = f.value(2);
+    r.ordered = f.value(3).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return r;
+}
+
+bool PairRecordLess(const PairRecord &a, const PairRecord &b)
+{
+    const QString ta = a.text();
+    const QString tb = b.text();
+    const int c = ta.compare(tb, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : ta < tb;
+}
+
+namespace {
+
+// A card file, its name taken apart once.
+struct Card
+{
+    QString baseName;
+    QString pairName;
+    QString pairKey; // pairName case-folded, for the comparisons
+    QString extension;
+    QChar suffix;
+};
+
+Card takeApart(const QString &name)
+{
+    Card w;
+    w.extension = NameExtension(name);
+    w.baseName = name.left(name.size() - w.extension.size());
+    // The scan lets only base names of two characters or more through.
+    w.pairName = w.baseName.left(std::max<qsizetype>(0, w.baseName.size() - 2));
+    w.suffix = w.baseName.isEmpty() ? QChar() : w.baseName.back();
+    w.pairKey = w.pairName.normalized(QString::NormalizationForm_C).toCaseFolded();
+    return w;
+}
+
+void noteKinds(const QString &extension, const CardExtensions &tables, CardKindFlags &flags)
+{
+    flags.image = flags.image || tables.isImage(extension);
+    flags.text = flags.text || tables.isText(extension);
+    flags.sound = flags.sound || tables.isSound(extension);
+}
+
+} // namespace
+
+CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &tables, CheckBatch &batch)
+{
+    QList<Card> cards;
+    cards.reserve(cardFiles.size());
+    for (const QString &name : cardFiles)
+        cards.append(takeApart(name));
+    // The cards of each pair name, in list order: a card looks only at those.
+    QHash<QString, QList<qsizetype>> byPairName;
+    for (qsizetype i = 0; i < cards.size(); ++i)
+        byPairName[cards.at(i).pairKey].append(i);
+    QList<bool> done(cards.size(), false);
+
+    CardPairing result;
+    result.records.reserve(cards.size());
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (done.at(i))
+            continue;
+        done[i] = true;
+        const Card &card = cards.at(i);
+
+        qsizetype partner = -1;
+        for (const qsizetype j : *byPairName.constFind(card.pairKey)) {
+            if (done.at(j))
+                continue;
+            const Card &m = cards.at(j);
+            if (CardFileName::AreComplementary(card.suffix, m.suffix)) {
+                if (partner >= 0) {
+                    // A second candidate: neither is taken, each gets its own turn.
+                    partner = -1;
+                    break;
+                }
+                partner = j;
+            } else {
+                batch.report({ CheckProblem::Kind::PairSuffixes, card.baseName, m.baseName, 0 });
+            }
+        }
+
+        QString partnerExt;
+        if (partner < 0) {
+            batch.report({ CheckProblem::Kind::NoPartner, card.baseName, {}, 0 });
+        } else {
+            partnerExt = cards.at(partner).extension;
+            done[partner] = true;
+        }
+
+        PairRecord r;
+        r.name = Fncts::Naff(card.pairName, true, true);
+        const bool first1 = CardFileName::IsCard1Suffix(card.suffix);
+        r.ext1 = first1 ? card.extension : partnerExt;
+        r.ext2 = first1 ? partnerExt : card.extension;
+        r.ordered = CardFileName::IsOrderedSuffix(card.suffix);
+        noteKinds(r.ext1, tables, result.flags);
+        noteKinds(r.ext2, tables, result.flags);
+        result.flags.ordered = result.flags.ordered || r.ordered;
+        result.records.append(r);
+    }
+    std::stable_sort(result.records.begin(), result.records.end(), PairRecordLess);
+    return result;
+}

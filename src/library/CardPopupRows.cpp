@@ -1,0 +1,63 @@
+#include "library/CardPopupRows.h"
+
+#include "library/GameFolderScan.h"
+#include "texts/Localisation.h"
+
+namespace {
+
+void appendRow(CardPopupRows &rows, const QString &text, const QString &ext1, const QString &ext2, bool ordered)
+{
+    rows.texts.append(text);
+    rows.c1ext.append(ext1);
+    rows.c2ext.append(ext2);
+    rows.ordo.append(ordered);
+}
+
+} // namespace
+
+CardPopupRows BuildCardPopupRows(const GameScan &scan, const QList<PairRecord> &records)
+{
+    CardPopupRows rows;
+    const qsizetype total = std::max<qsizetype>(CardListLastRow + 1, 3 + records.size());
+    rows.texts.reserve(total);
+    rows.c1ext.reserve(total);
+    rows.c2ext.reserve(total);
+    rows.ordo.reserve(total);
+
+    appendRow(rows, Localisation::Txt_Copyright(), scan.copyrightExt, QString(), false);
+    appendRow(rows, Localisation::Txt_Fond(), scan.backgroundExt, QString(), false);
+    appendRow(rows, Localisation::Txt_Dos(), scan.backExt, QString(), false);
+    for (const PairRecord &r : records)
+        appendRow(rows, r.name, r.ext1, r.ext2, r.ordered);
+    rows.pairCount = int(records.size());
+
+    const QString blank = QLatin1Char(':') + Localisation::Txt_Paire();
+    for (int row = rows.count(); row <= CardListLastRow; ++row)
+        appendRow(rows, blank + QStringLiteral("%1").arg(row - 2, 2, 10, QLatin1Char('0')), QString(), QString(), false);
+    return rows;
+}
+
+bool IsBlankPairRow(const QString &rowText)
+{
+    return rowText.startsWith(QLatin1Char(':'));
+}
+
+int CardRowToSelect(const CardPopupRows &rows, const QString &rowText, int rowIndex, bool startUpDone)
+{
+    if (!startUpDone)
+        return 0;
+    int r = rowIndex;
+    if (r == -1) {
+        const int last = std::min(rows.lastNamedRow(), rows.count() - 1);
+        for (int i = 0; i <= last; ++i) {
+            if (rows.texts.at(i).compare(rowText, Qt::CaseInsensitive) == 0) {
+                r = i;
+                break;
+            }
+        }
+    }
+    // A remembered row of a longer list may lie past the end of this one.
+    if (r < 0 || r >= rows.count() || IsBlankPairRow(rows.texts.at(r)))
+        return FirstPairRow;
+    return r;
+}

@@ -1,0 +1,103 @@
+#include "library/GameFolderScan.h"
+
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Paths.h"
+#include "util/Fncts_Sounds.h"
+
+namespace {
+
+QString shownName(const QString &name)
+{
+    return Fncts::Naff(name, true, true);
+}
+
+// An item of the game folder itself: absent (or a broken alias) is no problem;
+// an alias or a folder is refused. Returns whether it is a usable file.
+bool checkGameFile(const FolderItem &gameFolder, const QString &name, GameScan &scan, CheckBatch &batch)
+{
+    const FolderItem item = gameFolder.child(name);
+    if (!Fncts::PasNil_Existe_Alias(item, true))
+        return false;
+    if (item.isAlias() || item.isFolder()) {
+        if (batch.on()) {
+            scan.gameFolderRejects.append(name);
+            batch.report({ CheckProblem::Kind::AliasOrPackage, shownName(name), {}, 0 });
+        }
+        return false;
+    }
+    return true;
+}
+
+QString findPicture(const FolderItem &gameFolder, const QString &base, const CardExtensions &tables,
+                    GameScan &scan, CheckBatch &batch)
+{
+    for (const QString &e : tables.image) {
+        if (checkGameFile(gameFolder, base + e, scan, batch))
+            return e;
+    }
+    return QString();
+}
+
+void scanCardsFolder(const FolderItem &cards, const CardExtensions &tables, GameScan &scan, CheckBatch &batch)
+{
+    for (const FolderItem &entry : cards.children()) {
+        const QString name = entry.name();
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        if (!entry.exists()) {
+            // Gone since the folder was read.
+            Fncts::BeepNbT(1);
+            continue;
+        }
+        CheckProblem::Kind refusal;
+        if (entry.isAlias() || entry.isFolder()) { // packages included
+            refusal = CheckProblem::Kind::AliasOrPackage;
+        } else {
+            const CardFileName card = CardFileName::parse(name, tables);
+            if (card.conforms()) {
+                scan.cardFiles.append(name);
+                continue;
+            }
+            refusal = card.status == CardFileName::Status::BadType ? CheckProblem::Kind::NotCardType
+                                                                   : CheckProblem::Kind::BadCardName;
+        }
+        if (batch.on()) {
+            scan.cardFolderRejects.append(name);
+            batch.report({ refusal, shownName(name), {}, 0 });
+        }
+    }
+}
+
+} // namespace
+
+GameScan ScanGameFolder(const FolderItem &gameFolder, const FolderItem &cardsItem,
+                        const CardExtensions &tables, CheckBatch &batch)
+{
+    GameScan scan;
+    if (!gameFolder.isNull()) {
+        scan.gameFolder = gameFolder;
+        if (checkGameFile(gameFolder, GameFolderNames::Copyright, scan, batch))
+            scan.copyrightExt = QStringLiteral(".txt");
+        scan.backgroundExt = findPicture(gameFolder, GameFolderNames::Background, tables, scan, batch);
+        scan.backExt = findPicture(gameFolder, GameFolderNames::Back, tables, scan, batch);
+
+        scan.cardsItem = cardsItem;
+        if (!cardsItem.isNull()) {
+            if (!cardsItem.exists()) {
+                scan.cardsFolderToCreate = true;
+            } else if (cardsItem.isAlias() || !Fncts::IsDoss_f(cardsItem)) {
+                scan.cardsFolderToCreate = true;
+                if (batch.on()) {
+                    scan.gameFolderRejects.append(cardsItem.name());
+                    // The name as the file system gives it.
+                    batch.report({ CheckProblem::Kind::AliasOrPackage, cardsItem.name(), {}, 0 });
+                }
+            } else {
+                scanCardsFolder(cardsItem, tables, scan, batch);
+            }
+        }
+    }
+    if (scan.cardCount() != GameCardCount)
+        batch.report({ CheckProblem::Kind::CardCount, {}, {}, scan.cardCount() });
+    return scan;
+}

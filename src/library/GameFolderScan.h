@@ -1,0 +1,34 @@
+#pragma once
+
+#include "library/CardFileName.h"
+#include "library/CheckAlerts.h"
+#include "util/FolderItem.h"
+
+#include <QStringList>
+
+// What the look at one game folder found.
+struct GameScan
+{
+    FolderItem gameFolder;       // nil when there was no usable game folder
+    FolderItem cardsItem;        // the "Cartes" item (may not exist), nil with no game folder
+    QString copyrightExt;        // ".txt" when "Copyright.txt" was found
+    QString backgroundExt;       // the image table entry under which "Fond" was found
+    QString backExt;             // the same for "Dos"
+    QStringList cardFiles;       // conforming card file names, in the folder's order
+    QStringList gameFolderRejects; // refused items of the game folder (names to offer for deletion)
+    QStringList cardFolderRejects; // refused items inside "Cartes"
+    bool cardsFolderToCreate = false; // "Cartes" is missing, an alias or not a plain folder
+
+    int cardCount() const { return int(cardFiles.size()); }
+};
+
+// Checks a game folder against the rules of a game and collects its card files.
+// Every problem goes through batch (and a refused item is collected only when its
+// alert was shown); the call ends with the 32-file count check. A nil gameFolder
+// scans nothing (the count check still runs, with 0). cardsItem is the game
+// folder's "Cartes" child, present or not.
+GameScan ScanGameFolder(const FolderItem &gameFolder, const FolderItem &cardsItem,
+                        const CardExtensions &tables, CheckBatch &batch);
+
+// The number of card files of a complete game.
+inline constexpr int GameCardCount = 32;

@@ -1,0 +1,85 @@
+// The card list of the current game: WinMain's side of the game folder scan,
+// the pairing and the card-list rows (the decisions are in the library's plain
+// functions).
+#include "mainwindow/WinMain.h"
+
+#include "app/App.h"
+#include "library/CardListDialogs.h"
+#include "library/CardListTexts.h"
+#include "library/CardPairing.h"
+#include "library/CardPopupRows.h"
+#include "library/GameFolderScan.h"
+#include "texts/Localisation.h"
+#include "util/Fncts.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/PopupList.h"
+
+#include <QLabel>
+
+namespace {
+
+// The list and its per-row tables must have one entry per row.
+void checkRowTables(int rowCount, int listRows, const WinMain &w)
+{
+    if (listRows == rowCount && w.PopOrdo.size() == rowCount && w.PopC1ext.size() == rowCount
+        && w.PopC2ext.size() == rowCount)
+        return;
+    const QChar lf = QLatin1Char('\n');
+    Fncts::DeveloperAlert(Fncts::AlertForm::Named,
+                          QStringLiteral("NbFichCarte = ") + QString::number(rowCount) + lf
+                              + QStringLiteral("PopupCartes.RowCount = ") + QString::number(listRows) + lf
+                              + QStringLiteral("NomCarte.LastIndex + 1 = ") + QString::number(rowCount) + lf
+                              + QStringLiteral("PopOrdo.LastIndex + 1 = ") + QString::number(w.PopOrdo.size()) + lf
+                              + QStringLiteral("PopC1ext.LastIndex + 1 = ") + QString::number(w.PopC1ext.size()) + lf
+                              + QStringLiteral("PopC2ext.LastIndex + 1 = ") + QString::number(w.PopC2ext.size()),
+                          QStringLiteral("FairePopCartes"));
+}
+
+} // namespace
+
+FolderItem WinMain::RetEltCarte(GameItem kind, const QString &name, const QString &extension, bool mustExist) const
+{
+    return LocateGameItem(App::DossJeux, NomJeuCour, kind, name, extension, mustExist);
+}
+
+void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowText, qint16 rowIndex)
+{
+    // Re-arms the picture-size alert for the game being shown.
+    DrapAlrtTaillImg = true;
+    LabNbCartes()->setText(Localisation::Txt_Attente());
+
+    const CardExtensions tables { TabImgExt, TabTxtExt, TabSonExt };
+    ContinueChecksAlerts alerts(this);
+    CheckBatch batch(&alerts, alertsOn);
+
+    FolderItem game;
+    FolderItem cards;
+    if (folderOk) {
+        game = RetEltCarte(GameItem::GameFolder, QString(), QString(), true);
+        if (!game.isNull())
+            cards = RetEltCarte(GameItem::CardsFolder, QString(), QString(), false);
+    }
+    const GameScan scan = ScanGameFolder(game, cards, tables, batch);
+    const CardPairing pairing = PairCardFiles(scan.cardFiles, tables, batch);
+    const CardPopupRows rows = BuildCardPopupRows(scan, pairing.records);
+
+    PopC1ext = rows.c1ext;
+    PopC2ext = rows.c2ext;
+    PopOrdo = rows.ordo;
+    PopupCartes()->removeAllRows();
+    PopupCartes()->addRows(rows.texts);
+    checkRowTables(rows.count(), PopupCartes()->rowCount(), *this);
+
+    // Offered even when the alerts were turned off after the items were met.
+    OfferRejectRemovals(scan.gameFolder, scan.gameFolderRejects, this);
+    OfferRejectRemovals(scan.cardsItem, scan.cardFolderRejects, this);
+
+    LabNbCartes()->setText(CountsLine(!scan.copyrightExt.isEmpty(), !scan.backgroundExt.isEmpty(),
+                                      !scan.backExt.isEmpty(), scan.cardCount(), rows.pairCount));
+    if (scan.cardsFolderToCreate)
+        CreateMissingCardsFolder(scan.cardsItem, this);
+    LabScore()->setText(Localisation::StTextScore() + ScoreFileName(NomJeuCour, pairing.flags));
+
+    // Raises PopupCartes' selection event, which shows the row.
+    PopupCartes()->setSelectedRowIndex(CardRowToSelect(rows, rowText, rowIndex, Fncts::AinitProg));
+}

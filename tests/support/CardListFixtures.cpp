@@ -1,0 +1,49 @@
+#include "CardListFixtures.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+
+namespace CardListFixtures {
+
+bool makeGame(const QString &gamesFolder, const QString &game, const QStringList &items)
+{
+    const QString root = gamesFolder + QLatin1Char('/') + game;
+    if (!TestSupport::makeFolder(root))
+        return false;
+    for (const QString &item : items) {
+        const qsizetype arrow = item.indexOf(QStringLiteral("->"));
+        bool ok;
+        if (arrow >= 0)
+            ok = TestSupport::makeLink(item.mid(arrow + 2), root + QLatin1Char('/') + item.left(arrow));
+        else if (item.endsWith(QLatin1Char('/')))
+            ok = TestSupport::makeFolder(root + QLatin1Char('/') + item);
+        else
+            ok = TestSupport::writeFile(root + QLatin1Char('/') + item);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QStringList completeGame()
+{
+    QStringList items { QStringLiteral("Copyright.txt"), QStringLiteral("Fond.png"), QStringLiteral("Dos.png") };
+    for (int i = 1; i <= 16; ++i) {
+        const QString p = QStringLiteral("Cartes/P%1").arg(i, 2, 10, QLatin1Char('0'));
+        items << p + QStringLiteral("-1.png") << p + QStringLiteral("-2.txt");
+    }
+    return items;
+}
+
+QStringList pairFiles(int count)
+{
+    QStringList items { QStringLiteral("Cartes/") };
+    for (int i = 1; i <= count; ++i) {
+        const QString p = QStringLiteral("Cartes/P%1").arg(i, 2, 10, QLatin1Char('0'));
+        items << p + QStringLiteral("-1.png") << p + QStringLiteral("-2.png");
+    }
+    return items;
+}
+
+} // namespace CardListFixtures
