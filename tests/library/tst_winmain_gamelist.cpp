@@ -9,6 +9,7 @@
 #include "util/PopupList.h"
 #include "util/ScriptedPlatform.h"
 
+#include "CardListFixtures.h"
 #include "Issue8Undeletable.h"
 #include "TestSupport.h"
 
@@ -221,6 +222,41 @@ private slots:
         QCOMPARE(p->alerts(), QStringList { QStringLiteral(
                                   "Please contact the authors.\nPopupJeux.Change\nNomJeuCour shouldn't be ':Alpha'") });
         QCOMPARE(App::ThrPt1, QStringLiteral("FairePopMjeux"));
+    }
+
+    void choosingAGameRebuildsItsCardList()
+    {
+        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Alpha"), CardListFixtures::completeGame()));
+        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Beta"),
+                                           QStringList { QStringLiteral("Copyright.txt"), QStringLiteral("Fond.png"),
+                                                         QStringLiteral("Dos.png") }
+                                               + CardListFixtures::pairFiles(5)));
+        startWithGames({}, QStringLiteral("Alpha"));
+        QCOMPARE(w->PopupCartes()->rowCount(), 0); // at start-up the selection only remembers its row
+
+        // Another game: its checks alert.
+        pick(w->PopupJeux(), 1);
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        QVERIFY(!p->messages().isEmpty());
+        QVERIFY(p->messages().first().startsWith(QStringLiteral("Le dossier doit contenir 32 fichiers cartes, et non 10.")));
+        QCOMPARE(w->PopupCartes()->rowCount(), 19);
+        QCOMPARE(w->PopupCartes()->rowTextAt(8), QStringLiteral(":Paire 06"));
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), 3);
+
+        // The same game again: rebuilt without alerts, the selected card row kept.
+        w->PopupCartes()->setSelectedRowIndex(5);
+        p->clear();
+        pick(w->PopupJeux(), 1);
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        QVERIFY(p->messages().isEmpty());
+        QCOMPARE(w->PopupCartes()->rowCount(), 19);
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), 5);
+
+        // Back to the complete game: its card list replaces the other.
+        pick(w->PopupJeux(), 0);
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
+        QVERIFY(!w->PopupCartes()->rowTextAt(8).startsWith(QLatin1Char(':')));
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), 5);
     }
 
     void promptRowEmptiesTheCurrentGame()
@@ -626,43 +662,51 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("alt");
-        QTest::addColumn<int>("pairs");
-        QTest::addColumn<int>("cardFrom");
         QTest::addColumn<int>("gameFrom");
-        QTest::addColumn<int>("cardTo");
+        QTest::addColumn<int>("cardFrom");
         QTest::addColumn<int>("gameTo");
+        QTest::addColumn<int>("cardTo");
         QTest::addColumn<int>("beeps");
 
-        QTest::newRow("return: first blank pair") << int(Qt::Key_Return) << false << 5 << 0 << 1 << 8 << 1 << 0;
-        QTest::newRow("keypad enter: first blank pair") << int(Qt::Key_Enter) << false << 5 << 4 << 1 << 8 << 1 << 0;
-        QTest::newRow("return on the blank pair") << int(Qt::Key_Return) << false << 5 << 8 << 1 << 8 << 1 << 1;
-        QTest::newRow("return, all pairs there") << int(Qt::Key_Return) << false << 16 << 3 << 1 << 3 << 1 << 1;
-        QTest::newRow("alt return") << int(Qt::Key_Return) << true << 5 << 0 << 1 << 0 << 1 << 1;
-        QTest::newRow("up") << int(Qt::Key_Up) << false << 5 << 4 << 1 << 3 << 1 << 0;
-        QTest::newRow("up on row 0") << int(Qt::Key_Up) << false << 5 << 0 << 1 << 0 << 1 << 1;
-        QTest::newRow("down") << int(Qt::Key_Down) << false << 5 << 4 << 1 << 5 << 1 << 0;
-        QTest::newRow("down on the last row") << int(Qt::Key_Down) << false << 5 << 18 << 1 << 18 << 1 << 1;
-        QTest::newRow("alt up: game above") << int(Qt::Key_Up) << true << 5 << 4 << 1 << 4 << 0 << 0;
-        QTest::newRow("alt up on the first game") << int(Qt::Key_Up) << true << 5 << 4 << 0 << 4 << 0 << 1;
-        QTest::newRow("alt down: next game") << int(Qt::Key_Down) << true << 5 << 4 << 1 << 4 << 2 << 0;
-        QTest::newRow("alt down on the last game") << int(Qt::Key_Down) << true << 5 << 4 << 2 << 4 << 2 << 1;
-        QTest::newRow("left, swap hidden: silent") << int(Qt::Key_Left) << false << 5 << 1 << 1 << 1 << 1 << 0;
-        QTest::newRow("other key") << int(Qt::Key_A) << false << 5 << 4 << 1 << 4 << 1 << 0;
+        // Games: Alpha and Gamma complete (rows 3 to 18 all pairs), Beta with five
+        // pairs (first blank pair row 8).
+        QTest::newRow("return: first blank pair") << int(Qt::Key_Return) << false << 1 << 0 << 1 << 8 << 0;
+        QTest::newRow("keypad enter: first blank pair") << int(Qt::Key_Enter) << false << 1 << 4 << 1 << 8 << 0;
+        QTest::newRow("return on the blank pair") << int(Qt::Key_Return) << false << 1 << 8 << 1 << 8 << 1;
+        QTest::newRow("return, all pairs there") << int(Qt::Key_Return) << false << 0 << 3 << 0 << 3 << 1;
+        QTest::newRow("alt return") << int(Qt::Key_Return) << true << 1 << 0 << 1 << 0 << 1;
+        QTest::newRow("alt enter") << int(Qt::Key_Enter) << true << 1 << 0 << 1 << 0 << 1;
+        QTest::newRow("up") << int(Qt::Key_Up) << false << 1 << 4 << 1 << 3 << 0;
+        QTest::newRow("up on row 0") << int(Qt::Key_Up) << false << 1 << 0 << 1 << 0 << 1;
+        QTest::newRow("down") << int(Qt::Key_Down) << false << 1 << 4 << 1 << 5 << 0;
+        QTest::newRow("down on the last row") << int(Qt::Key_Down) << false << 1 << 18 << 1 << 18 << 1;
+        QTest::newRow("alt up: game above") << int(Qt::Key_Up) << true << 1 << 4 << 0 << 4 << 0;
+        QTest::newRow("alt up on the first game") << int(Qt::Key_Up) << true << 0 << 4 << 0 << 4 << 1;
+        QTest::newRow("alt down: next game") << int(Qt::Key_Down) << true << 1 << 4 << 2 << 4 << 0;
+        QTest::newRow("alt down on the last game") << int(Qt::Key_Down) << true << 2 << 4 << 2 << 4 << 1;
+        QTest::newRow("left, swap hidden: silent") << int(Qt::Key_Left) << false << 1 << 1 << 1 << 1 << 0;
+        QTest::newRow("right, swap hidden: silent") << int(Qt::Key_Right) << false << 1 << 2 << 1 << 2 << 0;
+        QTest::newRow("other key") << int(Qt::Key_A) << false << 1 << 4 << 1 << 4 << 0;
     }
 
     void keys()
     {
         QFETCH(int, key);
         QFETCH(bool, alt);
-        QFETCH(int, pairs);
-        QFETCH(int, cardFrom);
         QFETCH(int, gameFrom);
-        QFETCH(int, cardTo);
+        QFETCH(int, cardFrom);
         QFETCH(int, gameTo);
+        QFETCH(int, cardTo);
         QFETCH(int, beeps);
-        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma") });
+        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Alpha"), CardListFixtures::completeGame()));
+        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Gamma"), CardListFixtures::completeGame()));
+        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Beta"),
+                                           QStringList { QStringLiteral("Copyright.txt"), QStringLiteral("Fond.png"),
+                                                         QStringLiteral("Dos.png") }
+                                               + CardListFixtures::pairFiles(5)));
+        startWithGames({});
         pick(w->PopupJeux(), gameFrom);
-        w->PopupCartes()->addRows(cardRows(pairs));
+        QCOMPARE(w->PopupCartes()->rowCount(), 19);
         w->PopupCartes()->setSelectedRowIndex(cardFrom);
         w->PushButtInvCart()->setVisible(false);
         if (alt)
@@ -670,11 +714,11 @@ private slots:
         p->clear();
 
         QTest::keyClick(w->CanvFocus(), Qt::Key(key));
-        QCOMPARE(w->PopupCartes()->selectedRowIndex(), cardTo);
         QCOMPARE(w->PopupJeux()->selectedRowIndex(), gameTo);
+        QCOMPARE(w->NomJeuCour, w->PopupJeux()->rowTextAt(gameTo)); // a game moved to is loaded
+        QCOMPARE(w->PopupCartes()->selectedRowIndex(), cardTo);
         QCOMPARE(p->count(QStringLiteral("beep")), beeps);
-        if (gameTo != gameFrom)
-            QCOMPARE(w->NomJeuCour, w->PopupJeux()->rowTextAt(gameTo)); // the game was loaded
+        QVERIFY(p->messages().isEmpty());
     }
 
     void keysOnlyWhileMenusAreFree()
