@@ -2,11 +2,14 @@
 
 #include "mainwindow/WinMain.h"
 
+#include "app/App.h"
 #include "mainwindow/Canvas.h"
 
 void WinMain::ChargeCartesAaff(bool, const QString &, qint16)
 {
-    // Loading the row's card files into the slots and laying the card area out for
-    // the row come with the card slots; the keyboard sink takes the focus already.
+    // GAP: loading the row's card files into the slots and laying the card area out
+    // for the row come with the card slots. What the callers rely on already: the
+    // keyboard sink has the focus and the controls follow the program's state.
     CanvFocus()->setFocus();
+    App::EnableMenuBoutons();
 }

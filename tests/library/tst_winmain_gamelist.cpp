@@ -289,8 +289,12 @@ private slots:
         QCOMPARE(w->TimerAct()->period(), 10);
         QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Single);
         QCOMPARE(w->PopupJeux()->selectedRowIndex(), relist);
+        QVERIFY(!w->PopupJeux()->isEnabled());
+        QVERIFY(!w->PopupCartes()->isEnabled());
 
         QVERIFY(waitForTimer());
+        QVERIFY(w->PopupJeux()->isEnabled()); // the loaded game's row re-enables the controls
+        QVERIFY(w->PopupCartes()->isEnabled());
         QCOMPARE(rowsOf(w->PopupJeux()),
                  gameListRows({ QStringLiteral("Aardvark"), QStringLiteral("Alpha"), QStringLiteral("Beta") }));
         QCOMPARE(w->PopupJeux()->selectedRowIndex(), 2);
