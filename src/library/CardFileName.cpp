@@ -28,15 +28,6 @@ CardKind CardExtensions::kindOf(const QString &extension) const
     return CardKind::None;
 }
 
-QString CardExtensions::imageEntry(const QString &extension) const
-{
-    for (const QString &e : image) {
-        if (e.compare(extension, Qt::CaseInsensitive) == 0)
-            return e;
-    }
-    return QString();
-}
-
 QString NameExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

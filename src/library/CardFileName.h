@@ -29,8 +29,6 @@ struct CardExtensions
     bool isImage(const QString &extension) const { return contains(image, extension); }
     bool isText(const QString &extension) const { return contains(text, extension); }
     bool isSound(const QString &extension) const { return contains(sound, extension); }
-    // The table entry equal to extension ignoring case; "" when none.
-    QString imageEntry(const QString &extension) const;
 
 private:
     static bool contains(const QStringList &table, const QString &extension);
