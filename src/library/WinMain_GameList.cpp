@@ -7,7 +7,6 @@
 #include "library/CardListKeys.h"
 #include "library/GamePopupRows.h"
 #include "library/GamesFolderListing.h"
-#include "util/ActionTimer.h"
 #include "mainwindow/Canvas.h"
 #include "mainwindow/DeferredAction.h"
 #include "texts/Localisation.h"
