@@ -52,8 +52,10 @@ void PopupList::setSelectedRowIndex(int index)
 {
     if (index < -1 || index >= count())
         throw std::out_of_range("PopupList: no row " + std::to_string(index));
+    const bool was = m_programChange;
+    m_programChange = true;
     setCurrentIndex(index);
-    m_changedBeforeActivation = false;
+    m_programChange = was;
 }
 
 QString PopupList::selectedRowText() const
@@ -72,16 +74,19 @@ void PopupList::indexChanged(int index)
 {
     if (m_silent)
         return;
-    m_changedBeforeActivation = true;
+    if (!m_programChange)
+        m_userChangeReported = true;
     emit selectionChanged(index);
 }
 
 void PopupList::userActivated(int index)
 {
     // QComboBox changes the index (raising indexChanged) before it reports the
-    // pick; only a pick of the row already selected is still to be reported.
-    const bool reported = m_changedBeforeActivation;
-    m_changedBeforeActivation = false;
+    // pick; only a pick of the row already selected is still to be reported. The
+    // handler of that change may have moved the selection again by program, and
+    // QComboBox then reports the pick with the new index: still the same pick.
+    const bool reported = m_userChangeReported;
+    m_userChangeReported = false;
     if (!reported && !m_silent)
         emit selectionChanged(index);
 }

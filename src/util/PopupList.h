@@ -43,7 +43,8 @@ private:
     void userActivated(int index);
 
     bool m_silent = false;
-    // Set when the selection changed since the user's last pick, so that a pick
-    // that changed the row is reported once.
-    bool m_changedBeforeActivation = false;
+    bool m_programChange = false;
+    // The user's change of row was reported already, so the pick that made it is
+    // not reported again.
+    bool m_userChangeReported = false;
 };

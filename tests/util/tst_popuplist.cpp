@@ -102,6 +102,27 @@ private slots:
         QCOMPARE(events.count(), 4);
     }
 
+    void pickMovedByItsHandlerIsReportedOnce()
+    {
+        // A handler that puts the list back (an action row, a refused change) must
+        // not get the user's pick a second time.
+        PopupList list;
+        list.addRows({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+        list.setSelectedRowIndex(0);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QList<int> raised;
+        connect(&list, &PopupList::selectionChanged, &list, [&](int row) {
+            raised.append(row);
+            if (row == 1)
+                list.setSelectedRowIndex(0);
+        });
+
+        QTest::keyClick(&list, Qt::Key_Down); // picks row 1; the handler goes back to 0
+        QCOMPARE(raised, (QList<int> { 1, 0 }));
+        QCOMPARE(list.selectedRowIndex(), 0);
+    }
+
     void outOfBoundsIndexesThrow()
     {
         PopupList list;
