@@ -10,8 +10,8 @@
 #include "util/ScriptedPlatform.h"
 
 #include "CardListFixtures.h"
-#include "Issue8Undeletable.h"
 #include "TestSupport.h"
+#include "UndeletableFile.h"
 
 #include <QDir>
 #include <QLineEdit>

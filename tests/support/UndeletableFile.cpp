@@ -1,4 +1,4 @@
-#include "Issue8Undeletable.h"
+#include "UndeletableFile.h"
 
 #include <QFile>
 #include <QFileInfo>
