@@ -38,6 +38,10 @@ void OfferRejectRemovals(const FolderItem &folder, const QStringList &names, QWi
             continue;
         // Not resolved: a refused link goes, its target stays.
         const FolderItem item = folder.child(name);
+        // Gone since the scan: an entry whose name differs only in letter case or
+        // form is another item, not the one the user agreed to lose.
+        if (!item.isNull() && item.name() != name)
+            continue;
         if (item.isNull() || Fncts::RemoveFileOrFolder(item, false)) {
             Fncts::BeepNbT(1);
             Fncts::MyDialogBox(Localisation::Txt_Supress_Imposs(), QString(), Localisation::Btn_Ok(), QString(),

@@ -102,6 +102,21 @@ private slots:
         QVERIFY(QFileInfo(outside + "/deep/inner.png").isFile());
     }
 
+    // The item named in the question went away before the answer: another entry whose
+    // name differs only in letter case stays.
+    void offerRemovesOnlyTheItemItNames()
+    {
+        QTemporaryDir dir;
+        QVERIFY(CardListFixtures::makeGame(dir.path(), "Jeu", { "Cartes/OURS.png" }));
+        const QString cards = dir.path() + "/Jeu/Cartes";
+        ScriptedPlatform seam;
+        seam.boxAnswers << Button::Action;
+        OfferRejectRemovals(FolderItem(cards), { "Ours.png" }, nullptr);
+        QCOMPARE(seam.messages(), QStringList({
+            "Êtes-vous sûr de vouloir supprimer le fichier “Ours.png” ?\n \nFichier (ou dossier) non conforme." }));
+        QVERIFY(present(cards + "/OURS.png"));
+    }
+
     void failedRemovalIsToldAndTheOffersGoOn()
     {
         QTemporaryDir dir;
