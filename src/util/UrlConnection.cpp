@@ -3,6 +3,21 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace {
+
+// Whether the reply is a whole answer: no error, or only the one Qt derives from an
+// HTTP status (the content and server codes). A connection lost, a timeout or a
+// protocol fault after the status line leaves the content incomplete.
+bool isWholeAnswer(QNetworkReply::NetworkError e)
+{
+    return e == QNetworkReply::NoError
+        || (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError
+            && e != QNetworkReply::ContentReSendError)
+        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+}
+
+} // namespace
+
 UrlConnection::UrlConnection(QObject *parent)
     : QObject(parent)
 {
@@ -43,7 +58,7 @@ void UrlConnection::finished(QNetworkReply *reply)
         m_reply.clear();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid())
+    if (status.isValid() && isWholeAnswer(reply->error()))
         emit contentReceived(reply->url(), status.toInt(), reply->readAll());
     else
         emit error(reply->errorString());

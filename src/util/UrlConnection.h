@@ -10,9 +10,10 @@
 class QNetworkReply;
 
 // A web connection for one request at a time. Certificates are always validated
-// (Qt's default; SSL errors are never ignored). An answer with an HTTP status,
-// whatever the status, arrives as contentReceived; a request that got no answer
-// (no connection, certificate refused, timeout) arrives as error.
+// (Qt's default; SSL errors are never ignored). A whole answer with an HTTP
+// status, whatever the status, arrives as contentReceived; a request that got no
+// answer, or one cut short (no connection, certificate refused, timeout, connection
+// lost), arrives as error.
 class UrlConnection : public QObject
 {
     Q_OBJECT

@@ -156,6 +156,29 @@ private slots:
         QVERIFY(!connection.isBusy());
     }
 
+    // An answer cut short after its status line is no answer: its text is not all there.
+    void answerCutShortIsAnError()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n1.2");
+                socket->disconnectFromHost();
+            });
+        });
+        UrlConnection connection;
+        QSignalSpy received(&connection, &UrlConnection::contentReceived);
+        QSignalSpy failed(&connection, &UrlConnection::error);
+        connection.send(QStringLiteral("Get"),
+                        QUrl(QStringLiteral("http://127.0.0.1:%1/Vambrolith_V.txt").arg(server.serverPort())), 10);
+        QVERIFY(failed.wait());
+        QCOMPARE(received.count(), 0);
+        QVERIFY(!connection.isBusy());
+    }
+
     void connectionWithoutAnswerIsAnError()
     {
         QTcpServer server;
