@@ -64,7 +64,7 @@ int buildCardList(const FolderItem &game)
 {
     CheckBatch off(nullptr, false);
     const CardExtensions tables = CardExtensions::standard();
-    const GameScan scan = ScanGameFolder(game, game.child(QStringLiteral("Cartes")), tables, off);
+    const GameScan scan = ScanGameFolder(game, tables, off);
     const CardPairing pairing = PairCardFiles(scan.cardFiles, tables, off);
     return BuildCardPopupRows(scan, pairing.records).count();
 }

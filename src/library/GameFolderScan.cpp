@@ -70,8 +70,7 @@ void scanCardsFolder(const FolderItem &cards, const CardExtensions &tables, Game
 
 } // namespace
 
-GameScan ScanGameFolder(const FolderItem &gameFolder, const FolderItem &cardsItem,
-                        const CardExtensions &tables, CheckBatch &batch)
+GameScan ScanGameFolder(const FolderItem &gameFolder, const CardExtensions &tables, CheckBatch &batch)
 {
     GameScan scan;
     if (!gameFolder.isNull()) {
@@ -81,20 +80,19 @@ GameScan ScanGameFolder(const FolderItem &gameFolder, const FolderItem &cardsIte
         scan.backgroundExt = findPicture(gameFolder, GameFolderNames::Background, tables, scan, batch);
         scan.backExt = findPicture(gameFolder, GameFolderNames::Back, tables, scan, batch);
 
-        scan.cardsItem = cardsItem;
-        if (!cardsItem.isNull()) {
-            if (!cardsItem.exists()) {
-                scan.cardsFolderToCreate = true;
-            } else if (cardsItem.isAlias() || !Fncts::IsDoss_f(cardsItem)) {
-                scan.cardsFolderToCreate = true;
-                if (batch.on()) {
-                    scan.gameFolderRejects.append(cardsItem.name());
-                    // The name as the file system gives it.
-                    batch.report({ CheckProblem::Kind::AliasOrPackage, cardsItem.name(), {}, 0 });
-                }
-            } else {
-                scanCardsFolder(cardsItem, tables, scan, batch);
+        const FolderItem cards = gameFolder.child(GameFolderNames::Cards);
+        scan.cardsItem = cards;
+        if (!cards.exists()) {
+            scan.cardsFolderToCreate = true;
+        } else if (!Fncts::IsDoss_f(cards)) { // a file, a package or a link
+            scan.cardsFolderToCreate = true;
+            if (batch.on()) {
+                scan.gameFolderRejects.append(cards.name());
+                // The name as the file system gives it.
+                batch.report({ CheckProblem::Kind::AliasOrPackage, cards.name(), {}, 0 });
             }
+        } else {
+            scanCardsFolder(cards, tables, scan, batch);
         }
     }
     if (scan.cardCount() != GameCardCount)

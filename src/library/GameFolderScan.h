@@ -22,13 +22,11 @@ struct GameScan
     int cardCount() const { return int(cardFiles.size()); }
 };
 
-// Checks a game folder against the rules of a game and collects its card files.
-// Every problem goes through batch (and a refused item is collected only when its
-// alert was shown); the call ends with the 32-file count check. A nil gameFolder
-// scans nothing (the count check still runs, with 0). cardsItem is the game
-// folder's "Cartes" child, present or not.
-GameScan ScanGameFolder(const FolderItem &gameFolder, const FolderItem &cardsItem,
-                        const CardExtensions &tables, CheckBatch &batch);
+// Checks a game folder, and its "Cartes" folder, against the rules of a game and
+// collects its card files. Every problem goes through batch (and a refused item is
+// collected only when its alert was shown); the call ends with the 32-file count
+// check. A nil gameFolder scans nothing (the count check still runs, with 0).
+GameScan ScanGameFolder(const FolderItem &gameFolder, const CardExtensions &tables, CheckBatch &batch);
 
 // The number of card files of a complete game.
 inline constexpr int GameCardCount = 32;

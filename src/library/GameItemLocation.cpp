@@ -6,11 +6,6 @@
 
 namespace {
 
-bool usableFolder(const FolderItem &item)
-{
-    return item.exists() && Fncts::IsDoss_f(item) && !item.isAlias();
-}
-
 FolderItem fileIn(const FolderItem &folder, const QString &baseName, QString extension, bool mustExist)
 {
     if (baseName.isEmpty())
@@ -32,7 +27,8 @@ FolderItem LocateGameItem(const FolderItem &gamesFolder, const QString &gameName
     if (!Fncts::PasNil_Existe_Alias(gamesFolder, true) || gameName.isEmpty())
         return FolderItem();
     const FolderItem game = gamesFolder.child(Fncts::Naff(gameName, false, true));
-    if (!usableFolder(game))
+    // A link is never a folder: IsDoss_f refuses it too.
+    if (!Fncts::IsDoss_f(game))
         return kind == GameItem::GameFolder && !mustExist ? game : FolderItem();
 
     switch (kind) {
@@ -45,7 +41,7 @@ FolderItem LocateGameItem(const FolderItem &gamesFolder, const QString &gameName
         break;
     }
     const FolderItem cards = game.child(GameFolderNames::Cards);
-    if (!usableFolder(cards))
+    if (!Fncts::IsDoss_f(cards))
         return kind == GameItem::CardsFolder && !mustExist ? cards : FolderItem();
     if (kind == GameItem::CardsFolder)
         return cards;

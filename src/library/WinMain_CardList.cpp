@@ -52,14 +52,8 @@ void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowTex
     ContinueChecksAlerts alerts(this);
     CheckBatch batch(&alerts, alertsOn);
 
-    FolderItem game;
-    FolderItem cards;
-    if (folderOk) {
-        game = RetEltCarte(GameItem::GameFolder, QString(), QString(), true);
-        if (!game.isNull())
-            cards = RetEltCarte(GameItem::CardsFolder, QString(), QString(), false);
-    }
-    const GameScan scan = ScanGameFolder(game, cards, tables, batch);
+    const FolderItem game = folderOk ? RetEltCarte(GameItem::GameFolder, QString(), QString(), true) : FolderItem();
+    const GameScan scan = ScanGameFolder(game, tables, batch);
     const CardPairing pairing = PairCardFiles(scan.cardFiles, tables, batch);
     const CardPopupRows rows = BuildCardPopupRows(scan, pairing.records);
 

@@ -65,7 +65,7 @@ private:
     GameScan scan(const FolderItem &g, RecordedAlerts &alerts, bool on = true)
     {
         CheckBatch batch(&alerts, on);
-        return ScanGameFolder(g, g.child(GameFolderNames::Cards), CardExtensions::standard(), batch);
+        return ScanGameFolder(g, CardExtensions::standard(), batch);
     }
 
 private slots:
@@ -221,7 +221,7 @@ private slots:
             // No game folder (or no usable games folder): only the count alert with 0.
             RecordedAlerts alerts;
             CheckBatch batch(&alerts, true);
-            const GameScan s = ScanGameFolder(FolderItem(), FolderItem(), CardExtensions::standard(), batch);
+            const GameScan s = ScanGameFolder(FolderItem(), CardExtensions::standard(), batch);
             QCOMPARE(describe(alerts.shown), describe({ problem(Kind::CardCount, {}, {}, 0) }));
             QVERIFY(!s.cardsFolderToCreate);
         }
