@@ -5,23 +5,17 @@
 #include "util/Fncts_Sounds.h"
 #include "util/Platform.h"
 
-#include <QDir>
-
 QStringList ListGameNames(const FolderItem &gamesFolder)
 {
     QStringList names;
-    if (gamesFolder.isNull())
-        return names;
-    // One read of the folder; each entry is then looked at on its own, as it is now.
-    const QStringList entries = QDir(gamesFolder.path())
-                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::Name | QDir::IgnoreCase);
-    for (const QString &entry : entries) {
-        const FolderItem item = gamesFolder.child(entry);
-        if (item.isNull() || !item.exists() || item.name() != entry) {
-            Fncts::BeepNbT(1);
-        } else if (!entry.startsWith(QLatin1Char('.')) && Fncts::IsDoss_f(item) && !item.isAlias()) {
-            names.append(Fncts::Naff(entry, true, true));
+    // One read of the folder (where a link leads, for a games folder given as one);
+    // each entry is then looked at on its own, as it is now.
+    for (const FolderItem &item : gamesFolder.resolved().children()) {
+        if (!item.exists()) {
+            Fncts::BeepNbT(1); // gone since the folder was read
+        } else if (!item.name().startsWith(QLatin1Char('.')) && Fncts::IsDoss_f(item)) {
+            // IsDoss_f refuses links and files.
+            names.append(Fncts::Naff(item.name(), true, true));
         }
         platform().processEvents();
     }

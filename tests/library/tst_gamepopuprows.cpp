@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,6 +140,26 @@ private slots:
         QCOMPARE(names, QStringList({ QStringLiteral("Chats & Chiens"), QStringLiteral("Zèbre"), QStringLiteral("a/b") }));
         QCOMPARE(p.count(QStringLiteral("beep")), 0);
         QVERIFY(ListGameNames(FolderItem()).isEmpty());
+
+        // A games folder given as a link lists the folder it leads to.
+        QVERIFY(TestSupport::makeLink(root, tmp.path() + QStringLiteral("/JeuxLien")));
+        QStringList linked = ListGameNames(FolderItem(tmp.path() + QStringLiteral("/JeuxLien")));
+        linked.sort();
+        QCOMPARE(linked, names);
+    }
+
+    // An entry removed while the folder is listed: one beep, and it is not listed.
+    void listingBeepsForAnEntryGoneMeanwhile()
+    {
+        ScriptedPlatform p;
+        QTemporaryDir tmp;
+        for (const char *name : { "A", "B", "C" })
+            QVERIFY(TestSupport::makeFolder(tmp.path() + QLatin1Char('/') + QLatin1String(name)));
+        // Runs at the events let through after the first entry.
+        QMetaObject::invokeMethod(this, [&] { QDir(tmp.path() + QStringLiteral("/C")).removeRecursively(); },
+                                  Qt::QueuedConnection);
+        QCOMPARE(ListGameNames(FolderItem(tmp.path())), QStringList({ QStringLiteral("A"), QStringLiteral("B") }));
+        QCOMPARE(p.count(QStringLiteral("beep")), 1);
     }
 
     void deferredCommandWords()
