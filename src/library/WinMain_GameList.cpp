@@ -70,16 +70,9 @@ void WinMain::FairePopJeux(bool folderOk)
     list->setSelectedRowIndex(rows.selected);
 }
 
-bool WinMain::IsStalePick(const PopupList *list, int row)
+void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
 {
-    // A user's pick is reported once more after the handler that took it has put the
-    // list on another row; that report is for a row no longer selected.
-    return row != list->selectedRowIndex();
-}
-
-void WinMain::PopupJeux_SelectionChanged(PopupList *list, int row)
-{
-    if (m_keepingGameRow || IsStalePick(list, row))
+    if (m_keepingGameRow)
         return;
     const int i = list->selectedRowIndex();
     const int count = list->rowCount();
@@ -171,9 +164,9 @@ void WinMain::ShowGameNameDialog()
     // copied or renamed a game; until it exists, nothing changes.
 }
 
-void WinMain::PopupCartes_SelectionChanged(PopupList *list, int row)
+void WinMain::PopupCartes_SelectionChanged(PopupList *list, int)
 {
-    if (m_keepingCardRow || IsStalePick(list, row))
+    if (m_keepingCardRow)
         return;
     const int i = list->selectedRowIndex();
     if (!Fncts::AinitProg) {

@@ -332,7 +332,6 @@ private:
     void ShowGameNameDialog();
     // Puts a list back on the row the user stays on, without raising its handler.
     void KeepRow(PopupList *list, int row, bool &keeping);
-    static bool IsStalePick(const PopupList *list, int row);
 
     qint16 m_MemPopInd = 0;        // last accepted row of the card list
     bool m_keepingGameRow = false; // PopupJeux is being put back
