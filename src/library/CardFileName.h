@@ -22,7 +22,8 @@ struct CardExtensions
     QStringList text;
     QStringList sound;
 
-    // The main window's tables, in their order.
+    // The extension tables of the main window (FaireTabExt takes them from here), in
+    // their order.
     static CardExtensions standard();
 
     CardKind kindOf(const QString &extension) const;

@@ -1,6 +1,7 @@
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WinMain_Dispatch.h"
 
+#include "library/CardFileName.h"
 #include "mainwindow/Canvas.h"
 #include "util/Controls.h"
 #include "util/Fncts_WindowBlocking.h"
@@ -108,16 +109,13 @@ void WinMain::RunOpening()
 
 void WinMain::FaireTabExt()
 {
-    TabImgExt = { QStringLiteral(".png"), QStringLiteral(".bmp"), QStringLiteral(".jpg"),
-                  QStringLiteral(".jpeg"), QStringLiteral(".tif"), QStringLiteral(".tiff"),
-                  QStringLiteral(".gif"), QStringLiteral(".pdf"), QStringLiteral(".pct"),
-                  QStringLiteral(".pict") };
+    const CardExtensions tables = CardExtensions::standard();
+    TabImgExt = tables.image;
+    TabTxtExt = tables.text;
+    TabSonExt = tables.sound;
     TabImgTyp = { QStringLiteral("Png"), QStringLiteral("Bmp"), QStringLiteral("Jpeg"), QString(),
                   QStringLiteral("Tiff"), QString(), QStringLiteral("Gif") };
-    TabTxtExt = { QStringLiteral(".txt") };
     TabTxtTyp = { QStringLiteral("Text") };
-    TabSonExt = { QStringLiteral(".wav"), QStringLiteral(".aiff"), QStringLiteral(".aif"),
-                  QStringLiteral(".mp3"), QStringLiteral(".sfil"), QStringLiteral(".aac") };
     TabSonTyp = { QStringLiteral("Wave"), QStringLiteral("Aiff"), QString(), QStringLiteral("Mpg3"),
                   QStringLiteral("Sfil"), QStringLiteral("Aac") };
 }
