@@ -14,19 +14,6 @@ Action beep() { return { Action::Kind::Beep, -1 }; }
 
 } // namespace
 
-Key keyFromChar(QChar c)
-{
-    switch (c.unicode()) {
-    case 13: return Key::Return;
-    case 3: return Key::Enter;
-    case 28: return Key::Left;
-    case 29: return Key::Right;
-    case 30: return Key::Up;
-    case 31: return Key::Down;
-    default: return Key::Other;
-    }
-}
-
 Key keyFromQt(int qtKey)
 {
     switch (qtKey) {

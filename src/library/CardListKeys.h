@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QChar>
 #include <QStringList>
 
 // What a key pressed on the main window's keyboard sink does to the card list and the
@@ -9,9 +8,7 @@ namespace CardListKeys {
 
 enum class Key { Other, Return, Enter, Up, Down, Left, Right };
 
-// The key characters of a key event's text: 13 Return, 3 Enter, 28 to 31 the arrows.
-Key keyFromChar(QChar c);
-// The same keys from a Qt key code (the keypad's Enter is Enter).
+// The keys the card list acts on, from a Qt key code (the keypad's Enter is Enter).
 Key keyFromQt(int qtKey);
 
 struct State

@@ -12,17 +12,6 @@ QString PairRecord::text() const
     return name + tab + ext1 + tab + ext2 + tab + (ordered ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-PairRecord PairRecord::fromText(const QString &text)
-{
-    const QStringList f = text.split(QLatin1Char('\t'));
-    PairRecord r;
-    r.name = f.value(0);
-    r.ext1 = f.value(1);
-    r.ext2 = f.value(2);
-    r.ordered = f.value(3).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    return r;
-}
-
 bool PairRecordLess(const PairRecord &a, const PairRecord &b)
 {
     const QString ta = a.text();

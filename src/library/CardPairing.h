@@ -17,7 +17,6 @@ struct PairRecord
 
     // name, Tab, ext1, Tab, ext2, Tab, "True"/"False": the record's text and sort key.
     QString text() const;
-    static PairRecord fromText(const QString &text);
 
     bool operator==(const PairRecord &o) const
     {

@@ -114,8 +114,3 @@ int GamePopupRows::matchRow(const QStringList &names, const QString &target)
     }
     return loose;
 }
-
-QString GamePopupRows::nameAfterDelete(int memPopJInd, const QString &rowAboveText)
-{
-    return memPopJInd <= 0 ? QString() : rowAboveText;
-}

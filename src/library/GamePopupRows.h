@@ -59,8 +59,4 @@ struct GamePopupRows
     // Row of target among the sorted names: the exact name, else the last name equal
     // ignoring letter case, else -1.
     static int matchRow(const QStringList &names, const QString &target);
-
-    // The current game once the game of row memPopJInd was deleted: the game of the row
-    // above it, or none for the first row.
-    static QString nameAfterDelete(int memPopJInd, const QString &rowAboveText);
 };

@@ -85,7 +85,6 @@ void WinMain::Layout()
 
 void WinMain::setMenuBar(QMenuBar *menuBar)
 {
-    m_menuBar = menuBar;
     layout()->setMenuBar(menuBar);
     layout()->activate();
 }

@@ -371,7 +371,6 @@ private:
     static WinMain *s_instance;
 
     ControlArea *m_area = nullptr;
-    QMenuBar *m_menuBar = nullptr;
     // Focusable controls by tab index (containers' children right after them).
     QList<std::pair<double, QWidget *>> m_tabOrder;
 

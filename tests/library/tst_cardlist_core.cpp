@@ -313,8 +313,6 @@ private slots:
     {
         const PairRecord r { "Lion", ".png", ".txt", false };
         QCOMPARE(r.text(), QStringLiteral("Lion\t.png\t.txt\tFalse"));
-        QCOMPARE(PairRecord::fromText(r.text()), r);
-        QCOMPARE(PairRecord::fromText("L\t\t.gif\tTrue"), PairRecord({ "L", "", ".gif", true }));
     }
 
     void rows_data()

@@ -26,13 +26,6 @@ class TestCardListKeys : public QObject
 private slots:
     void keys()
     {
-        QCOMPARE(keyFromChar(QChar(13)), Key::Return);
-        QCOMPARE(keyFromChar(QChar(3)), Key::Enter);
-        QCOMPARE(keyFromChar(QChar(28)), Key::Left);
-        QCOMPARE(keyFromChar(QChar(29)), Key::Right);
-        QCOMPARE(keyFromChar(QChar(30)), Key::Up);
-        QCOMPARE(keyFromChar(QChar(31)), Key::Down);
-        QCOMPARE(keyFromChar(QLatin1Char('a')), Key::Other);
         QCOMPARE(keyFromQt(Qt::Key_Enter), Key::Enter);
         QCOMPARE(keyFromQt(Qt::Key_Return), Key::Return);
         QCOMPARE(keyFromQt(Qt::Key_Escape), Key::Other);

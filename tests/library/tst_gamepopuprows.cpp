@@ -111,12 +111,10 @@ private slots:
         QCOMPARE(int(GamePopupRows::kindOf(row, count)), kind);
     }
 
-    void promptRowsAndNameAfterDelete()
+    void promptRowsAndLabels()
     {
         QVERIFY(GamePopupRows::isPromptRow(Prompt + "New"));
         QVERIFY(!GamePopupRows::isPromptRow(QStringLiteral("a/b")));
-        QCOMPARE(GamePopupRows::nameAfterDelete(0, QString()), QString());
-        QCOMPARE(GamePopupRows::nameAfterDelete(2, QStringLiteral("Chats & Chiens")), QStringLiteral("Chats & Chiens"));
         QCOMPARE(GamePopupRows::labelOf(GamePopupRows::RowKind::Delete, labels()), QStringLiteral("Del"));
         QCOMPARE(GamePopupRows::labelOf(GamePopupRows::RowKind::Stray, labels()), QString());
     }
