@@ -20,8 +20,9 @@ bool checkGameFile(const FolderItem &gameFolder, const QString &name, GameScan &
         return false;
     if (item.isAlias() || item.isFolder()) {
         if (batch.on()) {
-            scan.gameFolderRejects.append(name);
-            batch.report({ CheckProblem::Kind::AliasOrPackage, shownName(name), {}, 0 });
+            // Its own name: the lookup ignores letter case, the deletion offer does not.
+            scan.gameFolderRejects.append(item.name());
+            batch.report({ CheckProblem::Kind::AliasOrPackage, shownName(item.name()), {}, 0 });
         }
         return false;
     }

@@ -141,6 +141,12 @@ private slots:
             << QStringList { "Copyright.txt/", "Dos.png->nowhere", "Cartes/" } << QList<bool>()
             << describe({ problem(Kind::AliasOrPackage, "Copyright.txt"), problem(Kind::CardCount, {}, {}, 0) })
             << QStringList { "", "", "" } << QStringList() << QStringList { "Copyright.txt" } << QStringList() << false;
+        // Looked up ignoring letter case: the item is refused under its own name, which
+        // the deletion offer then finds.
+        QTest::newRow("copyright.txt folder, other letter case")
+            << QStringList { "copyright.txt/", "Cartes/" } << QList<bool>()
+            << describe({ problem(Kind::AliasOrPackage, "copyright.txt"), problem(Kind::CardCount, {}, {}, 0) })
+            << QStringList { "", "", "" } << QStringList() << QStringList { "copyright.txt" } << QStringList() << false;
         QTest::newRow("Cartes missing")
             << QStringList { "Copyright.txt" } << QList<bool>() << count0
             << QStringList { ".txt", "", "" } << QStringList() << QStringList() << QStringList() << true;
