@@ -90,6 +90,17 @@ void setUpSlider(QSlider *slider)
     slider->setValue(9999);
 }
 
+// A timer of the window as designed: off, enabled, with its period.
+ActionTimer *newTimer(QObject *window, const char *name, int period)
+{
+    auto *timer = new ActionTimer(window);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setPeriod(period);
+    timer->setRunMode(ActionTimer::RunMode::Off);
+    timer->setEnabled(true);
+    return timer;
+}
+
 } // namespace
 
 namespace WinMainDetail {
@@ -208,11 +219,7 @@ void WinMain::CreateControls0()
     connect(m_PopupCartes, &PopupList::selectionChanged, this,
             handler("PopupCartes_SelectionChanged", m_PopupCartes, &WinMain::PopupCartes_SelectionChanged));
 
-    m_TimerVerMaJ = new ActionTimer(this);
-    m_TimerVerMaJ->setObjectName(QStringLiteral("TimerVerMaJ"));
-    m_TimerVerMaJ->setPeriod(1);
-    m_TimerVerMaJ->setRunMode(ActionTimer::RunMode::Off);
-    m_TimerVerMaJ->setEnabled(true);
+    m_TimerVerMaJ = newTimer(this, "TimerVerMaJ", 1);
     connect(m_TimerVerMaJ, &ActionTimer::action, this,
             handler("TimerVerMaJ_Action", m_TimerVerMaJ, &WinMain::TimerVerMaJ_Action));
 
@@ -454,11 +461,7 @@ void WinMain::CreateControls1()
     m_LabNbCartes->setToolTip(Localisation::StTextNbCartes_HT());
     place(m_LabNbCartes, 612, 20, 308, 20, LT, 5);
 
-    m_TimerAct = new ActionTimer(this);
-    m_TimerAct->setObjectName(QStringLiteral("TimerAct"));
-    m_TimerAct->setPeriod(10);
-    m_TimerAct->setRunMode(ActionTimer::RunMode::Off);
-    m_TimerAct->setEnabled(true);
+    m_TimerAct = newTimer(this, "TimerAct", 10);
     connect(m_TimerAct, &ActionTimer::action, this, handler("TimerAct_Action", m_TimerAct, &WinMain::TimerAct_Action));
 
     m_LabScore = make<QLabel>("LabScore");
@@ -483,12 +486,7 @@ void WinMain::CreateControls1()
     connect(m_TestChBoxEnabMenu, &QCheckBox::toggled, this,
             handler("TestChBoxEnabMenu_ValueChanged", m_TestChBoxEnabMenu, &WinMain::TestChBoxEnabMenu_ValueChanged));
 
-    // Same literal settings as TimerAct.
-    m_TimerQuit = new ActionTimer(this);
-    m_TimerQuit->setObjectName(QStringLiteral("TimerQuit"));
-    m_TimerQuit->setPeriod(10);
-    m_TimerQuit->setRunMode(ActionTimer::RunMode::Off);
-    m_TimerQuit->setEnabled(true);
+    m_TimerQuit = newTimer(this, "TimerQuit", 10);
     connect(m_TimerQuit, &ActionTimer::action, this,
             handler("TimerQuit_Action", m_TimerQuit, &WinMain::TimerQuit_Action));
 
