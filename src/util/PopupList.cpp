@@ -1,5 +1,7 @@
 #include "util/PopupList.h"
 
+#include <QScopedValueRollback>
+
 #include <stdexcept>
 
 PopupList::PopupList(QWidget *parent)
@@ -14,11 +16,9 @@ PopupList::PopupList(QWidget *parent)
 
 void PopupList::removeAllRows()
 {
-    const bool was = m_silent;
-    m_silent = true;
+    const QScopedValueRollback<bool> silent(m_silent, true);
     clear();
     setCurrentIndex(-1);
-    m_silent = was;
 }
 
 void PopupList::addRow(const QString &text)
@@ -28,34 +28,28 @@ void PopupList::addRow(const QString &text)
 
 void PopupList::addRows(const QStringList &texts)
 {
-    const bool was = m_silent;
-    m_silent = true;
+    const QScopedValueRollback<bool> silent(m_silent, true);
     const int selected = currentIndex();
     addItems(texts);
     if (currentIndex() != selected)
         setCurrentIndex(selected);
-    m_silent = was;
 }
 
 void PopupList::addSeparator()
 {
-    const bool was = m_silent;
-    m_silent = true;
+    const QScopedValueRollback<bool> silent(m_silent, true);
     const int selected = currentIndex();
     insertSeparator(count());
     if (currentIndex() != selected)
         setCurrentIndex(selected);
-    m_silent = was;
 }
 
 void PopupList::setSelectedRowIndex(int index)
 {
     if (index < -1 || index >= count())
         throw std::out_of_range("PopupList: no row " + std::to_string(index));
-    const bool was = m_programChange;
-    m_programChange = true;
+    const QScopedValueRollback<bool> programChange(m_programChange, true);
     setCurrentIndex(index);
-    m_programChange = was;
 }
 
 QString PopupList::selectedRowText() const
