@@ -164,7 +164,6 @@ Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, T
     Scan result;
     for (int n = FirstSize; n <= LastSize; ++n) {
         ++result.sizesTried;
-        measure.setFont(n, true);
         bool fits = true;
         if (wholeWords)
             fits = wordRulePasses(measure, n, titleWords, bodyWords);

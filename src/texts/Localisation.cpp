@@ -92,6 +92,7 @@ struct State
     QMutex mutex;
     QString folder = QStringLiteral(":/resources/texts");
     std::optional<QStringList> languages;             // tags with a table, listed once
+    QHash<QString, QString> fileOf;                   // tag -> its table's file, listed with them
     QHash<QString, QHash<QString, QString>> tables;   // read once per language
     std::optional<QString> languageOverride;
     std::optional<QString> systemLanguage;
@@ -108,9 +109,15 @@ const QStringList &languagesLocked(State &s)
 {
     if (!s.languages) {
         QStringList tags;
+        s.fileOf.clear();
         const QStringList files = QDir(s.folder).entryList({ QStringLiteral("*.tsv") }, QDir::Files | QDir::Readable, QDir::Name);
-        for (const QString &file : files)
-            tags.append(canonicalTag(file.chopped(4)));
+        for (const QString &file : files) {
+            const QString tag = canonicalTag(file.chopped(4));
+            tags.append(tag);
+            // Two files of one tag ("en_GB.tsv", "en-gb.tsv"): the first by name serves.
+            if (!s.fileOf.contains(tag))
+                s.fileOf.insert(tag, file);
+        }
         s.languages = tags;
     }
     return *s.languages;
@@ -122,20 +129,16 @@ const QHash<QString, QString> *tableLocked(State &s, const QString &tag)
     auto it = s.tables.constFind(tag);
     if (it != s.tables.constEnd())
         return &it.value();
-    if (!languagesLocked(s).contains(tag))
+    languagesLocked(s);
+    const auto file = s.fileOf.constFind(tag);
+    if (file == s.fileOf.constEnd())
         return nullptr;
     QHash<QString, QString> table;
-    const QStringList files = QDir(s.folder).entryList({ QStringLiteral("*.tsv") }, QDir::Files | QDir::Readable, QDir::Name);
-    for (const QString &file : files) {
-        if (canonicalTag(file.chopped(4)) != tag)
-            continue;
-        QFile f(QDir(s.folder).filePath(file));
-        if (f.open(QIODevice::ReadOnly))
-            table = parseTable(f.readAll(), f.fileName());
-        else
-            qWarning("Can't read the text table %s: %s", qPrintable(f.fileName()), qPrintable(f.errorString()));
-        break;
-    }
+    QFile f(QDir(s.folder).filePath(file.value()));
+    if (f.open(QIODevice::ReadOnly))
+        table = parseTable(f.readAll(), f.fileName());
+    else
+        qWarning("Can't read the text table %s: %s", qPrintable(f.fileName()), qPrintable(f.errorString()));
     return &s.tables.insert(tag, table).value();
 }
 

@@ -28,7 +28,6 @@ void build(FileType &type, const char *name, const char *extensions, const char 
     type.Extensions = QString::fromUtf8(extensions);
     type.MacType = QString::fromUtf8(macType);
     type.MacCreator = QString::fromUtf8(macCreator);
-    type.MIMEType = QString();
     type.Imported = true;
     type.ConformsTo = QString::fromUtf8(conformsTo);
     type.UTI = QString::fromUtf8(uti);

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace Fncts {
@@ -72,6 +73,7 @@ public:
         m_covered = CtrlDsFenetrDiag(m_window, true);
         if (!m_covered)
             return nullptr;
+        m_depth = sheetWindows().size();
         sheetWindows().append(m_window);
         return m_window;
     }
@@ -81,12 +83,17 @@ public:
         try {
             if (m_covered) {
                 CtrlDsFenetrDiag(m_window, false);
-                sheetWindows().removeLast();
+                // By depth, not by the last entry: an inner frame may already have
+                // dropped the entry of a window that is gone.
+                QList<QPointer<QWidget>> &sheets = sheetWindows();
+                sheets.resize(std::min(sheets.size(), m_depth));
                 // An outer sheet is still up: its covers come back.
-                while (!sheetWindows().isEmpty() && !sheetWindows().last())
-                    sheetWindows().removeLast();
-                if (!sheetWindows().isEmpty())
-                    CtrlDsFenetrDiag(sheetWindows().last(), true);
+                for (auto it = sheets.crbegin(); it != sheets.crend(); ++it) {
+                    if (*it) {
+                        CtrlDsFenetrDiag(*it, true);
+                        break;
+                    }
+                }
             }
             if (m_asSheet && m_window)
                 WrkArrSegButBugF(m_window);
@@ -105,6 +112,7 @@ private:
     bool m_asSheet;
     bool m_drapMenu;
     bool m_covered = false;
+    qsizetype m_depth = 0; // place of the window in sheetWindows()
 };
 
 Platform::IconKind iconKindOf(qint16 dialogBoxIcon)

@@ -5,9 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStorageInfo>
-
-#include <algorithm>
 
 #include <unistd.h>
 
@@ -28,22 +27,19 @@ bool isMediaMount(const QString &root)
 QList<Volume> realVolumes()
 {
     QList<Volume> list { { kStartupDiskName, QStringLiteral("/"), true, true } };
-    QStringList roots;
+    QMap<QString, QStorageInfo> mounts; // by mount folder, in order
     for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
         const QString root = QDir::cleanPath(storage.rootPath());
-        if (!isMediaMount(root) || roots.contains(root) || !QFileInfo(root).isDir())
-            continue;
-        roots.append(root);
+        if (isMediaMount(root) && !mounts.contains(root) && QFileInfo(root).isDir())
+            mounts.insert(root, storage);
     }
-    std::sort(roots.begin(), roots.end());
-    for (const QString &root : roots) {
+    for (auto it = mounts.cbegin(); it != mounts.cend(); ++it) {
+        const QString &root = it.key();
         Volume v;
         v.rootPath = root;
         v.name = root.mid(root.lastIndexOf(QLatin1Char('/')) + 1);
         v.visible = !v.name.startsWith(QLatin1Char('.'));
-        const QStorageInfo storage(root);
-        v.readable = storage.isValid() && storage.isReady()
-            && ::access(QFile::encodeName(root).constData(), R_OK | X_OK) == 0;
+        v.readable = it->isValid() && it->isReady() && ::access(QFile::encodeName(root).constData(), R_OK | X_OK) == 0;
         list.append(v);
     }
     return list;
@@ -115,10 +111,9 @@ FolderItem GetFitemAbsPath(const QString &pathText, bool resolveAlias)
         return FolderItem();
     const int last = int(components.size()) - 1;
 
-    const QList<Volume> volumes = Volumes();
-    int chosen = -1;
-    for (int i = 0; i < volumes.size(); ++i) {
-        const Volume &v = volumes.at(i);
+    // The folder that holds the item, on the chosen volume.
+    FolderItem holder;
+    for (const Volume &v : Volumes()) {
         if (!v.visible || !v.readable || !sameVolumeName(v.name, components.first()))
             continue;
         FolderItem walk(v.rootPath);
@@ -130,27 +125,21 @@ FolderItem GetFitemAbsPath(const QString &pathText, bool resolveAlias)
         if (rejected || !walk.exists())
             continue;
         if (last == 0) {
-            chosen = i;
+            holder = walk;
             break;
         }
         if (components.at(last).isEmpty())
             continue;
         if (walk.child(components.at(last)).exists()) {
-            chosen = i;
+            holder = walk;
             break;
         }
-        if (chosen < 0)
-            chosen = i;
+        if (holder.isNull())
+            holder = walk;
     }
-    if (chosen < 0)
-        return FolderItem();
-
-    FolderItem item(volumes.at(chosen).rootPath);
-    for (int c = 1; c < last; ++c)
-        item = item.child(components.at(c));
-    if (last > 0)
-        item = item.child(components.at(last), resolveAlias);
-    return item;
+    if (holder.isNull() || last == 0)
+        return holder;
+    return holder.child(components.at(last), resolveAlias);
 }
 
 QString Naff(const QString &name, bool toDisplay, bool normalise)

@@ -1,5 +1,7 @@
 #include "util/Fncts_Sounds.h"
 
+#include "util/Fncts_Dialogs.h"
+
 #include <algorithm>
 
 #ifndef VAMBROLITH_COMPILER_NAME
@@ -35,7 +37,8 @@ void Pause(quint16 ticks, bool legacy)
         if (now >= end)
             return;
         if (legacy) {
-            p.plainAlert(QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no longer use App.DoEvents !"));
+            DeveloperAlert(AlertForm::OneLine,
+                           QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no longer use App.DoEvents !"));
             p.processEvents();
         }
         p.waitTicks(end - now);

@@ -1,6 +1,6 @@
 #include "util/Fncts_TextForms.h"
 
-#include "util/Platform.h"
+#include "util/Fncts_Dialogs.h"
 
 namespace Fncts {
 
@@ -90,16 +90,14 @@ QString FracTexte(const QString &text, qint16 n)
         if (n <= parts.size())
             return parts.at(n - 1);
     }
-    platform().plainAlert(QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") + QString::number(n)
-                          + QStringLiteral("\n \n") + text);
+    DeveloperAlert(AlertForm::Joined, QStringLiteral("FracTexte. Partie = ") + QString::number(n) + QStringLiteral("\n \n") + text);
     return QString();
 }
 
 QString MenuLabEt(const QString &label, bool toControl, qint16 CeTypObj)
 {
     if (CeTypObj < 0 || CeTypObj > 3) {
-        platform().plainAlert(QStringLiteral("Error !\nPlease contact the authors.\nMenuLabEt, CeTypObj = ")
-                              + QString::number(CeTypObj));
+        DeveloperAlert(AlertForm::Split, QStringLiteral("MenuLabEt, CeTypObj = ") + QString::number(CeTypObj));
         return label;
     }
     QString result = label;

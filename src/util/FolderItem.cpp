@@ -20,8 +20,7 @@ QString cleanAbsolute(const QString &path)
 {
     if (path.isEmpty())
         return QString();
-    QString p = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    return p;
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
 }
 
 QStringList entriesOf(const QString &folder)
@@ -34,6 +33,12 @@ QStringList entriesOf(const QString &folder)
 QString foldName(const QString &name)
 {
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+// The path of the entry name inside folder; the root has no name of its own.
+QString entryPath(const QString &folder, const QString &name)
+{
+    return (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -101,8 +106,7 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
     if (isNull() || childName.isEmpty() || childName == QLatin1String(".") || childName == QLatin1String("..")
         || childName.contains(QLatin1Char('/')) || childName.contains(QChar(0)))
         return FolderItem();
-    const QString base = m_path == QLatin1String("/") ? QString() : m_path;
-    FolderItem item(base + QLatin1Char('/') + childName);
+    FolderItem item(entryPath(m_path, childName));
     if (!item.exists() && isFolder()) {
         const QString wanted = foldName(childName);
         QString found;
@@ -114,7 +118,7 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
             }
         }
         if (matches == 1)
-            item = FolderItem(base + QLatin1Char('/') + found);
+            item = FolderItem(entryPath(m_path, found));
     }
     if (resolve && item.isAlias())
         return item.resolved();
@@ -133,8 +137,7 @@ FolderItem FolderItem::childAt(int index) const
     const QStringList entries = entriesOf(m_path);
     if (index < 0 || index >= entries.size())
         return FolderItem();
-    const QString base = m_path == QLatin1String("/") ? QString() : m_path;
-    return FolderItem(base + QLatin1Char('/') + entries.at(index));
+    return FolderItem(entryPath(m_path, entries.at(index)));
 }
 
 QList<FolderItem> FolderItem::children() const
@@ -142,9 +145,8 @@ QList<FolderItem> FolderItem::children() const
     QList<FolderItem> list;
     if (!isFolder())
         return list;
-    const QString base = m_path == QLatin1String("/") ? QString() : m_path;
     for (const QString &entry : entriesOf(m_path))
-        list.append(FolderItem(base + QLatin1Char('/') + entry));
+        list.append(FolderItem(entryPath(m_path, entry)));
     return list;
 }
 

@@ -19,7 +19,6 @@ protected:
 
 private:
     QSet<int> m_held;
-    Qt::KeyboardModifiers m_modifiers;
 };
 
 // The platform seam over Qt.

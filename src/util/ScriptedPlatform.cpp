@@ -18,6 +18,14 @@ void ScriptedPlatform::record(Event e)
     events.append(std::move(e));
 }
 
+void ScriptedPlatform::record(const QString &kind, const QString &text)
+{
+    Event e;
+    e.kind = kind;
+    e.text = text;
+    record(std::move(e));
+}
+
 QList<ScriptedPlatform::Event> ScriptedPlatform::eventsOf(const QString &kind) const
 {
     QList<Event> out;
@@ -60,10 +68,7 @@ Platform::Button ScriptedPlatform::messageBox(const MessageBoxRequest &request)
 
 void ScriptedPlatform::plainAlert(const QString &text)
 {
-    Event e;
-    e.kind = QStringLiteral("plainAlert");
-    e.text = text;
-    record(e);
+    record(QStringLiteral("plainAlert"), text);
 }
 
 std::optional<QString> ScriptedPlatform::fileDialog(const FileDialogRequest &request)
@@ -95,30 +100,30 @@ std::optional<QColor> ScriptedPlatform::colorDialog(const ColorRequest &request)
 
 void ScriptedPlatform::beep()
 {
-    record({QStringLiteral("beep"), {}, {}, {}, 0});
+    record(QStringLiteral("beep"));
 }
 
 bool ScriptedPlatform::playSound(const Sound &sound, bool)
 {
-    record({QStringLiteral("playSound"), {}, {}, sound.name, 0});
+    record(QStringLiteral("playSound"), sound.name);
     return !soundsFail;
 }
 
 bool ScriptedPlatform::openUrl(const QUrl &url)
 {
-    record({QStringLiteral("openUrl"), {}, {}, url.toString(), 0});
+    record(QStringLiteral("openUrl"), url.toString());
     return true;
 }
 
 bool ScriptedPlatform::revealFile(const QString &path)
 {
-    record({QStringLiteral("reveal"), {}, {}, path, 0});
+    record(QStringLiteral("reveal"), path);
     return true;
 }
 
 bool ScriptedPlatform::launchApplication(const QString &path)
 {
-    record({QStringLiteral("launch"), {}, {}, path, 0});
+    record(QStringLiteral("launch"), path);
     return launchSucceeds;
 }
 
@@ -130,7 +135,7 @@ void ScriptedPlatform::processEvents()
 
 void ScriptedPlatform::waitTicks(qint64 count)
 {
-    record({QStringLiteral("wait"), {}, {}, QString::number(count), 0});
+    record(QStringLiteral("wait"), QString::number(count));
     m_ticks += count;
     processEvents();
 }

@@ -76,5 +76,6 @@ public:
 
 private:
     void record(Event e);
+    void record(const QString &kind, const QString &text = QString());
     qint64 m_ticks = 1000;
 };

@@ -388,6 +388,43 @@ private slots:
         QVERIFY(!Fncts::DrapDiagBox);
     }
 
+    // The outer sheet's window is closed for good while an inner sheet is up: both
+    // frames still end cleanly, and the next sheet covers as usual.
+    void outerSheetWindowGoneDuringInnerDialog()
+    {
+        ScriptedPlatform p;
+        Trio t;
+        Fncts::DrapMenu = true;
+        int depth = 0;
+        p.onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            ++depth;
+            if (depth == 1)
+                Fncts::MyDialogBox(QStringLiteral("Inner"), QString(), QStringLiteral("Ok"), QString(), QString(), 0,
+                                   t.a.get(), true, SafeAnswer::Action);
+            else if (depth == 2)
+                t.b.reset();
+        };
+        askOk(t.b.get());
+        QCOMPARE(depth, 2);
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox);
+        QVERIFY(!t.a->cover()->isVisible());
+        QVERIFY(!t.c->cover()->isVisible());
+
+        QString during;
+        p.onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            during = t.c->cover()->isVisible() ? QStringLiteral("C") : QString();
+        };
+        askOk(t.a.get());
+        askOk(t.c.get());
+        QCOMPARE(during, QString());
+        askOk(t.a.get());
+        QCOMPARE(during, QStringLiteral("C"));
+        QVERIFY(!t.c->cover()->isVisible());
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox);
+    }
+
     void initialFolderOfTheFileDialogs_data()
     {
         QTest::addColumn<QString>("item");   // relative to the fixture; "-" for none
