@@ -1,5 +1,5 @@
 #include "mainwindow/WinMain.h"
-#include "util/Platform.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "app/App.h"
 
+#include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
-#include "util/PopupList.h"
 
 namespace App {
 

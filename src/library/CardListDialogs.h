@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/CheckAlerts.h"
-#include "util/FolderItem.h"
+#include "platform/FolderItem.h"
 
 #include <QStringList>
 

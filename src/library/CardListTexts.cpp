@@ -1,8 +1,8 @@
 #include "library/CardListTexts.h"
 
-#include "app/App.h"
-#include "util/Fncts_TextForms.h"
+#include "library/App_RetNomGrp.h"
 #include "texts/Localisation.h"
+#include "util/Fncts_TextForms.h"
 
 namespace {
 

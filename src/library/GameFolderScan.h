@@ -2,7 +2,7 @@
 
 #include "library/CardFileName.h"
 #include "library/CheckAlerts.h"
-#include "util/FolderItem.h"
+#include "platform/FolderItem.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "library/GamesFolderListing.h"
 
+#include "platform/Platform.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
-#include "util/Platform.h"
 
 QStringList ListGameNames(const FolderItem &gamesFolder)
 {

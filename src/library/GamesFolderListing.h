@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/FolderItem.h"
+#include "platform/FolderItem.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WinMain_Dispatch.h"
 
+#include "controls/Canvas.h"
+#include "controls/ControlArea.h"
+#include "controls/UrlConnection.h"
+#include "controls/WorkerThread.h"
 #include "library/CardFileName.h"
-#include "mainwindow/Canvas.h"
-#include "util/Controls.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/UrlConnection.h"
-#include "util/WorkerThread.h"
 
 #include <QApplication>
 #include <QCheckBox>

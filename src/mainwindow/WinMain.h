@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/GameItemLocation.h"
-#include "util/FolderItem.h"
-#include "util/Platform.h"
+#include "platform/FolderItem.h"
+#include "platform/Platform.h"
 
 #include <QByteArray>
 #include <QColor>

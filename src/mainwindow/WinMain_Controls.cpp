@@ -5,18 +5,18 @@
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WinMain_Dispatch.h"
 
-#include "mainwindow/Canvas.h"
-#include "mainwindow/RadioGroup.h"
-#include "mainwindow/SegmentedButton.h"
-#include "mainwindow/UpDownArrows.h"
+#include "controls/ActionTimer.h"
+#include "controls/Canvas.h"
+#include "controls/ControlArea.h"
+#include "controls/PopupList.h"
+#include "controls/RadioGroup.h"
+#include "controls/SegmentedButton.h"
+#include "controls/UpDownArrows.h"
+#include "controls/UrlConnection.h"
+#include "controls/WorkerThread.h"
 #include "texts/Localisation.h"
-#include "util/ActionTimer.h"
-#include "util/Controls.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/PopupList.h"
-#include "util/UrlConnection.h"
-#include "util/WorkerThread.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,8 +4,8 @@
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
+#include "controls/ActionTimer.h"
 #include "mainwindow/DeferredAction.h"
-#include "util/ActionTimer.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
 

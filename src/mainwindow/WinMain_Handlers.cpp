@@ -5,10 +5,10 @@
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
-#include "mainwindow/Canvas.h"
+#include "controls/Canvas.h"
+#include "platform/Platform.h"
 #include "util/Fncts.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/Platform.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "textcards/TaillAutoText.h"
 
-#include "app/App.h"
+#include "textcards/App_PositionEoF.h"
 #include "textcards/TextCardLayout.h"
 #include "textcards/TextMeasurer.h"
 

@@ -1,6 +1,6 @@
 #include "textcards/TextCardHeader.h"
 
-#include "app/App.h"
+#include "textcards/App_PositionEoF.h"
 #include "util/Fncts_TextForms.h"
 
 #include <cmath>

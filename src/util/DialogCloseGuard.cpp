@@ -1,8 +1,8 @@
 #include "util/DialogCloseGuard.h"
 
 #include "util/Fncts.h"
-#include "util/Fncts_WindowBlocking.h"
 #include "util/Fncts_Sounds.h"
+#include "util/Fncts_WindowBlocking.h"
 
 #include <QCloseEvent>
 

@@ -1,9 +1,9 @@
 #include "util/Fncts_Dialogs.h"
 
+#include "platform/Platform.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/Platform.h"
 
 #include <QDir>
 #include <QList>

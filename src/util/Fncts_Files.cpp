@@ -1,7 +1,7 @@
 #include "util/Fncts_Files.h"
 
+#include "platform/Platform.h"
 #include "util/Fncts.h"
-#include "util/Platform.h"
 
 #include <QCoreApplication>
 #include <QUrl>

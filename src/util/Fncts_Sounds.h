@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Platform.h"
+#include "platform/Platform.h"
 
 #include <QDateTime>
 #include <QString>

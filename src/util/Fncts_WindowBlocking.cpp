@@ -1,9 +1,9 @@
 #include "util/Fncts_WindowBlocking.h"
 
+#include "platform/Platform.h"
 #include "util/Fncts_Controls.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Sounds.h"
-#include "util/Platform.h"
 
 #include <QApplication>
 #include <QColorDialog>

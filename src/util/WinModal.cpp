@@ -1,7 +1,7 @@
 #include "util/WinModal.h"
 
+#include "platform/Platform.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/Platform.h"
 
 #include <QTimer>
 

@@ -10,7 +10,7 @@
 #include "library/CardPopupRows.h"
 #include "library/GameFolderScan.h"
 #include "library/GameItemLocation.h"
-#include "util/ScriptedPlatform.h"
+#include "ScriptedPlatform.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include "library/CardListDialogs.h"
+#include "ScriptedPlatform.h"
 #include "util/Fncts.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "library/GamePopupRows.h"
 #include "library/GamesFolderListing.h"
 #include "mainwindow/DeferredAction.h"
-#include "util/ScriptedPlatform.h"
+#include "ScriptedPlatform.h"
 
 #include "TestSupport.h"
 

@@ -5,10 +5,10 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
+#include "ScriptedPlatform.h"
 #include "util/Fncts.h"
-#include "util/PopupList.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QFileInfo>
 #include <QLabel>

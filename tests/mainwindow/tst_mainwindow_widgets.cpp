@@ -1,7 +1,7 @@
-#include "mainwindow/Canvas.h"
-#include "mainwindow/RadioGroup.h"
-#include "mainwindow/SegmentedButton.h"
-#include "mainwindow/UpDownArrows.h"
+#include "controls/Canvas.h"
+#include "controls/RadioGroup.h"
+#include "controls/SegmentedButton.h"
+#include "controls/UpDownArrows.h"
 
 #include <QKeyEvent>
 #include <QPainter>

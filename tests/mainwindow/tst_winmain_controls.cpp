@@ -1,14 +1,14 @@
-#include "mainwindow/Canvas.h"
-#include "mainwindow/RadioGroup.h"
-#include "mainwindow/SegmentedButton.h"
-#include "mainwindow/UpDownArrows.h"
+#include "controls/Canvas.h"
+#include "controls/ControlArea.h"
+#include "controls/PopupList.h"
+#include "controls/RadioGroup.h"
+#include "controls/SegmentedButton.h"
+#include "controls/UpDownArrows.h"
 #include "mainwindow/WinMain.h"
+#include "ScriptedPlatform.h"
 #include "texts/Localisation.h"
-#include "util/Controls.h"
 #include "util/Fncts_Controls.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/PopupList.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "mainwindow/RadioGroup.h"
-#include "mainwindow/SegmentedButton.h"
+#include "controls/PopupList.h"
+#include "controls/RadioGroup.h"
+#include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
+#include "ScriptedPlatform.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Controls.h"
-#include "util/PopupList.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QAbstractButton>
 #include <QGlyphRun>

@@ -1,9 +1,9 @@
+#include "controls/ActionTimer.h"
+#include "controls/UrlConnection.h"
+#include "controls/WorkerThread.h"
 #include "mainwindow/WinMain.h"
-#include "util/ActionTimer.h"
+#include "ScriptedPlatform.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/ScriptedPlatform.h"
-#include "util/UrlConnection.h"
-#include "util/WorkerThread.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
+#include "ScriptedPlatform.h"
 #include "util/AppResources.h"
 #include "util/Fncts_Sounds.h"
-#include "util/ScriptedPlatform.h"
 
 #include "TestSupport.h"
 

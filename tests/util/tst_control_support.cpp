@@ -1,7 +1,7 @@
-#include "util/ActionTimer.h"
-#include "util/Controls.h"
+#include "controls/ActionTimer.h"
+#include "controls/ControlArea.h"
+#include "controls/UrlConnection.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/UrlConnection.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

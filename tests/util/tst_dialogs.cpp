@@ -1,11 +1,11 @@
 #include "BlockingWindows.h"
 
+#include "ScriptedPlatform.h"
+#include "TestSupport.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "TestSupport.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
+#include "ScriptedPlatform.h"
 #include "TestSupport.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Files.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
+#include "ScriptedPlatform.h"
 #include "util/Fncts_TextCleaning.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "util/PopupList.h"
+#include "controls/PopupList.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
+#include "ScriptedPlatform.h"
+#include "TestSupport.h"
 #include "util/Fncts.h"
 #include "util/Fncts_PrefsFolder.h"
-#include "TestSupport.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QDir>
 #include <QFile>

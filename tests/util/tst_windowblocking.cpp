@@ -1,9 +1,9 @@
 #include "BlockingWindows.h"
 
+#include "ScriptedPlatform.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Controls.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QLineEdit>

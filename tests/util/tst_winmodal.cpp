@@ -1,8 +1,8 @@
+#include "ScriptedPlatform.h"
 #include "util/DialogCloseGuard.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Controls.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/ScriptedPlatform.h"
 #include "util/WinModal.h"
 
 #include <QApplication>

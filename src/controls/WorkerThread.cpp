@@ -1,4 +1,4 @@
-#include "util/WorkerThread.h"
+#include "controls/WorkerThread.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/RadioGroup.h"
+#include "controls/RadioGroup.h"
 
 #include "util/Fncts_Controls.h"
 

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "library/App_RetNomGrp.h"
 
 namespace App {
 

@@ -1,4 +1,4 @@
-#include "util/UrlConnection.h"
+#include "controls/UrlConnection.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -1,4 +1,4 @@
-#include "util/ScriptedPlatform.h"
+#include "ScriptedPlatform.h"
 
 #include <QCoreApplication>
 

@@ -3,15 +3,15 @@
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
+#include "controls/Canvas.h"
+#include "controls/PopupList.h"
 #include "library/GamePopupRows.h"
-#include "mainwindow/Canvas.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
 #include "util/Fncts_TextForms.h"
-#include "util/PopupList.h"
 
 void WinMain::SupprimJeuCcour()
 {

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "textcards/App_PositionEoF.h"
 
 namespace App {
 

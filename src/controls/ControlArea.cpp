@@ -1,4 +1,4 @@
-#include "util/Controls.h"
+#include "controls/ControlArea.h"
 
 #include "util/Fncts_WindowBlocking.h"
 

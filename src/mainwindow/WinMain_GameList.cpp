@@ -4,19 +4,19 @@
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
+#include "controls/Canvas.h"
+#include "controls/PopupList.h"
 #include "library/CardListKeys.h"
 #include "library/GamePopupRows.h"
 #include "library/GamesFolderListing.h"
-#include "mainwindow/Canvas.h"
 #include "mainwindow/DeferredAction.h"
+#include "platform/Platform.h"
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Sounds.h"
 #include "util/Fncts_TextForms.h"
-#include "util/Platform.h"
-#include "util/PopupList.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -164,28 +164,6 @@ void WinMain::ShowGameNameDialog()
     // copied or renamed a game; until it exists, nothing changes.
 }
 
-void WinMain::PopupCartes_SelectionChanged(PopupList *list, int)
-{
-    if (m_keepingCardRow)
-        return;
-    const int i = list->selectedRowIndex();
-    if (!Fncts::AinitProg) {
-        m_MemPopInd = qint16(i);
-        return;
-    }
-    if (i < 0)
-        return; // the list was emptied: no row to show
-    if (!VrifCartesSauvees()) {
-        KeepRow(list, m_MemPopInd, m_keepingCardRow);
-        CanvFocus()->setFocus();
-        return;
-    }
-    m_MemPopInd = qint16(i);
-    const bool withFiles = GamesFolderUsable() && !NomJeuCour.isEmpty();
-    ChargeCartesAaff(withFiles, list->selectedRowText(), m_MemPopInd);
-    CanvFocus()->setFocus();
-}
-
 void WinMain::KeepRow(PopupList *list, int row, bool &keeping)
 {
     if (row < 0 || row >= list->rowCount())
@@ -193,42 +171,4 @@ void WinMain::KeepRow(PopupList *list, int row, bool &keeping)
     // Going back to the row the user stays on: no second question, nothing reloaded.
     QScopedValueRollback<bool> guard(keeping, true);
     list->setSelectedRowIndex(row);
-}
-
-bool WinMain::CanvFocus_KeyDown(Canvas *, QKeyEvent *key)
-{
-    using namespace CardListKeys;
-    const Key k = keyFromQt(key->key());
-    if (k == Key::Other || !Fncts::DrapMenu)
-        return false;
-
-    State s;
-    s.menusFree = Fncts::DrapMenu;
-    s.altHeld = platform().isKeyHeld(Qt::Key_Alt);
-    const PopupList *cards = PopupCartes();
-    for (int r = 0; r < cards->rowCount(); ++r)
-        s.cardRows.append(cards->rowTextAt(r));
-    s.cardSelected = cards->selectedRowIndex();
-    s.gameRowCount = PopupJeux()->rowCount();
-    s.gameSelected = PopupJeux()->selectedRowIndex();
-    s.swapAvailable = PushButtInvCart()->isEnabled() && PushButtInvCart()->isVisibleTo(this);
-
-    const Action a = decide(k, s);
-    switch (a.kind) {
-    case Action::Kind::Beep:
-        Fncts::BeepNbT(1);
-        break;
-    case Action::Kind::SelectCard:
-        PopupCartes()->setSelectedRowIndex(a.row);
-        break;
-    case Action::Kind::SelectGame:
-        PopupJeux()->setSelectedRowIndex(a.row);
-        break;
-    case Action::Kind::Swap:
-        InverserCartes();
-        break;
-    case Action::Kind::Nothing:
-        break;
-    }
-    return false;
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/Canvas.h"
+#include "controls/Canvas.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

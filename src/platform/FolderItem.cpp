@@ -1,4 +1,4 @@
-#include "util/FolderItem.h"
+#include "platform/FolderItem.h"
 
 #include <QDir>
 #include <QFile>

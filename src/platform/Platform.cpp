@@ -1,6 +1,6 @@
-#include "util/Platform.h"
+#include "platform/Platform.h"
 
-#include "util/RealPlatform.h"
+#include "platform/RealPlatform.h"
 
 namespace {
 Platform *g_installed = nullptr;

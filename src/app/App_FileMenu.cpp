@@ -1,4 +1,4 @@
-#include "gamefolders/DeleteGameCommand.h"
+#include "app/App_FileMenu.h"
 
 #include "library/GamePopupRows.h"
 #include "mainwindow/WinMain.h"

@@ -1,4 +1,4 @@
-#include "util/ActionTimer.h"
+#include "controls/ActionTimer.h"
 
 ActionTimer::ActionTimer(QObject *parent)
     : QObject(parent)

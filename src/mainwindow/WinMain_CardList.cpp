@@ -4,7 +4,10 @@
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
+#include "controls/Canvas.h"
+#include "controls/PopupList.h"
 #include "library/CardListDialogs.h"
+#include "library/CardListKeys.h"
 #include "library/CardListTexts.h"
 #include "library/CardPairing.h"
 #include "library/CardPopupRows.h"
@@ -12,9 +15,11 @@
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
-#include "util/PopupList.h"
+#include "util/Fncts_Sounds.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -76,4 +81,64 @@ void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowTex
 
     // Raises PopupCartes' selection event, which shows the row.
     PopupCartes()->setSelectedRowIndex(CardRowToSelect(rows, rowText, rowIndex, Fncts::AinitProg));
+}
+
+void WinMain::PopupCartes_SelectionChanged(PopupList *list, int)
+{
+    if (m_keepingCardRow)
+        return;
+    const int i = list->selectedRowIndex();
+    if (!Fncts::AinitProg) {
+        m_MemPopInd = qint16(i);
+        return;
+    }
+    if (i < 0)
+        return; // the list was emptied: no row to show
+    if (!VrifCartesSauvees()) {
+        KeepRow(list, m_MemPopInd, m_keepingCardRow);
+        CanvFocus()->setFocus();
+        return;
+    }
+    m_MemPopInd = qint16(i);
+    const bool withFiles = GamesFolderUsable() && !NomJeuCour.isEmpty();
+    ChargeCartesAaff(withFiles, list->selectedRowText(), m_MemPopInd);
+    CanvFocus()->setFocus();
+}
+
+bool WinMain::CanvFocus_KeyDown(Canvas *, QKeyEvent *key)
+{
+    using namespace CardListKeys;
+    const Key k = keyFromQt(key->key());
+    if (k == Key::Other || !Fncts::DrapMenu)
+        return false;
+
+    State s;
+    s.menusFree = Fncts::DrapMenu;
+    s.altHeld = platform().isKeyHeld(Qt::Key_Alt);
+    const PopupList *cards = PopupCartes();
+    for (int r = 0; r < cards->rowCount(); ++r)
+        s.cardRows.append(cards->rowTextAt(r));
+    s.cardSelected = cards->selectedRowIndex();
+    s.gameRowCount = PopupJeux()->rowCount();
+    s.gameSelected = PopupJeux()->selectedRowIndex();
+    s.swapAvailable = PushButtInvCart()->isEnabled() && PushButtInvCart()->isVisibleTo(this);
+
+    const Action a = decide(k, s);
+    switch (a.kind) {
+    case Action::Kind::Beep:
+        Fncts::BeepNbT(1);
+        break;
+    case Action::Kind::SelectCard:
+        PopupCartes()->setSelectedRowIndex(a.row);
+        break;
+    case Action::Kind::SelectGame:
+        PopupJeux()->setSelectedRowIndex(a.row);
+        break;
+    case Action::Kind::Swap:
+        InverserCartes();
+        break;
+    case Action::Kind::Nothing:
+        break;
+    }
+    return false;
 }

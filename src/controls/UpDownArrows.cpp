@@ -1,4 +1,4 @@
-#include "mainwindow/UpDownArrows.h"
+#include "controls/UpDownArrows.h"
 
 #include "util/Fncts_Controls.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/SegmentedButton.h"
+#include "controls/SegmentedButton.h"
 
 #include "util/Fncts_Controls.h"
 

@@ -1,4 +1,4 @@
-#include "util/RealPlatform.h"
+#include "platform/RealPlatform.h"
 
 #include <QApplication>
 #include <QAudioOutput>

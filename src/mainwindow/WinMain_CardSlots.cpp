@@ -1,13 +1,27 @@
-// The unsaved-cards guard: asked by every action that is about to replace the
-// cards on screen.
+// The card slots: showing a card-list row in them, swapping them, and the
+// unsaved-cards guard asked by every action about to replace them.
 
 #include "mainwindow/WinMain.h"
 
-#include "mainwindow/Canvas.h"
-#include "mainwindow/SegmentedButton.h"
+#include "app/App.h"
+#include "controls/Canvas.h"
+#include "controls/SegmentedButton.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Sounds.h"
+void WinMain::ChargeCartesAaff(bool, const QString &, qint16)
+{
+    // GAP: loading the row's card files into the slots and laying the card area out
+    // for the row come with the card slots. What the callers rely on already: the
+    // keyboard sink has the focus and the controls follow the program's state.
+    CanvFocus()->setFocus();
+    App::EnableMenuBoutons();
+}
+
+void WinMain::InverserCartes()
+{
+    // The exchange of every per-card property comes with the card commands.
+}
 
 bool WinMain::VrifCartesSauvees()
 {
