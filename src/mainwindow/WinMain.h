@@ -146,7 +146,7 @@ public:
     // Fills the six extension tables.
     void FaireTabExt();
 
-    // ---- Card list of the current game (src/library/WinMain_CardList.cpp).
+    // ---- Card list of the current game (WinMain_CardList.cpp).
     // Rebuilds the card list: checks the game folder (one continue-checks alert per
     // problem while alertsOn), pairs its card files, fills PopupCartes and its
     // per-row tables, offers the refused items for deletion, shows the counts line,
@@ -229,114 +229,147 @@ public:
     QCheckBox *ChBoxTtextCarte() const { return m_ChBoxTtextCarte; }
     Canvas *CanvDrag() const { return m_CanvDrag; }
 
-    // ---- Control event handlers, in binding order. Each receives its control
-    // first. Those still empty belong to parts of the program not built yet.
+    // =====================================================================
+    // The window's code is split by area, one file each: WinMain_<Area>.cpp.
+    // Each section below declares what its file defines. Handlers of control
+    // events receive their control first; those of work not built yet are
+    // empty in WinMain_Handlers.cpp, under the heading of their area.
+    // =====================================================================
+
+    // ---- WinMain_StartUp.cpp: the window's opening.
+    void Event_Opening();
+
+    // ---- WinMain_GameList.cpp: the game list and the game action rows.
+    // Empties and refills the game list, then selects the current game's row; that
+    // selection loads the game while Fncts::AinitProg is True. folderOk: the games
+    // folder App::DossJeux is usable.
+    void FairePopJeux(bool folderOk);
+    void PopupJeux_SelectionChanged(PopupList *control, int row);
+    // The games folder is set, exists and, when it is a link, leads somewhere.
+    static bool GamesFolderUsable();
+
+    // ---- WinMain_CardList.cpp: the card list, its selection and keyboard navigation.
+    // (FairePopCartes and RetEltCarte are declared with the card list's state above.)
+    void PopupCartes_SelectionChanged(PopupList *control, int row);
+    bool CanvFocus_KeyDown(Canvas *control, QKeyEvent *key);
+
+    // ---- WinMain_CardSlots.cpp: showing a row in the card slots, pair name and
+    // order, swap, duplicate, empty, reveal, sound, the unsaved-cards guard.
+    // Shows a card-list row in the card slots, reading its files only with withFiles.
+    void ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 rowIndex);
+    // Swaps card 1 and card 2.
+    void InverserCartes();
+    // True when the cards on screen may be left: nothing unsaved, or the user chose
+    // "Continuer" and the changes were dropped. False: the user stays with them.
+    bool VrifCartesSauvees();
     void RadGrpOrdo_SelectionChanged(RadioGroup *control, int selectedIndex);
+    void TxtFieldNomC_TextChanged(QLineEdit *control);
+    void PushButtOuvFich_Pressed(QPushButton *control);
+    void PushButtInvCart_Pressed(QPushButton *control);
+    void PushButtEffCarte_Pressed(QPushButton *control);
+    void PushButtJouerSon_Pressed(QPushButton *control);
+    void PopMenuTypFichC1_SelectionChanged(PopupList *control, int row);
+    void PopMenuTypFichC2_SelectionChanged(PopupList *control, int row);
+
+    // ---- WinMain_CardArea.cpp: the card area's layout for the row kind.
+
+    // ---- WinMain_Saving.cpp: saving the card slots as card files.
+    void PushButtSauvFich_Pressed(QPushButton *control);
+
+    // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
+    void EdFieldTaillTxtC1_FocusLost(QLineEdit *control);
+    bool EdFieldTaillTxtC1_KeyDown(QLineEdit *control, QKeyEvent *key); // true takes the key
+    void UpDownArrTaillTxtC_UpPressed(UpDownArrows *control);
+    void UpDownArrTaillTxtC_DownPressed(UpDownArrows *control);
+    void TxtAreaC1_TextChanged(QTextEdit *control);
+    void PushButtSelColText_Pressed(QPushButton *control);
+    void ChBoxCoulText_ValueChanged(QCheckBox *control);
+    void CanvSelColText_Paint(Canvas *control, QPainter &g, const QRect &area);
+    void ChBoxPrLgTitr_ValueChanged(QCheckBox *control);
+    void SegButtCentrTxt_Pressed(SegmentedButton *control, int segmentIndex);
+    void SegButtEditTxt_Pressed(SegmentedButton *control, int segmentIndex);
+    void ChBoxTtextCarte_ValueChanged(QCheckBox *control);
+
+    // ---- WinMain_Picture.cpp: the card canvases and picture editing of card 1.
     void CanvC1_Paint(Canvas *control, QPainter &g, const QRect &area);
-    void CanvC1_DropObject(Canvas *control, const QMimeData *item);
     bool CanvC1_MouseDown(Canvas *control, int x, int y);
     void CanvC1_MouseDrag(Canvas *control, int x, int y);
     void CanvC1_MouseUp(Canvas *control, int x, int y);
     void CanvC1_MouseExit(Canvas *control);
     void CanvC1_MouseEnter(Canvas *control);
     bool CanvC1_KeyDown(Canvas *control, QKeyEvent *key);
-    void CanvC1_DragExit(Canvas *control);
-    bool CanvC1_DragEnter(Canvas *control, const QMimeData *item); // true refuses
-    void TxtFieldNomC_TextChanged(QLineEdit *control);
     void CanvC2_Paint(Canvas *control, QPainter &g, const QRect &area);
     bool CanvC2_MouseDown(Canvas *control, int x, int y);
     void CanvC2_MouseUp(Canvas *control, int x, int y);
-    void PopupJeux_SelectionChanged(PopupList *control, int row);
-    void PopupCartes_SelectionChanged(PopupList *control, int row);
-    void TimerVerMaJ_Action(ActionTimer *control);
-    void PushButtOuvFich_Pressed(QPushButton *control);
-    void PushButtSauvFich_Pressed(QPushButton *control);
-    void EdFieldTaillTxtC1_FocusLost(QLineEdit *control);
-    bool EdFieldTaillTxtC1_KeyDown(QLineEdit *control, QKeyEvent *key); // true takes the key
     void SliderWc1_ValueChanged(QSlider *control);
     void SliderHc1_ValueChanged(QSlider *control);
     void ChBoxImgC1Prop_ValueChanged(QCheckBox *control);
     void PushButtCentrImgC1_Pressed(QPushButton *control);
-    void UpDownArrTaillTxtC_UpPressed(UpDownArrows *control);
-    void UpDownArrTaillTxtC_DownPressed(UpDownArrows *control);
     void PushButtAdjWImgC1_Pressed(QPushButton *control);
     void PushButtAdjHImgC1_Pressed(QPushButton *control);
     void PushButtSelColFdImg_Pressed(QPushButton *control);
-    void PushButtInvCart_Pressed(QPushButton *control);
-    void PushButtEffCarte_Pressed(QPushButton *control);
-    void TxtAreaC1_TextChanged(QTextEdit *control);
     void UpDownArrWc1_UpPressed(UpDownArrows *control);
     void UpDownArrWc1_DownPressed(UpDownArrows *control);
     void UpDownArrHc1_UpPressed(UpDownArrows *control);
     void UpDownArrHc1_DownPressed(UpDownArrows *control);
+    void CanvSelColFdImg_Paint(Canvas *control, QPainter &g, const QRect &area);
+    void PushButtCrop_Pressed(QPushButton *control);
+    void ChBoxCartCadr_ValueChanged(QCheckBox *control);
+
+    // ---- WinMain_Rotation.cpp: mirroring and rotation on the worker thread.
     void PushButtSymAxeV_Pressed(QPushButton *control);
     void PushButtSymAxeH_Pressed(QPushButton *control);
-    void PushButtJouerSon_Pressed(QPushButton *control);
-    void PushButtSelColText_Pressed(QPushButton *control);
-    void ChBoxCoulText_ValueChanged(QCheckBox *control);
     void PushButtRotD_Pressed(QPushButton *control);
     void PushButtRotG_Pressed(QPushButton *control);
     void PushButtRotC_Pressed(QPushButton *control);
-    void CanvSelColText_Paint(Canvas *control, QPainter &g, const QRect &area);
-    void CanvSelColFdImg_Paint(Canvas *control, QPainter &g, const QRect &area);
-    bool CanvFocus_KeyDown(Canvas *control, QKeyEvent *key);
-    void TimerAct_Action(ActionTimer *control);
-    void TestButtDebug_Pressed(QPushButton *control);
-    void TestChBoxEnabMenu_ValueChanged(QCheckBox *control);
-    void TimerQuit_Action(ActionTimer *control);
     // Runs on the worker thread: touches no widget.
     void ThreadPivotImg_Run(WorkerThread *control);
-    void ChBoxPrLgTitr_ValueChanged(QCheckBox *control);
-    void LabBlockUI_Opening(QLabel *control);
-    void SegButtCentrTxt_Pressed(SegmentedButton *control, int segmentIndex);
-    void SegButtEditTxt_Pressed(SegmentedButton *control, int segmentIndex);
-    void URLCnctVerMaJ_ContentReceived(UrlConnection *control, const QString &url, int httpStatus,
-                                       const QByteArray &content);
-    void URLCnctVerMaJ_Error(UrlConnection *control, const QString &error);
+
+    // ---- WinMain_Drops.cpp: file drops, the drop highlight and the backdrop image.
+    void CanvC1_DropObject(Canvas *control, const QMimeData *item);
+    void CanvC1_DragExit(Canvas *control);
+    bool CanvC1_DragEnter(Canvas *control, const QMimeData *item); // true refuses
     void ChBoxImgFond_ValueChanged(QCheckBox *control);
     void ChBoxImgFond_DropObject(QCheckBox *control, const QMimeData *item);
     bool ChBoxImgFond_DragEnter(QCheckBox *control, const QMimeData *item); // true refuses
     void ChBoxImgFond_DragExit(QCheckBox *control);
-    void PushButtCrop_Pressed(QPushButton *control);
-    void ChBoxCartCadr_ValueChanged(QCheckBox *control);
-    void PopMenuTypFichC1_SelectionChanged(PopupList *control, int row);
-    void PopMenuTypFichC2_SelectionChanged(PopupList *control, int row);
-    void ChBoxTtextCarte_ValueChanged(QCheckBox *control);
     void CanvDrag_Paint(Canvas *control, QPainter &g, const QRect &area);
 
-    // ---- Window events.
-    void Event_Opening();
+    // ---- WinMain_Deferred.cpp: the deferred actions of the action timer.
+    void TimerAct_Action(ActionTimer *control);
 
-    // ---- Game list, card-list selection and keyboard navigation, deferred
-    // actions, the unsaved-cards guard and deleting the current game.
-
-    // Empties and refills the game list, then selects the current game's row; that
-    // selection loads the game while Fncts::AinitProg is True. folderOk: the games
-    // folder App::DossJeux is usable.
-    void FairePopJeux(bool folderOk);
-    // True when the cards on screen may be left: nothing unsaved, or the user chose
-    // "Continuer" and the changes were dropped. False: the user stays with them.
-    bool VrifCartesSauvees();
+    // ---- WinMain_GameFolders.cpp: game folder commands.
     // Asks, then removes the current game's folder; NomJeuCour then names the game
     // of the row above, or none. Neither guards unsaved cards nor rebuilds the list.
     void SupprimJeuCcour();
-    // Shows a card-list row in the card slots, reading its files only with withFiles.
-    void ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 rowIndex);
-    // Swaps card 1 and card 2.
-    void InverserCartes();
-    // The games folder is set, exists and, when it is a link, leads somewhere.
-    static bool GamesFolderUsable();
+
+    // ---- WinMain_Closing.cpp: closing and quitting.
+    void TimerQuit_Action(ActionTimer *control);
+
+    // ---- WinMain_WindowEvents.cpp: keyboard, mouse and activation events, blocking labels.
+    void LabBlockUI_Opening(QLabel *control);
+
+    // ---- WinMain_UpdateCheck.cpp: the daily update check.
+    void TimerVerMaJ_Action(ActionTimer *control);
+    void URLCnctVerMaJ_ContentReceived(UrlConnection *control, const QString &url, int httpStatus,
+                                       const QByteArray &content);
+    void URLCnctVerMaJ_Error(UrlConnection *control, const QString &error);
+
+    // ---- WinMain_Handlers.cpp: developer aids (hidden controls).
+    void TestButtDebug_Pressed(QPushButton *control);
+    void TestChBoxEnabMenu_ValueChanged(QCheckBox *control);
 
 private:
+    // ---- WinMain_GameList.cpp
     // Shows the game-name dialog for the request in App::ThrPt1.
     void ShowGameNameDialog();
     // Puts a list back on the row the user stays on, without raising its handler.
     void KeepRow(PopupList *list, int row, bool &keeping);
-
-    qint16 m_MemPopInd = 0;        // last accepted row of the card list
     bool m_keepingGameRow = false; // PopupJeux is being put back
+
+    // ---- WinMain_CardList.cpp
+    qint16 m_MemPopInd = 0;        // last accepted row of the card list
     bool m_keepingCardRow = false; // PopupCartes is being put back
-    // ---- End of the game list's block.
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

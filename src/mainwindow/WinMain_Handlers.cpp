@@ -1,6 +1,7 @@
-// Handlers of the main window's control events. Each is bound to its control in
-// WinMain_Controls.cpp. The empty ones wait for the code of their feature; each
-// feature moves its handlers into its own source file when it fills them.
+// Handlers of work not built yet, under the area file each belongs to, and the
+// developer aids. Each is bound to its control in WinMain_Controls.cpp; when its
+// area is built, the handler moves into that area's file. An empty handler here
+// is the one mark of unbuilt work.
 
 #include "mainwindow/WinMain.h"
 
@@ -12,23 +13,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-
-// ---- Window events.
-
-void WinMain::Event_Opening()
-{
-    // The start-up sequence comes with its own feature; so far the opening only
-    // fills the extension tables.
-    FaireTabExt();
-}
-
-void WinMain::LabBlockUI_Opening(QLabel *)
-{
-    Fncts::LabBlockUI_Opening(this, QColor(255, 0, 0));
-}
-
-void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
-void WinMain::TimerQuit_Action(ActionTimer *) {}
 
 // ---- Developer aids (hidden).
 
@@ -43,19 +27,30 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     App::EnableMenuBoutons();
 }
 
-// ---- Card files and pairs.
+// ---- WinMain_StartUp.cpp
+
+void WinMain::Event_Opening()
+{
+    // So far the opening only fills the extension tables.
+    FaireTabExt();
+}
+
+// ---- WinMain_CardSlots.cpp
 
 void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int) {}
 void WinMain::TxtFieldNomC_TextChanged(QLineEdit *) {}
 void WinMain::PushButtOuvFich_Pressed(QPushButton *) {}
-void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
 void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
 void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
 void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
 void WinMain::PopMenuTypFichC1_SelectionChanged(PopupList *, int) {}
 void WinMain::PopMenuTypFichC2_SelectionChanged(PopupList *, int) {}
 
-// ---- Text cards.
+// ---- WinMain_Saving.cpp
+
+void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
+
+// ---- WinMain_TextTools.cpp
 
 void WinMain::EdFieldTaillTxtC1_FocusLost(QLineEdit *) {}
 bool WinMain::EdFieldTaillTxtC1_KeyDown(QLineEdit *, QKeyEvent *) { return false; }
@@ -70,18 +65,15 @@ void WinMain::SegButtCentrTxt_Pressed(SegmentedButton *, int) {}
 void WinMain::SegButtEditTxt_Pressed(SegmentedButton *, int) {}
 void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *) {}
 
-// ---- Card image editing.
+// ---- WinMain_Picture.cpp
 
 void WinMain::CanvC1_Paint(Canvas *, QPainter &, const QRect &) {}
-void WinMain::CanvC1_DropObject(Canvas *, const QMimeData *) {}
 bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }
 void WinMain::CanvC1_MouseDrag(Canvas *, int, int) {}
 void WinMain::CanvC1_MouseUp(Canvas *, int, int) {}
 void WinMain::CanvC1_MouseExit(Canvas *) {}
 void WinMain::CanvC1_MouseEnter(Canvas *) {}
 bool WinMain::CanvC1_KeyDown(Canvas *, QKeyEvent *) { return false; }
-void WinMain::CanvC1_DragExit(Canvas *) {}
-bool WinMain::CanvC1_DragEnter(Canvas *, const QMimeData *) { return true; }
 void WinMain::CanvC2_Paint(Canvas *, QPainter &, const QRect &) {}
 bool WinMain::CanvC2_MouseDown(Canvas *, int, int) { return false; }
 void WinMain::CanvC2_MouseUp(Canvas *, int, int) {}
@@ -96,21 +88,42 @@ void WinMain::UpDownArrWc1_UpPressed(UpDownArrows *) {}
 void WinMain::UpDownArrWc1_DownPressed(UpDownArrows *) {}
 void WinMain::UpDownArrHc1_UpPressed(UpDownArrows *) {}
 void WinMain::UpDownArrHc1_DownPressed(UpDownArrows *) {}
+void WinMain::CanvSelColFdImg_Paint(Canvas *, QPainter &, const QRect &) {}
+void WinMain::PushButtCrop_Pressed(QPushButton *) {}
+void WinMain::ChBoxCartCadr_ValueChanged(QCheckBox *) {}
+
+// ---- WinMain_Rotation.cpp
+
 void WinMain::PushButtSymAxeV_Pressed(QPushButton *) {}
 void WinMain::PushButtSymAxeH_Pressed(QPushButton *) {}
 void WinMain::PushButtRotD_Pressed(QPushButton *) {}
 void WinMain::PushButtRotG_Pressed(QPushButton *) {}
 void WinMain::PushButtRotC_Pressed(QPushButton *) {}
 void WinMain::ThreadPivotImg_Run(WorkerThread *) {}
-void WinMain::CanvSelColFdImg_Paint(Canvas *, QPainter &, const QRect &) {}
+
+// ---- WinMain_Drops.cpp
+
+void WinMain::CanvC1_DropObject(Canvas *, const QMimeData *) {}
+void WinMain::CanvC1_DragExit(Canvas *) {}
+bool WinMain::CanvC1_DragEnter(Canvas *, const QMimeData *) { return true; }
 void WinMain::ChBoxImgFond_ValueChanged(QCheckBox *) {}
 void WinMain::ChBoxImgFond_DropObject(QCheckBox *, const QMimeData *) {}
 bool WinMain::ChBoxImgFond_DragEnter(QCheckBox *, const QMimeData *) { return true; }
 void WinMain::ChBoxImgFond_DragExit(QCheckBox *) {}
-void WinMain::PushButtCrop_Pressed(QPushButton *) {}
-void WinMain::ChBoxCartCadr_ValueChanged(QCheckBox *) {}
+void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
 
-// ---- Application shell.
+// ---- WinMain_Closing.cpp
+
+void WinMain::TimerQuit_Action(ActionTimer *) {}
+
+// ---- WinMain_WindowEvents.cpp
+
+void WinMain::LabBlockUI_Opening(QLabel *)
+{
+    Fncts::LabBlockUI_Opening(this, QColor(255, 0, 0));
+}
+
+// ---- WinMain_UpdateCheck.cpp
 
 void WinMain::TimerVerMaJ_Action(ActionTimer *) {}
 void WinMain::URLCnctVerMaJ_ContentReceived(UrlConnection *, const QString &, int, const QByteArray &) {}
