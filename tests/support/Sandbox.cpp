@@ -1,0 +1,30 @@
+#include "Sandbox.h"
+
+#include "app/App.h"
+#include "platform/FolderItem.h"
+#include "util/Fncts.h"
+
+#include <QDir>
+#include <QTest>
+
+Sandbox::Sandbox()
+{
+    Fncts::ResetModuleState();
+    App::ResetState();
+    if (!m_dir.isValid())
+        qFatal("Sandbox: no temporary folder");
+}
+
+Sandbox::~Sandbox()
+{
+    App::ResetState();
+    Fncts::ResetModuleState();
+}
+
+QString Sandbox::useGamesFolder(const QString &name)
+{
+    const QString games = path(name);
+    QDir().mkpath(games);
+    App::DossJeux = FolderItem(games);
+    return games;
+}
