@@ -239,7 +239,8 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
     QString title, body;
     switch (content.kind) {
     case CardKind::Image:
-        picture = content.picture;
+        // Moved, not shared: setting its resolution below would copy every pixel.
+        picture = std::move(content.picture);
         factor = picture.isNull() ? popupFactor
                                   : PictureScaleRule::factorFor(code, picture.size(), popupScale, popupFactor);
         if (picture.isNull())
