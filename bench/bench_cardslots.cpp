@@ -2,6 +2,8 @@
 // slots, next to the time Qt's image reader alone takes to decode the same two
 // files; and the time of loading a 6000 x 4000 JPEG photo into card 1's slot, next
 // to the reader alone.
+#include "BenchTiming.h"
+
 #include "app/App.h"
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
@@ -9,15 +11,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -34,20 +33,6 @@ void writePicture(const QString &path, int width, int height, const QColor &colo
     image.setDotsPerMeterY(5669);
     if (!image.save(path, format))
         qFatal("can't write %s", qPrintable(path));
-}
-
-// Median of runs, in milliseconds.
-double timeIt(int runs, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.append(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
 }
 
 QImage decode(const QString &path)
@@ -96,16 +81,16 @@ int main(int argc, char **argv)
         qFatal("the pair row was not shown");
 
     const int runs = 15;
-    const double reader = timeIt(runs, [&] {
+    const double reader = BenchTiming::medianMs(runs, [&] {
         decode(card1);
         decode(card2);
     });
-    const double row = timeIt(runs, showRow);
+    const double row = BenchTiming::medianMs(runs, showRow);
 
     const FolderItem photoItem(photo);
-    const double photoReader = timeIt(5, [&] { decode(photo); });
+    const double photoReader = BenchTiming::medianMs(5, [&] { decode(photo); });
     QString size;
-    const double photoLoad = timeIt(5, [&] { size = win.CreerCarte(QStringLiteral("C1"), photoItem, QStringLiteral(".jpg"), false); });
+    const double photoLoad = BenchTiming::medianMs(5, [&] { size = win.CreerCarte(QStringLiteral("C1"), photoItem, QStringLiteral(".jpg"), false); });
     if (win.ImgCarte1.size() != QSize(6000, 4000))
         qFatal("the photo was not loaded");
 

@@ -406,6 +406,11 @@ private:
     qint16 m_MemPopInd = 0;        // last accepted row of the card list
     bool m_keepingCardRow = false; // PopupCartes is being put back
 
+    // ---- WinMain_CardSlots.cpp
+    // The user chose a save type for the card whose save flag is given: the card
+    // is marked unsaved and card 1's text editing ends.
+    void SaveTypeChosen(bool &saveFlag);
+
     // ---- WinMain_CardArea.cpp
     // A control of the card area by name; throws when there is none.
     QWidget *CardAreaControl(const QString &name);

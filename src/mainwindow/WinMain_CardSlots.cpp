@@ -394,24 +394,21 @@ void WinMain::FairePopTypeFichC(const QString &TpCtyp, const QString &extension,
 
 void WinMain::PopMenuTypFichC1_SelectionChanged(PopupList *, int)
 {
-    if (!Fncts::AinitProg)
-        return;
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
-    if (SegButtEditTxt()->isSegmentSelected(0)) {
-        SegButtEditTxt()->setSegmentSelected(0, false);
-        ActBevButEdTxt(false, false);
-    }
+    SaveTypeChosen(DrapSauverCart1);
 }
 
 void WinMain::PopMenuTypFichC2_SelectionChanged(PopupList *, int)
 {
+    SaveTypeChosen(DrapSauverCart2);
+}
+
+void WinMain::SaveTypeChosen(bool &saveFlag)
+{
+    // The program's own fill of a pop-up is no choice.
     if (!Fncts::AinitProg)
         return;
-    if (!DrapSauverCart2) {
-        DrapSauverCart2 = true;
+    if (!saveFlag) {
+        saveFlag = true;
         App::EnableMenuBoutons();
     }
     if (SegButtEditTxt()->isSegmentSelected(0)) {
