@@ -43,14 +43,6 @@ QString kindOf(const QAction *a)
     }
 }
 
-QStringList rowsOf(const PopupList *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->rowCount(); ++i)
-        rows << list->rowTextAt(i);
-    return rows;
-}
-
 } // namespace
 
 class TestMenuBar : public QObject
@@ -529,7 +521,7 @@ private slots:
         seam().clear();
 
         choose(FichierRefaireMenuJ());
-        QCOMPARE(rowsOf(w->PopupJeux()).contains(QStringLiteral("Beta")), !unsaved);
+        QCOMPARE(w->PopupJeux()->findText(QStringLiteral("Beta")) >= 0, !unsaved);
         QCOMPARE(seam().count(QStringLiteral("messageBox")), unsaved ? 1 : 0);
         QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
     }
