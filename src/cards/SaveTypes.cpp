@@ -57,7 +57,7 @@ SaveTypeChoice SaveTypeRows(const QString &typeTag, const QString &extension, co
     return {};
 }
 
-QString DpiLabelText(const QString &typeTag, const QImage &picture, const QString &expected, int screenScale)
+QString DpiLabelText(const QString &typeTag, const ShownPicture &picture, const QString &expected, int screenScale)
 {
     if (same(typeTag, CardTypeTag::Img)) {
         if (picture.isNull())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardAreaLayout.h"
+#include "imaging/ShownPicture.h"
 #include "library/GameItemLocation.h"
 #include "platform/FolderItem.h"
 #include "platform/Platform.h"
@@ -9,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -87,7 +89,7 @@ public:
     QString C1Ext;             // its extension with the dot; a leading ":" marks a deleted card
     FolderItem Co1_Elt;        // a file opened into card 1 and not saved into the game yet
     QImage ImgOrg1;            // source picture at its own resolution; null: nil
-    QImage ImgCarte1;          // card 1 as shown and saved; null: nil
+    ShownPicture ImgCarte1;    // card 1 as shown and saved; null: nil
     qint16 Canv1X = 0;         // centre of the picture on the canvas, in points
     qint16 Canv1Y = 0;
     qint16 MemX = 0;           // mouse position at the previous step of a picture drag
@@ -106,7 +108,7 @@ public:
     QString C2Ext;
     FolderItem Co2_Elt;        // source of a card 2 made by duplicating card 1
     QImage ImgOrg2;
-    QImage ImgCarte2;
+    ShownPicture ImgCarte2;
     qint16 Canv2X = 0;
     qint16 Canv2Y = 0;
     qint32 SliderWc2 = 0;      // card 2's kept scales, swapped with SliderWc1 / SliderHc1
@@ -325,10 +327,15 @@ public:
     void ChBoxTtextCarte_ValueChanged(QCheckBox *control);
 
     // ---- WinMain_Picture.cpp: the card canvases and picture editing of card 1.
-    // Puts card 1's ImageCentre in the middle of CanvC1 on the axes asked.
+    // Puts card 1's ImageCentre in the middle of CanvC1 on the axes asked; the
+    // caller repaints.
     void CentrImg(bool horizontal, bool vertical);
-    // Rebuilds card 1's shown picture from its source by the sliders; while
-    // Fncts::AinitProg is False it only records the sliders' values.
+    // Rebuilds card 1's shown picture from its source at the sliders' scales, after
+    // fitting the width or the height to the canvas when asked (and centring on
+    // that axis), with no side beyond MaxImageSide (one beep); marks card 1 unsaved
+    // and repaints. Does nothing while Fncts::AinitProg is False or without a
+    // source. A picture whose memory can't be had leaves the card, its scales and
+    // its centre as they were, with one beep.
     void FaireImgEch(bool fitWidth, bool fitHeight);
     void CanvC1_Paint(Canvas *control, QPainter &g, const QRect &area);
     bool CanvC1_MouseDown(Canvas *control, int x, int y);
@@ -424,8 +431,13 @@ private:
     QHash<QString, QWidget *> m_cardAreaControls;
 
     // ---- WinMain_Picture.cpp
-    int m_MemSlidWc1 = 0; // the sliders' values as FaireImgEch last knew them
-    int m_MemSlidHc1 = 0;
+    // Image editing of card 1 is allowed: menus free and an image card.
+    bool ImageEditingAllowed() const;
+    // The step of the scale arrows for the keys held now.
+    int ScaleArrowStep() const;
+    // The sliders' values that go with the shown picture (the last set by the
+    // program), taken back when a new picture can't be had.
+    QPoint m_ScalesShown { 10000, 10000 };
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

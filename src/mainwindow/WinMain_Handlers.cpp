@@ -65,31 +65,6 @@ void WinMain::SegButtCentrTxt_Pressed(SegmentedButton *, int) {}
 void WinMain::SegButtEditTxt_Pressed(SegmentedButton *, int) {}
 void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *) {}
 
-// ---- WinMain_Picture.cpp
-
-bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }
-void WinMain::CanvC1_MouseDrag(Canvas *, int, int) {}
-void WinMain::CanvC1_MouseUp(Canvas *, int, int) {}
-void WinMain::CanvC1_MouseExit(Canvas *) {}
-void WinMain::CanvC1_MouseEnter(Canvas *) {}
-bool WinMain::CanvC1_KeyDown(Canvas *, QKeyEvent *) { return false; }
-bool WinMain::CanvC2_MouseDown(Canvas *, int, int) { return false; }
-void WinMain::CanvC2_MouseUp(Canvas *, int, int) {}
-void WinMain::SliderWc1_ValueChanged(QSlider *) {}
-void WinMain::SliderHc1_ValueChanged(QSlider *) {}
-void WinMain::ChBoxImgC1Prop_ValueChanged(QCheckBox *) {}
-void WinMain::PushButtCentrImgC1_Pressed(QPushButton *) {}
-void WinMain::PushButtAdjWImgC1_Pressed(QPushButton *) {}
-void WinMain::PushButtAdjHImgC1_Pressed(QPushButton *) {}
-void WinMain::PushButtSelColFdImg_Pressed(QPushButton *) {}
-void WinMain::UpDownArrWc1_UpPressed(UpDownArrows *) {}
-void WinMain::UpDownArrWc1_DownPressed(UpDownArrows *) {}
-void WinMain::UpDownArrHc1_UpPressed(UpDownArrows *) {}
-void WinMain::UpDownArrHc1_DownPressed(UpDownArrows *) {}
-void WinMain::CanvSelColFdImg_Paint(Canvas *, QPainter &, const QRect &) {}
-void WinMain::PushButtCrop_Pressed(QPushButton *) {}
-void WinMain::ChBoxCartCadr_ValueChanged(QCheckBox *) {}
-
 // ---- WinMain_Rotation.cpp
 
 void WinMain::PushButtSymAxeV_Pressed(QPushButton *) {}

@@ -56,6 +56,15 @@ void drag(QWidget *target, QEvent::Type type)
     }
 }
 
+// Runs setup without recording it, so that a row's trace holds its own event only.
+void untraced(const std::function<void()> &setup)
+{
+    QStringList *trace = WinMain::HandlerTrace;
+    WinMain::HandlerTrace = nullptr;
+    setup();
+    WinMain::HandlerTrace = trace;
+}
+
 // A platform whose first plain alert fails, as a handler's own failure would.
 class FailingAlertPlatform : public ScriptedPlatform
 {
@@ -140,14 +149,24 @@ private slots:
         row("PushButtInvCart_Pressed", [](WinMain &w) { w.PushButtInvCart()->click(); });
         row("PushButtEffCarte_Pressed", [](WinMain &w) { w.PushButtEffCarte()->click(); });
         row("TxtAreaC1_TextChanged", [](WinMain &w) { w.TxtAreaC1()->setPlainText(QStringLiteral("Lion")); });
-        row("UpDownArrWc1_UpPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 3)); });
-        row("UpDownArrWc1_DownPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 20)); });
-        row("UpDownArrHc1_UpPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrHc1(), Qt::LeftButton, {}, QPoint(6, 3)); });
-        row("UpDownArrHc1_DownPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrHc1(), Qt::LeftButton, {}, QPoint(6, 20)); });
+        // The scale arrows move their slider, whose own handler then runs: each
+        // slider starts at the bound its arrow can't pass, so it stays.
+        row("UpDownArrWc1_UpPressed", [](WinMain &w) {
+            untraced([&] { w.SliderWc1()->setValue(w.SliderWc1()->maximum()); });
+            QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 3));
+        });
+        row("UpDownArrWc1_DownPressed", [](WinMain &w) {
+            untraced([&] { w.SliderWc1()->setValue(w.SliderWc1()->minimum()); });
+            QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 20));
+        });
+        row("UpDownArrHc1_UpPressed", [](WinMain &w) {
+            untraced([&] { w.SliderHc1()->setValue(w.SliderHc1()->maximum()); });
+            QTest::mouseClick(w.UpDownArrHc1(), Qt::LeftButton, {}, QPoint(6, 3));
+        });
+        row("UpDownArrHc1_DownPressed", [](WinMain &w) {
+            untraced([&] { w.SliderHc1()->setValue(w.SliderHc1()->minimum()); });
+            QTest::mouseClick(w.UpDownArrHc1(), Qt::LeftButton, {}, QPoint(6, 20));
+        });
         row("PushButtSymAxeV_Pressed", [](WinMain &w) { w.PushButtSymAxeV()->click(); });
         row("PushButtSymAxeH_Pressed", [](WinMain &w) { w.PushButtSymAxeH()->click(); });
         row("PushButtJouerSon_Pressed", [](WinMain &w) { w.PushButtJouerSon()->click(); });
