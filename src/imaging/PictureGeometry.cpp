@@ -1,5 +1,7 @@
 #include "imaging/PictureGeometry.h"
 
+#include "imaging/PictureMemory.h"
+
 #include "util/Round.h"
 
 #include <algorithm>
@@ -87,7 +89,7 @@ QImage CropPicture(const QImage &source, const QRect &keep)
 {
     if (source.isNull() || keep.isEmpty() || !source.rect().contains(keep))
         return QImage();
-    QImage kept(keep.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage kept = PictureMemory::NewPicture(keep.size(), QImage::Format_ARGB32_Premultiplied);
     if (kept.isNull())
         return QImage();
     kept.setDotsPerMeterX(source.dotsPerMeterX());

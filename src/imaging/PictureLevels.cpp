@@ -1,5 +1,7 @@
 #include "imaging/PictureLevels.h"
 
+#include "imaging/PictureMemory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -34,7 +36,7 @@ QImage halve(const QImage &s)
 {
     const int sw = s.width();
     const int sh = s.height();
-    QImage d((sw + 1) / 2, (sh + 1) / 2, Premultiplied);
+    QImage d = PictureMemory::NewPicture(QSize((sw + 1) / 2, (sh + 1) / 2), Premultiplied);
     if (d.isNull())
         return d;
     const int pairs = sw / 2;
@@ -103,10 +105,11 @@ QImage PictureLevels::level(int k) const
 {
     k = std::clamp(k, 0, MaxLevel);
     while (m_levels.size() <= k) {
-        const QImage above = m_levels.last();
-        if (above.isNull())
-            return above;
-        m_levels.append(halve(above));
+        // A level that can't be had now may be made on a later call.
+        const QImage next = halve(m_levels.last());
+        if (next.isNull())
+            return next;
+        m_levels.append(next);
     }
     return m_levels.at(k);
 }
@@ -136,7 +139,7 @@ QImage RenderStretched(const PictureLevels &levels, const QSize &size, const QRe
             return QImage();
         const Taps across = taps(r.x(), r.width(), levels.size().width(), size.width(), k, level.width());
         const Taps down = taps(r.y(), r.height(), levels.size().height(), size.height(), k, level.height());
-        QImage out(r.size(), Premultiplied);
+        QImage out = PictureMemory::NewPicture(r.size(), Premultiplied);
         if (out.isNull())
             return out;
 

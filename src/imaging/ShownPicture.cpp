@@ -1,5 +1,7 @@
 #include "imaging/ShownPicture.h"
 
+#include "imaging/PictureMemory.h"
+
 #include "util/Round.h"
 
 #include <QPainter>
@@ -54,7 +56,7 @@ QImage ShownPicture::copy(const QRect &rect) const
     const QRect inside = rect & QRect(QPoint(0, 0), m_size);
     if (inside == rect)
         return RenderStretched(*m_levels, m_size, rect);
-    QImage out(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage out = PictureMemory::NewPicture(rect.size(), QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return out;
     out.fill(Qt::transparent);
