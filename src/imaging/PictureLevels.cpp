@@ -32,26 +32,43 @@ inline quint64 blend(quint64 a, quint64 b, quint32 t)
     return ((a * (256 - t) + b * t) >> 8) & LaneMask;
 }
 
-QImage halve(const QImage &s)
+// The picture reduced 2^shift times on both sides (shift 1 to 4, so that a box's
+// sum still fits its lanes): each pixel the mean of its box, boxes cut short at
+// the right and bottom edges taking the mean of what they hold.
+QImage reduce(const QImage &s, int shift)
 {
     const int sw = s.width();
     const int sh = s.height();
-    QImage d = PictureMemory::NewPicture(QSize((sw + 1) / 2, (sh + 1) / 2), Premultiplied);
+    const int f = 1 << shift;
+    QImage d = PictureMemory::NewPicture(QSize((sw + f - 1) >> shift, (sh + f - 1) >> shift), Premultiplied);
     if (d.isNull())
         return d;
-    const int pairs = sw / 2;
-    const quint64 half = 0x0002000200020002ull;
-    for (int y = 0; y < d.height(); ++y) {
-        const auto *r0 = reinterpret_cast<const quint32 *>(s.constScanLine(2 * y));
-        const auto *r1 = reinterpret_cast<const quint32 *>(s.constScanLine(std::min(2 * y + 1, sh - 1)));
-        auto *o = reinterpret_cast<quint32 *>(d.scanLine(y));
-        for (int x = 0; x < pairs; ++x) {
-            const quint64 sum = spread(r0[2 * x]) + spread(r0[2 * x + 1]) + spread(r1[2 * x]) + spread(r1[2 * x + 1]);
-            o[x] = gather(((sum + half) >> 2) & LaneMask);
+    const int dw = d.width();
+    const quint64 half = quint64(f * f / 2) * 0x0001000100010001ull;
+    std::vector<quint64> sums(static_cast<size_t>(dw));
+    for (int oy = 0; oy < d.height(); ++oy) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int top = oy << shift;
+        const int rows = std::min(f, sh - top);
+        for (int y = top; y < top + rows; ++y) {
+            const auto *line = reinterpret_cast<const quint32 *>(s.constScanLine(y));
+            for (int x = 0; x < sw; ++x)
+                sums[size_t(x >> shift)] += spread(line[x]);
         }
-        if (pairs < d.width()) {
-            const quint64 sum = (spread(r0[sw - 1]) + spread(r1[sw - 1])) * 2;
-            o[pairs] = gather(((sum + half) >> 2) & LaneMask);
+        auto *o = reinterpret_cast<quint32 *>(d.scanLine(oy));
+        for (int ox = 0; ox < dw; ++ox) {
+            const quint64 sum = sums[size_t(ox)];
+            const int count = rows * std::min(f, sw - (ox << shift));
+            if (count == f * f) {
+                o[ox] = gather(((sum + half) >> (2 * shift)) & LaneMask);
+            } else {
+                quint64 mean = 0;
+                for (int lane = 0; lane < 4; ++lane) {
+                    const quint64 v = (sum >> (16 * lane)) & 0xFFFF;
+                    mean |= ((v + quint64(count / 2)) / quint64(count)) << (16 * lane);
+                }
+                o[ox] = gather(mean);
+            }
         }
     }
     return d;
@@ -104,12 +121,19 @@ PictureLevels::PictureLevels(const QImage &source)
 QImage PictureLevels::level(int k) const
 {
     k = std::clamp(k, 0, MaxLevel);
-    while (m_levels.size() <= k) {
-        // A level that can't be had now may be made on a later call.
-        const QImage next = halve(m_levels.last());
-        if (next.isNull())
-            return next;
-        m_levels.append(next);
+    if (k == 0)
+        return m_levels.value(0);
+    if (m_levels.size() <= k)
+        m_levels.resize(k + 1);
+    if (m_levels.at(k).isNull()) {
+        // Levels 1 to 4 from the source, 5 to 8 from level 4, and so on: a level
+        // is the same whichever were made before it. One that can't be had now
+        // may be made on a later call.
+        const int from = (k - 1) / 4 * 4;
+        const QImage base = level(from);
+        if (base.isNull())
+            return base;
+        m_levels[k] = reduce(base, k - from);
     }
     return m_levels.at(k);
 }

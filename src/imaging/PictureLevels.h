@@ -6,8 +6,9 @@
 #include <QSize>
 
 // A picture to be drawn stretched, with its reductions by halves (level k is the
-// source halved k times, odd sides rounded up), made the first time a strong
-// reduction needs them and kept while the picture lives. Use on one thread.
+// source reduced 2^k times, each pixel the mean of its box, odd sides rounded
+// up), each made the first time a strong reduction needs it and kept while the
+// picture lives. Use on one thread.
 class PictureLevels
 {
 public:
