@@ -106,6 +106,28 @@ private slots:
                 QVERIFY2(qAbs(qRed(small.pixel(x, y)) - 128) <= 8, qPrintable(QString::number(qRed(small.pixel(x, y)))));
     }
 
+    // A plain picture of odd sides stays plain however much it shrinks: the boxes
+    // cut short at its edges are averaged over what they hold.
+    void plainStaysPlain_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("to a third") << QSize(111, 72);
+        QTest::newRow("to a twentieth") << QSize(17, 11);
+        QTest::newRow("to a fortieth") << QSize(8, 5);
+        QTest::newRow("to one pixel") << QSize(1, 1);
+    }
+
+    void plainStaysPlain()
+    {
+        QFETCH(QSize, size);
+        QImage plain(333, 217, QImage::Format_ARGB32_Premultiplied);
+        plain.fill(QColor(90, 140, 30, 200));
+        const QImage small = ShownPicture::Stretched(plain, size).image();
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                QCOMPARE(small.pixel(x, y), plain.pixel(0, 0));
+    }
+
     void growingKeepsEdgesAndPlains()
     {
         QImage two(2, 1, QImage::Format_RGB32);
