@@ -6,6 +6,17 @@
 
 namespace App {
 
+QString Version()
+{
+    return QString::number(MajorVersion) + QLatin1Char('.') + QString::number(MinorVersion) + QLatin1Char('.')
+           + QString::number(BugVersion);
+}
+
+QString Copyright()
+{
+    return QStringLiteral("© 2025 RazodAzida");
+}
+
 void EnableMenuBoutons()
 {
     WinMain *w = WinMain::existingInstance();
@@ -19,8 +30,24 @@ void EnableMenuBoutons()
 void ResetState()
 {
     DossJeux = FolderItem();
+    AutoCheckUpdt = false;
+    DateDerLaunch = QDateTime();
+    DateDuJour = QDateTime();
+    DrapOkQuit = false;
     ThrPt1.clear();
+    AppPlmJeu = FolderItem();
+    DossImpExp = FolderItem();
+    DossFichImpTxt = FolderItem();
+    AutoCreDossJ = false;
+    ThrPn1 = 0;
+    FormTxtCtext.clear();
+    DerEltSelect = FolderItem();
     EcrFdpi = 1;
+    FichImgFond = FolderItem();
+    VolSon = 0;
+    ShowAboutWindowHook = [] {};
+    ShowPrefsWindowHook = [] {};
+    SendUpdateRequestHook = [] {};
 }
 
 } // namespace App

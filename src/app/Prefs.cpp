@@ -148,14 +148,13 @@ QDateTime dateOf(const QString &value)
 }
 
 // A game is named by a folder of the games folder: "" and "." and ".." name none,
-// nor does a name holding NUL or a line break. A "/" stands for ":" on disk and
-// can't leave the folder. A leading ":" asks for a reload of the named game.
+// nor does a name holding NUL or a line break, nor one that begins with ":" (a
+// request, no name). A "/" stands for ":" on disk and can't leave the folder.
 QString plainGameName(const QString &value)
 {
-    const QString name = value.startsWith(QLatin1Char(':')) ? value.mid(1) : value;
-    const QString stored = Fncts::Naff(name, false, false);
-    if (stored.isEmpty() || stored == QLatin1String(".") || stored == QLatin1String("..")
-        || stored.contains(QChar(0)) || holdsLineBreak(stored))
+    const QString stored = Fncts::Naff(value, false, false);
+    if (stored.isEmpty() || stored.startsWith(QLatin1Char(':')) || stored == QLatin1String(".")
+        || stored == QLatin1String("..") || stored.contains(QChar(0)) || holdsLineBreak(stored))
         return QString();
     return value;
 }

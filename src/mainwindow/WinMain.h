@@ -237,7 +237,14 @@ public:
     // =====================================================================
 
     // ---- WinMain_StartUp.cpp: the window's opening.
+    // The start-up of the whole editor: the tables and the empty card state, the fit
+    // to a low screen, the screen and preferences-folder checks (either failure ends
+    // the program), the preferences, the games folder, the game and card lists, the
+    // first pair shown and the daily update check.
     void Event_Opening();
+    // On a first screen lower than 850 points: the window 36 points lower and every
+    // control locked to the top or the bottom edge 18 points higher.
+    void RedimFenetr();
 
     // ---- WinMain_GameList.cpp: the game list and the game action rows.
     // Empties and refills the game list, then selects the current game's row; that
@@ -370,6 +377,13 @@ private:
     // ---- WinMain_CardList.cpp
     qint16 m_MemPopInd = 0;        // last accepted row of the card list
     bool m_keepingCardRow = false; // PopupCartes is being put back
+
+    // ---- WinMain_StartUp.cpp
+    // Makes the games folder usable: the one remembered, re-created at its place, or
+    // "RazodAzidaDev" in Documents. True when it is.
+    bool SettleGamesFolder();
+    // Shows the start-up's fatal message and ends the program through the quit timer.
+    void EndStartUp(const QString &message);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -27,14 +27,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     App::EnableMenuBoutons();
 }
 
-// ---- WinMain_StartUp.cpp
-
-void WinMain::Event_Opening()
-{
-    // So far the opening only fills the extension tables.
-    FaireTabExt();
-}
-
 // ---- WinMain_CardSlots.cpp
 
 void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int) {}
@@ -111,10 +103,6 @@ void WinMain::ChBoxImgFond_DropObject(QCheckBox *, const QMimeData *) {}
 bool WinMain::ChBoxImgFond_DragEnter(QCheckBox *, const QMimeData *) { return true; }
 void WinMain::ChBoxImgFond_DragExit(QCheckBox *) {}
 void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
-
-// ---- WinMain_Closing.cpp
-
-void WinMain::TimerQuit_Action(ActionTimer *) {}
 
 // ---- WinMain_WindowEvents.cpp
 

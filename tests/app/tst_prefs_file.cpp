@@ -232,12 +232,11 @@ private slots:
             [](V v) { return v.currentGame == QLatin1String("Chiens"); });
         row("separator inside the value", "Nom Jeu Courant :@: A :@: B\n",
             [](V v) { return v.currentGame == QLatin1String("A :@: B"); });
-        row("reload mark kept", "Nom Jeu Courant :@: :Chats\n",
-            [](V v) { return v.currentGame == QLatin1String(":Chats"); });
+        row("a request is no name", "Nom Jeu Courant :@: :Chats\n", [](V v) { return v.currentGame.isEmpty(); });
         row("slash stands for a colon", "Nom Jeu Courant :@: Chats/Chiens\n",
             [](V v) { return v.currentGame == QLatin1String("Chats/Chiens"); });
         row("parent folder is no game", "Nom Jeu Courant :@: ..\n", [](V v) { return v.currentGame.isEmpty(); });
-        row("dot is no game", "Nom Jeu Courant :@: :.\n", [](V v) { return v.currentGame.isEmpty(); });
+        row("dot is no game", "Nom Jeu Courant :@: .\n", [](V v) { return v.currentGame.isEmpty(); });
         row("empty games folder keeps the earlier",
             "Chemin DossJeux :@: Disque:a:Jeux:\nChemin DossJeux :@: \n",
             [](V v) { return v.gamesFolder == QLatin1String("Disque:a:Jeux:"); });

@@ -9,6 +9,7 @@
 #include "controls/WorkerThread.h"
 #include "mainwindow/WinMain.h"
 #include "ScriptedPlatform.h"
+#include "TempHome.h"
 #include "util/Fncts.h"
 
 #include <QCheckBox>
@@ -221,15 +222,24 @@ private slots:
         QTRY_COMPARE(p.alerts(), QStringList { "Error !\nPlease contact the authors.\nThreadPivotImg_Run\nturn failed" });
     }
 
+    // The two openings run once each, first; the handlers after them are those of
+    // the controls the opening itself sets, in a fresh home.
     void openingMakesNoSecondOpening()
     {
+        TempHome home;
         ScriptedPlatform p;
         WinMain w;
         QStringList trace;
         WinMain::HandlerTrace = &trace;
         w.RunOpening();
         WinMain::HandlerTrace = nullptr;
-        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening" }));
+        QCOMPARE(trace.mid(0, 2), (QStringList { "LabBlockUI_Opening", "Event_Opening" }));
+        // Paints come whenever the shown window gets to draw.
+        trace.removeIf([](const QString &h) { return h.endsWith(QLatin1String("_Paint")); });
+        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening",
+                                       "PopupJeux_SelectionChanged",     // the game list filled
+                                       "PopupCartes_SelectionChanged",   // the card list filled, row 0
+                                       "PopupCartes_SelectionChanged" })); // the first pair row
     }
 
     // The developer aids: the debug button shows the text size, the check box

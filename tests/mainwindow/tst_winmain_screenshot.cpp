@@ -3,6 +3,7 @@
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
 #include "ScriptedPlatform.h"
+#include "TempHome.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Controls.h"
 
@@ -75,6 +76,7 @@ private slots:
     // Every caption and help tag of the window has a glyph for each character.
     void everyCharacterHasAGlyph()
     {
+        TempHome home; // the opening makes the preferences and games folders
         ScriptedPlatform p;
         WinMain w;
         w.RunOpening();
@@ -97,6 +99,7 @@ private slots:
 
     void grabsTheWholeWindow()
     {
+        TempHome home; // the opening makes the preferences and games folders
         ScriptedPlatform p;
         WinMain w;
         w.RunOpening();
