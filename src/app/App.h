@@ -61,7 +61,7 @@ inline FolderItem FichImgFond;
 inline qint16 VolSon = 0;
 
 // The game application's executable file, looked for beside the program and then
-// in the folder of installed programs.
+// in the user's folder of applications (~/Applications).
 inline const QString GameAppName = QStringLiteral("Pelomira");
 FolderItem ApplicationsFolder();
 

@@ -17,6 +17,7 @@
 #include "util/Fncts_WindowBlocking.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
@@ -78,7 +79,7 @@ QSize firstScreenSize()
 }
 
 // Where the game application is, or is expected: beside the program, else in the
-// folder of installed programs.
+// user's folder of applications.
 FolderItem gameApplicationFallback()
 {
     const FolderItem programFolder = Fncts::RetDossCetApp();
@@ -103,7 +104,8 @@ QImage backdropPicture(const FolderItem &file)
 
 FolderItem ApplicationsFolder()
 {
-    return FolderItem(QStringLiteral("/usr/bin"));
+    // Linux's counterpart for programs a user installs by hand.
+    return FolderItem(QDir::homePath() + QStringLiteral("/Applications"));
 }
 
 qint16 DefVolSon(qint16 volume, bool set)

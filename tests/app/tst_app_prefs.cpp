@@ -237,7 +237,7 @@ private slots:
     }
 
     // The game application is where the preferences say, else beside the program,
-    // else among the installed programs (whether there or not).
+    // else in the user's folder of applications (whether there or not).
     void gameApplication_data()
     {
         QTest::addColumn<QString>("stored"); // "<home>" and "<program>" are replaced
@@ -246,7 +246,7 @@ private slots:
         QTest::newRow("stored and there") << "<home>bin:Pelomira" << false << "<home>/bin/Pelomira";
         QTest::newRow("relative and there") << ":Pelomira" << true << "<program>/Pelomira";
         QTest::newRow("stored, gone, one beside the program") << "<home>bin:Perdu" << true << "<program>/Pelomira";
-        QTest::newRow("none anywhere") << "" << false << "/usr/bin/Pelomira";
+        QTest::newRow("none anywhere") << "" << false << "<home>/Applications/Pelomira";
     }
 
     void gameApplication()
