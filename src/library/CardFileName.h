@@ -52,9 +52,6 @@ struct CardFileName
     CardKind kind = CardKind::None;
 
     bool conforms() const { return status == Status::Conforming; }
-    // "-1" or "-A": the pair's card 1.
-    bool isCard1() const { return IsCard1Suffix(suffix); }
-    bool isOrdered() const { return IsOrderedSuffix(suffix); }
 
     // The type is checked before the name. A base name shorter than the suffix, or a
     // name holding a control character (pair records are Tab-separated), is refused
