@@ -2,7 +2,7 @@
 #include "controls/RadioGroup.h"
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
-#include "ScriptedPlatform.h"
+#include "Sandbox.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Controls.h"
 
@@ -75,7 +75,7 @@ private slots:
     // Every caption and help tag of the window has a glyph for each character.
     void everyCharacterHasAGlyph()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         w.RunOpening();
         int texts = 0;
@@ -97,7 +97,7 @@ private slots:
 
     void grabsTheWholeWindow()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         w.RunOpening();
         w.show();
