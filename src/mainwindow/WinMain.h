@@ -262,6 +262,8 @@ public:
     // True when the cards on screen may be left: nothing unsaved, or the user chose
     // "Continuer" and the changes were dropped. False: the user stays with them.
     bool VrifCartesSauvees();
+    // Opens a file into slot 1 as an unsaved change; with nil, asks for one first.
+    void ActOuvrF(const FolderItem &file);
     void RadGrpOrdo_SelectionChanged(RadioGroup *control, int selectedIndex);
     void TxtFieldNomC_TextChanged(QLineEdit *control);
     void PushButtOuvFich_Pressed(QPushButton *control);
@@ -274,6 +276,8 @@ public:
     // ---- WinMain_CardArea.cpp: the card area's layout for the row kind.
 
     // ---- WinMain_Saving.cpp: saving the card slots as card files.
+    // Saves the shown slot, or the pair's changed cards, into the current game.
+    void ActSauvF();
     void PushButtSauvFich_Pressed(QPushButton *control);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
@@ -326,6 +330,8 @@ public:
     void ThreadPivotImg_Run(WorkerThread *control);
 
     // ---- WinMain_Drops.cpp: file drops, the drop highlight and the backdrop image.
+    // Loads the file as the backdrop picture; with nil, asks for one first.
+    void ActImgFond(const FolderItem &file);
     void CanvC1_DropObject(Canvas *control, const QMimeData *item);
     void CanvC1_DragExit(Canvas *control);
     bool CanvC1_DragEnter(Canvas *control, const QMimeData *item); // true refuses

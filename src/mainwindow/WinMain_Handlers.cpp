@@ -37,6 +37,7 @@ void WinMain::Event_Opening()
 
 // ---- WinMain_CardSlots.cpp
 
+void WinMain::ActOuvrF(const FolderItem &) {}
 void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int) {}
 void WinMain::TxtFieldNomC_TextChanged(QLineEdit *) {}
 void WinMain::PushButtOuvFich_Pressed(QPushButton *) {}
@@ -48,6 +49,7 @@ void WinMain::PopMenuTypFichC2_SelectionChanged(PopupList *, int) {}
 
 // ---- WinMain_Saving.cpp
 
+void WinMain::ActSauvF() {}
 void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
 
 // ---- WinMain_TextTools.cpp
@@ -103,6 +105,7 @@ void WinMain::ThreadPivotImg_Run(WorkerThread *) {}
 
 // ---- WinMain_Drops.cpp
 
+void WinMain::ActImgFond(const FolderItem &) {}
 void WinMain::CanvC1_DropObject(Canvas *, const QMimeData *) {}
 void WinMain::CanvC1_DragExit(Canvas *) {}
 bool WinMain::CanvC1_DragEnter(Canvas *, const QMimeData *) { return true; }

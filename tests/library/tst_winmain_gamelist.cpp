@@ -432,6 +432,7 @@ private slots:
         Fncts::AinitProg = true;
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->NomJeuCour = QStringLiteral("Alpha"); // a pair row of a current game: the pair name is usable
         w->PopupCartes()->addRows(cardRows(5));
         w->PopupCartes()->setSelectedRowIndex(3);
         w->DrapSauverCart1 = unsaved;
