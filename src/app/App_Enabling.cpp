@@ -6,6 +6,7 @@
 #include "app/App_Menus.h"
 #include "app/EnablingRules.h"
 #include "app/MenuBar1.h"
+#include "cards/CardSlotCode.h"
 #include "controls/ControlArea.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
@@ -27,11 +28,11 @@ Kind kindOf(const QString &typeTag)
 {
     if (typeTag.isEmpty())
         return Kind::Empty;
-    if (typeTag == QLatin1String("CarteTypeImg"))
+    if (typeTag == CardTypeTag::Img)
         return Kind::Picture;
-    if (typeTag == QLatin1String("CarteTypeTxt"))
+    if (typeTag == CardTypeTag::Txt)
         return Kind::Text;
-    if (typeTag == QLatin1String("CarteTypeSon"))
+    if (typeTag == CardTypeTag::Son)
         return Kind::Sound;
     return Kind::Other;
 }

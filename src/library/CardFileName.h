@@ -62,4 +62,6 @@ struct CardFileName
     static bool IsOrderedSuffix(QChar c);
     // "1" and "2", or "A" and "B" (either order, any letter case).
     static bool AreComplementary(QChar x, QChar y);
+    // The suffix a card's file name takes: "-1" / "-2", or "-A" / "-B" in an ordered pair.
+    static QString Suffix(bool ordered, bool card1);
 };

@@ -44,8 +44,6 @@ void WinMain::PushButtOuvFich_Pressed(QPushButton *) {}
 void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
 void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
 void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
-void WinMain::PopMenuTypFichC1_SelectionChanged(PopupList *, int) {}
-void WinMain::PopMenuTypFichC2_SelectionChanged(PopupList *, int) {}
 
 // ---- WinMain_Saving.cpp
 
@@ -69,14 +67,12 @@ void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *) {}
 
 // ---- WinMain_Picture.cpp
 
-void WinMain::CanvC1_Paint(Canvas *, QPainter &, const QRect &) {}
 bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }
 void WinMain::CanvC1_MouseDrag(Canvas *, int, int) {}
 void WinMain::CanvC1_MouseUp(Canvas *, int, int) {}
 void WinMain::CanvC1_MouseExit(Canvas *) {}
 void WinMain::CanvC1_MouseEnter(Canvas *) {}
 bool WinMain::CanvC1_KeyDown(Canvas *, QKeyEvent *) { return false; }
-void WinMain::CanvC2_Paint(Canvas *, QPainter &, const QRect &) {}
 bool WinMain::CanvC2_MouseDown(Canvas *, int, int) { return false; }
 void WinMain::CanvC2_MouseUp(Canvas *, int, int) {}
 void WinMain::SliderWc1_ValueChanged(QSlider *) {}
