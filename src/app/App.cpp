@@ -1,8 +1,5 @@
 #include "app/App.h"
-
-#include "controls/PopupList.h"
-#include "mainwindow/WinMain.h"
-#include "util/Fncts.h"
+#include "app/App_Windows.h"
 
 namespace App {
 
@@ -15,16 +12,6 @@ QString Version()
 QString Copyright()
 {
     return QStringLiteral("© 2025 RazodAzida");
-}
-
-void EnableMenuBoutons()
-{
-    WinMain *w = WinMain::existingInstance();
-    if (!w)
-        return;
-    const bool menusFree = Fncts::DrapMenu;
-    w->PopupJeux()->setEnabled(menusFree);
-    w->PopupCartes()->setEnabled(menusFree);
 }
 
 void ResetState()
@@ -40,14 +27,13 @@ void ResetState()
     DossFichImpTxt = FolderItem();
     AutoCreDossJ = false;
     ThrPn1 = 0;
-    FormTxtCtext.clear();
+    FormTxtCtext = QStringLiteral("\t\t\t\t\t");
     DerEltSelect = FolderItem();
     EcrFdpi = 1;
     FichImgFond = FolderItem();
     VolSon = 0;
-    ShowAboutWindowHook = [] {};
-    ShowPrefsWindowHook = [] {};
-    SendUpdateRequestHook = [] {};
+    WinPrefsStandIn = nullptr;
+    WinInfosStandIn = nullptr;
 }
 
 } // namespace App

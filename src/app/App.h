@@ -7,8 +7,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <functional>
-
 class WinMain;
 
 // State and services of the application object shared by every subsystem.
@@ -49,8 +47,9 @@ inline FolderItem DossFichImpTxt;
 inline bool AutoCreDossJ = false;
 // The turn of a running rotation: 1, 2 or 3 quarter turns; -1 none.
 inline qint16 ThrPn1 = 0;
-// The copied text-card format, six Tab-separated fields; never saved.
-inline QString FormTxtCtext;
+// The copied text-card format: six fields separated by Tabs, all empty until a
+// format is copied; never saved.
+inline QString FormTxtCtext = QStringLiteral("\t\t\t\t\t");
 // The file last chosen in an open-file dialog of the main window.
 inline FolderItem DerEltSelect;
 // Scale factor of the screen the cards are drawn for (1 or 2).
@@ -64,17 +63,6 @@ inline qint16 VolSon = 0;
 // in the user's folder of applications (~/Applications).
 inline const QString GameAppName = QStringLiteral("Pelomira");
 FolderItem ApplicationsFolder();
-
-// ---- Windows and requests whose own parts are not built yet. The start-up calls
-// each through its hook; until then a hook does nothing. Tests set them to watch
-// the calls.
-// Shows the About window WinInfos modally over the main window (a first launch).
-inline std::function<void()> ShowAboutWindowHook = [] {};
-// Shows the preferences dialog WinPrefs modally; its OK button may set DossJeux.
-inline std::function<void()> ShowPrefsWindowHook = [] {};
-// Sends the update check's request through the main window's URLCnctVerMaJ
-// (method GET, a 10-second timeout); its answer comes back as that connection's events.
-inline std::function<void()> SendUpdateRequestHook = [] {};
 
 // ---- Start-up (App_StartUp.cpp).
 // The program's start-up once the QApplication exists: module state, file types,
@@ -98,7 +86,8 @@ void PrefsSauver(const WinMain &window);
 // program's sounds. Returns the kept volume.
 qint16 DefVolSon(qint16 volume, bool set);
 
-// Sets the enabled state of the main window's controls and menu items after a change.
+// Sets the enabled state of the main window's controls and of the bound menu items
+// from the editing state; every change of that state ends with it.
 void EnableMenuBoutons();
 
 // Puts every value back to its start value (between tests).

@@ -1,6 +1,7 @@
 // The program's start-up, from the QApplication to the opened main window.
 
 #include "app/App.h"
+#include "app/App_Menus.h"
 
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
@@ -27,8 +28,13 @@ void Event_Opening()
 {
     Fncts::DefAppEncod = QStringConverter::Utf8;
     Fncts::AlocaleProg.reset();
-    // Made hidden; its opening reads the preferences and shows it.
-    WinMain::instance();
+    if (WinMain::existingInstance())
+        return;
+    // Made hidden, with the menu bar and its commands on it before it opens; its
+    // opening reads the preferences and shows it.
+    auto *window = new WinMain;
+    InstallMenuBar(*window);
+    window->RunOpening();
 }
 
 } // namespace App

@@ -28,9 +28,8 @@ void OfferRejectRemovals(const FolderItem &folder, const QStringList &names, QWi
 {
     for (const QString &name : names) {
         Fncts::BeepNbT(1);
-        const QString question = Localisation::Txt_SurEffFich();
-        const QString message = Fncts::FracTexte(question, 1) + name + Fncts::FracTexte(question, 2)
-            + QStringLiteral("\n \n") + Localisation::Txt_FichNonConform();
+        const QString message = Fncts::FillMarks(Localisation::Txt_SurEffFich(), { name }) + QStringLiteral("\n \n")
+            + Localisation::Txt_FichNonConform();
         const qint16 answer = Fncts::MyDialogBox(message, QString(), Localisation::Btn_Supp(),
                                                  Localisation::Btn_NePasSupp(), QString(), 0, window, true,
                                                  Fncts::SafeAnswer::Cancel);
@@ -42,11 +41,8 @@ void OfferRejectRemovals(const FolderItem &folder, const QStringList &names, QWi
         // form is another item, not the one the user agreed to lose.
         if (!item.isNull() && item.name() != name)
             continue;
-        if (item.isNull() || Fncts::RemoveFileOrFolder(item, false)) {
-            Fncts::BeepNbT(1);
-            Fncts::MyDialogBox(Localisation::Txt_Supress_Imposs(), QString(), Localisation::Btn_Ok(), QString(),
-                               QString(), 1, window, true, Fncts::SafeAnswer::Action);
-        }
+        if (item.isNull() || Fncts::RemoveFileOrFolder(item, false))
+            Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, window);
     }
 }
 
@@ -56,8 +52,6 @@ bool CreateMissingCardsFolder(const FolderItem &cards, QWidget *window)
         QDir().mkdir(cards.path());
     if (Fncts::IsDoss_f(cards))
         return true;
-    Fncts::BeepNbT(1);
-    Fncts::MyDialogBox(Localisation::Txt_DossCartesExistePas(), QString(), Localisation::Btn_Ok(), QString(),
-                       QString(), 1, window, true, Fncts::SafeAnswer::Action);
+    Fncts::OkAlert(Localisation::Txt_DossCartesExistePas(), 1, window);
     return false;
 }

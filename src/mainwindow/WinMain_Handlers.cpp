@@ -29,17 +29,17 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
 
 // ---- WinMain_CardSlots.cpp
 
+void WinMain::ActOuvrF(const FolderItem &) {}
 void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int) {}
 void WinMain::TxtFieldNomC_TextChanged(QLineEdit *) {}
 void WinMain::PushButtOuvFich_Pressed(QPushButton *) {}
 void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
 void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
 void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
-void WinMain::PopMenuTypFichC1_SelectionChanged(PopupList *, int) {}
-void WinMain::PopMenuTypFichC2_SelectionChanged(PopupList *, int) {}
 
 // ---- WinMain_Saving.cpp
 
+void WinMain::ActSauvF() {}
 void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
 
 // ---- WinMain_TextTools.cpp
@@ -59,14 +59,12 @@ void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *) {}
 
 // ---- WinMain_Picture.cpp
 
-void WinMain::CanvC1_Paint(Canvas *, QPainter &, const QRect &) {}
 bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }
 void WinMain::CanvC1_MouseDrag(Canvas *, int, int) {}
 void WinMain::CanvC1_MouseUp(Canvas *, int, int) {}
 void WinMain::CanvC1_MouseExit(Canvas *) {}
 void WinMain::CanvC1_MouseEnter(Canvas *) {}
 bool WinMain::CanvC1_KeyDown(Canvas *, QKeyEvent *) { return false; }
-void WinMain::CanvC2_Paint(Canvas *, QPainter &, const QRect &) {}
 bool WinMain::CanvC2_MouseDown(Canvas *, int, int) { return false; }
 void WinMain::CanvC2_MouseUp(Canvas *, int, int) {}
 void WinMain::SliderWc1_ValueChanged(QSlider *) {}
@@ -95,6 +93,7 @@ void WinMain::ThreadPivotImg_Run(WorkerThread *) {}
 
 // ---- WinMain_Drops.cpp
 
+void WinMain::ActImgFond(const FolderItem &) {}
 void WinMain::CanvC1_DropObject(Canvas *, const QMimeData *) {}
 void WinMain::CanvC1_DragExit(Canvas *) {}
 bool WinMain::CanvC1_DragEnter(Canvas *, const QMimeData *) { return true; }
@@ -112,6 +111,14 @@ void WinMain::LabBlockUI_Opening(QLabel *)
 }
 
 // ---- WinMain_UpdateCheck.cpp
+
+void WinMain::SendUpdateRequest()
+{
+    // The request itself comes with the update check; meanwhile a call only shows
+    // in the handler trace of tests.
+    if (HandlerTrace)
+        HandlerTrace->append(QStringLiteral("SendUpdateRequest"));
+}
 
 void WinMain::TimerVerMaJ_Action(ActionTimer *) {}
 void WinMain::URLCnctVerMaJ_ContentReceived(UrlConnection *, const QString &, int, const QByteArray &) {}

@@ -4,6 +4,7 @@
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
+#include "app/App_Windows.h"
 #include "controls/ActionTimer.h"
 #include "controls/Canvas.h"
 #include "controls/ControlArea.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/DeferredAction.h"
 #include "mainwindow/StartUpRules.h"
 #include "platform/Platform.h"
+#include "textcards/TextCardHeader.h"
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Controls.h"
@@ -37,8 +39,6 @@
 namespace {
 
 const QString DefaultGamesFolderName = QStringLiteral("RazodAzidaDev");
-// Kind of control of the game list for MenuLabEt.
-constexpr qint16 GameListKind = 2;
 
 QString fatalMessage(const QString &reason)
 {
@@ -75,13 +75,6 @@ void placeSwatch(QWidget *swatch, const QWidget *button)
     swatch->setGeometry(button->x() + 4, button->y() + 4, button->width() - 8, button->height() - 6);
 }
 
-void announce(const QString &message, QWidget *window)
-{
-    Fncts::BeepNbT(1);
-    Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), 0, window, true,
-                       Fncts::SafeAnswer::Action);
-}
-
 } // namespace
 
 void WinMain::Event_Opening()
@@ -112,15 +105,16 @@ void WinMain::Event_Opening()
     DrapSauverCart2 = false;
     TypCart1.clear();
     TypCart2.clear();
-    CoulTextCart1 = Fncts::ColDeTransp(0, 0, 0, 255);
-    CoulTextCart2 = Fncts::ColDeTransp(0, 0, 0, 255);
+    // No text colour chosen.
+    CoulTextCart1 = TextCardFormat().colour;
+    CoulTextCart2 = TextCardFormat().colour;
     CarteWidth = qint16(100 * App::EcrFdpi);
     CarteHeight = qint16(142 * App::EcrFdpi);
 
     RedimFenetr();
     TxtAreaC1()->move(CanvC1()->x() + 4, CanvC1()->y() + 7);
-    // GAP: the card-area layout records its geometry here (ReDimCanv's recording
-    // pass), after the fit; it comes with the card-area layout.
+    // Start-up unfinished: records the card area as it now stands, fit included.
+    ReDimCanv();
     placeSwatch(CanvSelColFdImg(), PushButtSelColFdImg());
     placeSwatch(CanvSelColText(), PushButtSelColText());
 
@@ -150,7 +144,7 @@ void WinMain::Event_Opening()
     CoulFondCanv = background;
 
     if (firstLaunch)
-        App::ShowAboutWindowHook();
+        App::ShowWinInfos();
     const bool folderOk = SettleGamesFolder();
     Fncts::DrapMenu = true;
     CanvSelColFdImg()->update();
@@ -161,7 +155,7 @@ void WinMain::Event_Opening()
     // A prompt row names no game.
     const QString gameRow = PopupJeux()->selectedRowText();
     const bool gameSelected = !gameRow.isEmpty() && !gameRow.startsWith(QLatin1Char(':'));
-    NomJeuCour = gameSelected ? Fncts::MenuLabEt(gameRow, false, GameListKind) : QString();
+    NomJeuCour = gameSelected ? Fncts::MenuLabEt(gameRow, false, Fncts::MenuLabEtGameList) : QString();
 
     EdTailleTextCart1 = qint16(-DefTailleTextCartes);
     EdFieldTaillTxtC1()->setText(QString::number(DefTailleTextCartes));
@@ -175,7 +169,7 @@ void WinMain::Event_Opening()
     if (StartUpRules::UpdateCheckDue(App::AutoCheckUpdt, App::DateDuJour, App::DateDerLaunch)) {
         // Silent unless another version is announced.
         Fncts::AlertVerAjour = false;
-        App::SendUpdateRequestHook();
+        SendUpdateRequest();
     } else {
         Fncts::AlertVerAjour = true;
     }
@@ -230,7 +224,7 @@ bool WinMain::SettleGamesFolder()
                                + Localisation::Txt_SiPasCreeDsPref(),
                            QString(), Localisation::Menu_Preferences(), QString(), QString(), 0, this, true,
                            Fncts::SafeAnswer::Action);
-        App::ShowPrefsWindowHook();
+        App::ShowWinPrefs();
         usable = GamesFolderUsable();
     }
 
@@ -242,10 +236,9 @@ bool WinMain::SettleGamesFolder()
         if (documents.isNull() || parentUrl != documents.urlPath()) {
             createFolder(App::DossJeux);
             if (usableFolder(App::DossJeux)) {
-                const QString recreated = Localisation::Txt_DossCGrecree();
-                announce(Fncts::FracTexte(recreated, 1) + Fncts::AbsPath_f(App::DossJeux, true)
-                             + Fncts::FracTexte(recreated, 2),
-                         this);
+                Fncts::OkAlert(Fncts::FillMarks(Localisation::Txt_DossCGrecree(),
+                                                { Fncts::AbsPath_f(App::DossJeux, true) }),
+                               0, this);
                 usable = true;
             }
         } else {
@@ -262,9 +255,8 @@ bool WinMain::SettleGamesFolder()
         } else if (!App::DossJeux.exists()) {
             createFolder(App::DossJeux);
             if (usableFolder(App::DossJeux)) {
-                const QString created = Localisation::Txt_DossCGcreeDsDoc();
-                announce(Fncts::FracTexte(created, 1) + Fncts::Naff(name, true, true) + Fncts::FracTexte(created, 2),
-                         this);
+                Fncts::OkAlert(Fncts::FillMarks(Localisation::Txt_DossCGcreeDsDoc(), { Fncts::Naff(name, true, true) }),
+                               0, this);
                 usable = true;
             }
         }

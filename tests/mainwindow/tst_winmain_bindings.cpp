@@ -237,9 +237,14 @@ private slots:
         // Paints come whenever the shown window gets to draw.
         trace.removeIf([](const QString &h) { return h.endsWith(QLatin1String("_Paint")); });
         QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening",
-                                       "PopupJeux_SelectionChanged",     // the game list filled
-                                       "PopupCartes_SelectionChanged",   // the card list filled, row 0
-                                       "PopupCartes_SelectionChanged" })); // the first pair row
+                                       "ShowWinInfos",                 // a first launch
+                                       "PopupJeux_SelectionChanged",   // the game list filled
+                                       "PopupCartes_SelectionChanged", // the card list filled, row 0
+                                       "PopupCartes_SelectionChanged", // the first pair row chosen...
+                                       "TxtFieldNomC_TextChanged",     // ...and shown in the slots
+                                       "SliderWc1_ValueChanged", "SliderHc1_ValueChanged",
+                                       "TxtAreaC1_TextChanged", "PopMenuTypFichC1_SelectionChanged",
+                                       "PopMenuTypFichC2_SelectionChanged" }));
     }
 
     // The developer aids: the debug button shows the text size, the check box
@@ -265,7 +270,7 @@ private slots:
         QVERIFY(!Fncts::DrapMenu);
         QVERIFY(!w.PopupJeux()->isEnabled());
         QVERIFY(!w.PopupCartes()->isEnabled());
-        QVERIFY(w.PopupDpi()->isEnabled()); // other controls wait for their rules
+        QVERIFY(!w.PopupDpi()->isEnabled()); // every control follows the menus-free flag
     }
 
     // A handler that fails shows the failure and the event ends normally.

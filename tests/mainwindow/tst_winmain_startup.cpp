@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/App_Windows.h"
 #include "CardListFixtures.h"
 #include "controls/ActionTimer.h"
 #include "controls/Canvas.h"
@@ -61,32 +62,34 @@ void makeGame(const QString &gamesFolder, const QString &name)
 }
 
 // What every start-up test stands on: its own home, the scripted seam, and the
-// calls of the windows built elsewhere counted.
+// calls of the windows and the request built elsewhere counted.
 struct StartUp
 {
     TempHome home;
     Sandbox box;
+    QStringList trace;
     int aboutShown = 0;
     bool aboutOverShownWindow = false;
     int prefsShown = 0;
-    int updateRequests = 0;
     std::function<void()> onPrefs;
 
     StartUp()
     {
-        App::ShowAboutWindowHook = [this] {
+        WinMain::HandlerTrace = &trace;
+        App::WinInfosStandIn = [this] {
             ++aboutShown;
             WinMain *w = WinMain::existingInstance();
             aboutOverShownWindow = w && w->isVisible();
         };
-        App::ShowPrefsWindowHook = [this] {
+        App::WinPrefsStandIn = [this] {
             ++prefsShown;
             if (onPrefs)
                 onPrefs();
         };
-        App::SendUpdateRequestHook = [this] { ++updateRequests; };
     }
+    ~StartUp() { WinMain::HandlerTrace = nullptr; }
 
+    int updateRequests() const { return int(trace.count(QStringLiteral("SendUpdateRequest"))); }
     void writePrefs(const QByteArray &bytes) const { QVERIFY(TestSupport::writeFile(home.prefsFile(), bytes)); }
     void screen(int width, int height, qreal ratio = 1.0)
     {
@@ -175,14 +178,17 @@ private slots:
         QVERIFY(w.CanvC1()->acceptDrops());
         QVERIFY(w.ChBoxImgFond()->acceptDrops());
         QVERIFY(Fncts::AlertVerAjour);
-        QCOMPARE(s.updateRequests, 0);
+        QCOMPARE(s.updateRequests(), 0);
         QCOMPARE(w.TimerQuit()->runMode(), ActionTimer::RunMode::Off);
+        QVERIFY(!App::DrapOkQuit);
     }
 
-    // The state the opening prepares before anything is read.
+    // The state the opening prepares before anything is read, as a too small
+    // screen leaves it (the first pair row would load over it).
     void emptyStateAndControls()
     {
         StartUp s;
+        s.screen(999, 900);
         WinMain w;
         const int centreWidth = w.SegButtCentrTxt()->width();
         const int editWidth = w.SegButtEditTxt()->width();
@@ -193,7 +199,6 @@ private slots:
         QCOMPARE(w.TimerAct()->period(), 10);
         QCOMPARE(App::ThrPn1, qint16(-1));
         QVERIFY(App::ThrPt1.isEmpty());
-        QVERIFY(!App::DrapOkQuit);
         QVERIFY(qAbs(App::DateDuJour.secsTo(QDateTime::currentDateTime())) < 60);
         QCOMPARE(w.SonBlkC1, QByteArray(1, '\0'));
         QCOMPARE(w.SonBlkC2, QByteArray(1, '\0'));
@@ -572,6 +577,17 @@ private slots:
                      qPrintable(r.control->objectName() + QStringLiteral(" at ") + QString::number(r.control->y())));
         QCOMPARE(w.RadGrpOrdo()->pos(), groupToRadio); // moves with its group box
         QCOMPARE(w.LabBlockUI(0)->y(), 0);
+
+        // The card area keeps the fit when it is laid out again: the background
+        // row moves it, the pair row puts it back where the fit left it.
+        const QRect card(248, 308 - up, 100, 142);
+        QCOMPARE(w.CanvC1()->geometry(), card);
+        const QRect tools = w.PushButtRotD()->geometry();
+        w.PopupCartes()->setSelectedRowIndex(1);
+        QVERIFY(w.CanvC1()->geometry() != card);
+        w.PopupCartes()->setSelectedRowIndex(3);
+        QCOMPARE(w.CanvC1()->geometry(), card);
+        QCOMPARE(w.PushButtRotD()->geometry(), tools);
     }
 
     void screenScale_data()
@@ -626,7 +642,7 @@ private slots:
         s.writePrefs(prefs);
         WinMain w;
         w.RunOpening();
-        QCOMPARE(s.updateRequests, sent ? 1 : 0);
+        QCOMPARE(s.updateRequests(), sent ? 1 : 0);
         QCOMPARE(Fncts::AlertVerAjour, !sent);
     }
 };

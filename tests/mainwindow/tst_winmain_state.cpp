@@ -2,7 +2,7 @@
 #include "controls/UrlConnection.h"
 #include "controls/WorkerThread.h"
 #include "mainwindow/WinMain.h"
-#include "ScriptedPlatform.h"
+#include "Sandbox.h"
 #include "TempHome.h"
 #include "util/Fncts_WindowBlocking.h"
 
@@ -16,7 +16,7 @@ private slots:
     void startValuesAndExtensionTables()
     {
         TempHome home; // the opening makes the preferences and games folders
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         const QColor opaqueBlack(0, 0, 0, 255);
         struct Row
@@ -104,7 +104,7 @@ private slots:
     void oneInstance()
     {
         TempHome home; // the opening makes the preferences and games folders
-        ScriptedPlatform p;
+        Sandbox box;
         QVERIFY(!WinMain::existingInstance());
         WinMain *first = WinMain::instance();
         QVERIFY(first);
@@ -123,7 +123,8 @@ private slots:
     void blockingLabels()
     {
         TempHome home; // the opening makes the preferences and games folders
-        ScriptedPlatform p;
+        Sandbox box;
+        ScriptedPlatform &p = box.seam;
         WinMain w;
         QCOMPARE(w.LabBlockUICount(), 1);
         QCOMPARE(w.LabBlockUI(0)->text(), QStringLiteral("UI"));
@@ -165,7 +166,7 @@ private slots:
     // Right after creation nothing runs: no timer, no thread, no request.
     void nonVisualObjectsIdle()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         struct TimerRow
         {
