@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "FileSizeLimit.h"
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
 #include "Sandbox.h"
@@ -16,8 +17,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -34,30 +33,6 @@ QString pathText(const QString &path, bool folder = true)
 {
     return Fncts::AbsPath_f(FolderItem(path), folder);
 }
-
-// Files may not grow past limit bytes while it lives; a write beyond fails with
-// EFBIG instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit l = m_saved;
-        l.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_handler)(int) = SIG_DFL;
-};
 
 } // namespace
 
