@@ -45,15 +45,11 @@ QString fatalMessage(const QString &reason)
     return QStringLiteral("Error ! Please contact the authors.\n \n") + reason;
 }
 
-// The user's Documents folder. Linux leaves it to be made by the first program
-// that needs it; nil when there is none and it can't be made.
+// The user's Documents folder, there or not; nil when the system names none.
 FolderItem documentsFolder()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (path.isEmpty())
-        return FolderItem();
-    QDir().mkpath(path);
-    return FolderItem(path);
+    return path.isEmpty() ? FolderItem() : FolderItem(path);
 }
 
 // Creation errors are not reported: what counts is whether the folder is there after.
@@ -247,6 +243,8 @@ bool WinMain::SettleGamesFolder()
     }
 
     if (!usable && !documents.isNull()) {
+        // Linux leaves Documents to be made by the first program that needs it.
+        QDir().mkpath(documents.path());
         const FolderItem candidate = documents.child(name, true);
         if (!candidate.isNull())
             App::DossJeux = candidate;

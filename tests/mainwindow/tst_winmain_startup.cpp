@@ -300,8 +300,9 @@ private slots:
             QCOMPARE(App::DossJeux, FolderItem(s.home.path(gamesFolder)));
             QVERIFY(QFileInfo(s.home.path(gamesFolder)).isDir());
         }
-        if (!gamesFolder.startsWith(QLatin1String("Documents")))
-            QVERIFY(!QFileInfo::exists(s.documentsGames()) || gamesFolder.isEmpty());
+        // A games folder elsewhere makes nothing in the home.
+        if (!gamesFolder.isEmpty() && !gamesFolder.startsWith(QLatin1String("Documents")))
+            QVERIFY(!QFileInfo::exists(s.home.documents()));
         QVERIFY(Fncts::AinitProg);
     }
 
