@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcards/TextSize.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +17,7 @@ class TextMeasurer;
 namespace AutoTextSize {
 
 constexpr int FirstSize = 7;
-constexpr int LastSize = 144;
+constexpr int LastSize = TextSize::Max;
 constexpr int SizeWhenNoneFits = 6;
 
 struct Scan

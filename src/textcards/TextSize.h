@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Text sizes of text cards: the one definition of the limits of an explicit size,
+// and how a size written as text is read.
+namespace TextSize {
+
+constexpr int Min = 6;
+constexpr int Max = 144;
+
+// The leading decimal number of text (leading blanks, a sign, a fraction and an
+// exponent allowed), or 0 when it starts with none.
+double LeadingNumber(QStringView text);
+
+// The whole number toward zero of value, held within the 16-bit range before it
+// is narrowed (a huge number is the largest Int16, never a wrapped one).
+qint16 ToInt16(double value);
+
+} // namespace TextSize
