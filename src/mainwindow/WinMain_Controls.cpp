@@ -338,7 +338,8 @@ void WinMain::CreateControls0()
         pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
         m_TxtAreaC1->setPalette(pal);
     }
-    m_TxtAreaC1->setAcceptRichText(true);
+    // Card texts are plain: pasted or dropped text takes the area's own styling.
+    m_TxtAreaC1->setAcceptRichText(false);
     m_TxtAreaC1->setTabChangesFocus(true);
     m_TxtAreaC1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_TxtAreaC1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

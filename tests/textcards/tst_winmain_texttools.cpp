@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -238,6 +239,20 @@ private slots:
         e.area()->paste();
         QCOMPARE(w.TxtAreaC1Text(), QStringLiteral("a\nb\nc"));
         QCOMPARE(e.caret(), 5);
+
+        // Styled text from elsewhere comes in plain, in the preview's own style.
+        auto *styled = new QMimeData;
+        styled->setHtml(QStringLiteral("<span style=\"font-size:40px;color:#ff0000\"><i>x</i></span>"));
+        styled->setText(QStringLiteral("x"));
+        QApplication::clipboard()->setMimeData(styled);
+        e.area()->paste();
+        QCOMPARE(w.TxtAreaC1Text(), QStringLiteral("a\nb\ncx"));
+        QTextCursor pasted(e.area()->document());
+        pasted.setPosition(6); // the format of the character before: "x"
+        QVERIFY(!pasted.charFormat().hasProperty(QTextFormat::ForegroundBrush));
+        QVERIFY(!pasted.charFormat().fontItalic());
+        QVERIFY(!pasted.charFormat().hasProperty(QTextFormat::FontPixelSize));
+        QTest::keyClick(e.area(), Qt::Key_Backspace);
 
         QTest::keyClick(e.area(), Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClick(e.area(), Qt::Key_D);
