@@ -711,6 +711,32 @@ private slots:
         // "Revenir": the pair stays.
         QCOMPARE(w.PopupCartes()->selectedRowIndex(), int(Ane));
     }
+
+    // A text card in the edit mode, grabbed: the text area lies over the card,
+    // its text drawn. With VAMBROLITH_TEXTEDIT_SCREENSHOT set to a file path, the
+    // picture of the window is written there as PNG.
+    void grabsTheEditMode()
+    {
+        Editor e(Ane);
+        WinMain &w = e.w;
+        w.CoulFondCanv = QColor(230, 230, 230);
+        setColour(w, QColor(20, 60, 160));
+        e.pressEdit();
+        QTest::keyClick(e.area(), Qt::Key_End);
+        QTest::keyClicks(e.area(), " du lion");
+        QCOMPARE(w.TxtAreaC1()->geometry().topLeft(), w.CanvC1()->geometry().topLeft() + QPoint(4, 7));
+        const QPixmap shot = w.grab();
+        const QRect area(w.TxtAreaC1()->mapTo(&w, QPoint(0, 0)), w.TxtAreaC1()->size());
+        const QImage image = shot.toImage().copy(area);
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                blue += image.pixelColor(x, y).blue() > image.pixelColor(x, y).red() + 60 ? 1 : 0;
+        QVERIFY2(blue > 40, qPrintable(QString::number(blue)));
+        const QString path = qEnvironmentVariable("VAMBROLITH_TEXTEDIT_SCREENSHOT");
+        if (!path.isEmpty())
+            QVERIFY2(shot.save(path, "PNG"), qPrintable(path));
+    }
 };
 
 QTEST_MAIN(TestWinMainTextTools)
