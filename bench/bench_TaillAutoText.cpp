@@ -1,30 +1,22 @@
 // Times the automatic text size of short, medium and long card texts in each mode,
 // next to one render of the same card, and says how many sizes each scan tried.
+#include "BenchTiming.h"
+
 #include "textcards/TaillAutoText.h"
 #include "textcards/TextCardRenderer.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
 // Median time of one call, in microseconds.
 double medianMicros(const std::function<void()> &call, int runs)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        call();
-        times.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return BenchTiming::medianMs(runs, call) * 1000.0;
 }
 
 QString longText(int characters)

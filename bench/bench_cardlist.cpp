@@ -3,6 +3,8 @@
 // the row selection), next to the time of merely listing its "Cartes" folder: a
 // complete game, and a game whose "Cartes" holds 2,000 card files that pair with
 // nothing (alerts off).
+#include "BenchTiming.h"
+
 #include "app/App.h"
 #include "library/CardFileName.h"
 #include "library/CardPairing.h"
@@ -13,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -46,20 +47,6 @@ FolderItem makeGame(const QString &root, const QString &name, int pairs, bool pa
     return FolderItem(game);
 }
 
-// Median of runs, in milliseconds.
-double timeIt(int runs, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.append(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
 int buildCardList(const FolderItem &game)
 {
     CheckBatch off(nullptr, false);
@@ -90,11 +77,11 @@ int main(int argc, char **argv)
     for (const Case &c : cases) {
         const FolderItem cards = c.game.child(QStringLiteral("Cartes"));
         int listed = 0;
-        const double listing = timeIt(c.runs, [&] { listed = int(cards.children().size()); });
+        const double listing = BenchTiming::medianMs(c.runs, [&] { listed = int(cards.children().size()); });
         int rows = 0;
-        const double building = timeIt(c.runs, [&] { rows = buildCardList(c.game); });
+        const double building = BenchTiming::medianMs(c.runs, [&] { rows = buildCardList(c.game); });
         win.NomJeuCour = c.game.name();
-        const double window = timeIt(c.runs, [&] { win.FairePopCartes(true, false, QString(), -1); });
+        const double window = BenchTiming::medianMs(c.runs, [&] { win.FairePopCartes(true, false, QString(), -1); });
         const auto ms = [](double t) { return QString::number(t, 'f', 3) + QStringLiteral(" ms"); };
         out << c.label << ":\n  listing \"Cartes\" (" << listed << " entries): " << ms(listing)
             << "\n  card list by the plain functions (" << rows << " rows): " << ms(building) << " ("

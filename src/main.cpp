@@ -1,3 +1,4 @@
+#include "app/App_Menus.h"
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
 
@@ -11,8 +12,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VAMBROLITH_VERSION));
     platform(); // starts tracking held keys
 
-    // Made, built and opened; shown here until the opening shows it itself.
-    WinMain::instance()->show();
+    // The menu bar, with its commands bound, is on the window before it opens.
+    auto *window = new WinMain;
+    App::InstallMenuBar(*window);
+    window->RunOpening();
+    // Shown here until the opening shows it itself.
+    window->show();
     const int result = app.exec();
     delete WinMain::existingInstance();
     return result;

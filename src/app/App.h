@@ -15,8 +15,12 @@ inline FolderItem DossJeux;
 inline QString ThrPt1;
 // Scale factor of the screen the cards are drawn for (1 or 2).
 inline int EcrFdpi = 1;
+// The copied text-card format: six fields separated by Tabs, all empty until a
+// format is copied.
+inline QString FormTxtCtext = QStringLiteral("\t\t\t\t\t");
 
-// Sets the enabled state of the main window's controls and menu items after a change.
+// Sets the enabled state of the main window's controls and of the bound menu items
+// from the editing state; every change of that state ends with it.
 void EnableMenuBoutons();
 
 // Puts every value back to its start value (between tests).

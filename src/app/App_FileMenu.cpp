@@ -15,3 +15,13 @@ bool DeleteCurrentGameCommand(WinMain &window, bool itemEnabled)
         window.FairePopJeux(WinMain::GamesFolderUsable());
     return true;
 }
+
+bool RebuildGameListCommand(WinMain &window, bool itemEnabled)
+{
+    if (!itemEnabled)
+        return true;
+    if (!window.VrifCartesSauvees())
+        return true;
+    window.FairePopJeux(WinMain::GamesFolderUsable());
+    return true;
+}

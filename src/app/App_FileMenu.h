@@ -7,3 +7,8 @@ class WinMain;
 // confirmation and rebuilds the game list when the current game changed. The menu
 // handler passes its item's enabled state; the result is the handler's (True).
 bool DeleteCurrentGameCommand(WinMain &window, bool itemEnabled);
+
+// The File menu's "Rafraîchir popupmenu Jeu": with its menu item enabled, leaves the
+// cards on screen (unsaved-cards guard) and refills the game list from the games
+// folder, whether or not anything changed. The result is the handler's (True).
+bool RebuildGameListCommand(WinMain &window, bool itemEnabled);

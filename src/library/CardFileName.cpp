@@ -97,3 +97,10 @@ bool CardFileName::AreComplementary(QChar x, QChar y)
     return (a == QLatin1Char('1') && b == QLatin1Char('2')) || (a == QLatin1Char('2') && b == QLatin1Char('1'))
         || (a == QLatin1Char('A') && b == QLatin1Char('B')) || (a == QLatin1Char('B') && b == QLatin1Char('A'));
 }
+
+QString CardFileName::Suffix(bool ordered, bool card1)
+{
+    if (ordered)
+        return card1 ? QStringLiteral("-A") : QStringLiteral("-B");
+    return card1 ? QStringLiteral("-1") : QStringLiteral("-2");
+}

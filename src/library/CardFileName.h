@@ -52,9 +52,6 @@ struct CardFileName
     CardKind kind = CardKind::None;
 
     bool conforms() const { return status == Status::Conforming; }
-    // "-1" or "-A": the pair's card 1.
-    bool isCard1() const { return IsCard1Suffix(suffix); }
-    bool isOrdered() const { return IsOrderedSuffix(suffix); }
 
     // The type is checked before the name. A base name shorter than the suffix, a
     // name holding a control character (pair records are Tab-separated), and a name
@@ -65,4 +62,6 @@ struct CardFileName
     static bool IsOrderedSuffix(QChar c);
     // "1" and "2", or "A" and "B" (either order, any letter case).
     static bool AreComplementary(QChar x, QChar y);
+    // The suffix a card's file name takes: "-1" / "-2", or "-A" / "-B" in an ordered pair.
+    static QString Suffix(bool ordered, bool card1);
 };

@@ -30,9 +30,8 @@ void OfferRejectRemovals(const FolderItem &folder, const FolderIdentity &seen, c
 {
     for (const QString &name : names) {
         Fncts::BeepNbT(1);
-        const QString question = Localisation::Txt_SurEffFich();
-        const QString message = Fncts::FracTexte(question, 1) + NativeName::readable(name)
-            + Fncts::FracTexte(question, 2) + QStringLiteral("\n \n") + Localisation::Txt_FichNonConform();
+        const QString message = Fncts::FillMarks(Localisation::Txt_SurEffFich(), { NativeName::readable(name) })
+            + QStringLiteral("\n \n") + Localisation::Txt_FichNonConform();
         const qint16 answer = Fncts::MyDialogBox(message, QString(), Localisation::Btn_Supp(),
                                                  Localisation::Btn_NePasSupp(), QString(), 0, window, true,
                                                  Fncts::SafeAnswer::Cancel);
@@ -46,11 +45,8 @@ void OfferRejectRemovals(const FolderItem &folder, const FolderIdentity &seen, c
             continue;
         RemovalChecks checks;
         checks.parent = seen;
-        if (item.isNull() || !RemoveTree(item.path(), checks).complete()) {
-            Fncts::BeepNbT(1);
-            Fncts::MyDialogBox(Localisation::Txt_Supress_Imposs(), QString(), Localisation::Btn_Ok(), QString(),
-                               QString(), 1, window, true, Fncts::SafeAnswer::Action);
-        }
+        if (item.isNull() || !RemoveTree(item.path(), checks).complete())
+            Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, window);
     }
 }
 
@@ -60,8 +56,6 @@ bool CreateMissingCardsFolder(const FolderItem &cards, QWidget *window)
         QDir().mkdir(cards.path());
     if (Fncts::IsDoss_f(cards))
         return true;
-    Fncts::BeepNbT(1);
-    Fncts::MyDialogBox(Localisation::Txt_DossCartesExistePas(), QString(), Localisation::Btn_Ok(), QString(),
-                       QString(), 1, window, true, Fncts::SafeAnswer::Action);
+    Fncts::OkAlert(Localisation::Txt_DossCartesExistePas(), 1, window);
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardAreaLayout.h"
 #include "library/GameItemLocation.h"
 #include "platform/FolderItem.h"
 #include "platform/Platform.h"
@@ -255,13 +256,38 @@ public:
 
     // ---- WinMain_CardSlots.cpp: showing a row in the card slots, pair name and
     // order, swap, duplicate, empty, reveal, sound, the unsaved-cards guard.
-    // Shows a card-list row in the card slots, reading its files only with withFiles.
+    // Shows a card-list row in the card slots, reading its files only with withFiles:
+    // lays the card area out for the row, loads card 1's slot (the copyright text,
+    // background, back or the pair's first card) and card 2's, shows the pair name
+    // and order, keeps the two text formats in step, marks pictures whose size does
+    // not fit the card as unsaved and alerts about them until told not to.
     void ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 rowIndex);
+    // Loads a file into the slot TpCtyp names ("Fond", "Dos", "C1" or "C2"): a
+    // picture, a text card (rendered, its header's format put in the slot's text
+    // format) or a sound (its bytes kept whole); an empty extension, an extension of
+    // no card kind or a nil file empties the slot. Resets the slot's scales and
+    // centre and rebuilds its save types and scale label; never marks it unsaved.
+    // The picture's scale factor comes from PopupDpi with popupScale, else from its
+    // size (PictureScaleRule). Returns the slot's size text in points ("100x142",
+    // "0x0" when empty), or "" when the file was refused: it could not be read or
+    // is a broken or too large picture (the user was told, the slot is unchanged).
+    // "CpRg" loads a text file as the copyright text and refuses any other with a beep.
+    QString CreerCarte(const QString &TpCtyp, const FolderItem &file, const QString &extension, bool popupScale);
+    // Loads the copyright text of row 0 into card 1's slot; an empty extension
+    // means the game has none. False when the file could not be read (told).
+    bool CreerCopyR(const FolderItem &file, const QString &extension);
+    // Refills the save-type pop-up and the scale label of the side TpCtyp names
+    // for the slot's kind and extension; expectedLabel is the label of a picture
+    // card without picture. Selects the extension's type as the program's choice:
+    // no save flag is set.
+    void FairePopTypeFichC(const QString &TpCtyp, const QString &extension, const QString &expectedLabel);
     // Swaps card 1 and card 2.
     void InverserCartes();
     // True when the cards on screen may be left: nothing unsaved, or the user chose
     // "Continuer" and the changes were dropped. False: the user stays with them.
     bool VrifCartesSauvees();
+    // Opens a file into slot 1 as an unsaved change; with nil, asks for one first.
+    void ActOuvrF(const FolderItem &file);
     void RadGrpOrdo_SelectionChanged(RadioGroup *control, int selectedIndex);
     void TxtFieldNomC_TextChanged(QLineEdit *control);
     void PushButtOuvFich_Pressed(QPushButton *control);
@@ -272,11 +298,19 @@ public:
     void PopMenuTypFichC2_SelectionChanged(PopupList *control, int row);
 
     // ---- WinMain_CardArea.cpp: the card area's layout for the row kind.
+    // Lays the card area out for the row selected in PopupCartes. While
+    // Fncts::AinitProg is False it records the designed geometry instead (the
+    // start-up calls it so once, after the controls are in their places).
+    void ReDimCanv();
 
     // ---- WinMain_Saving.cpp: saving the card slots as card files.
+    // Saves the shown slot, or the pair's changed cards, into the current game.
+    void ActSauvF();
     void PushButtSauvFich_Pressed(QPushButton *control);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
+    // Enters (editOn) or leaves card 1's text edit mode; marks card 1 changed.
+    void ActBevButEdTxt(bool editOn, bool keepFocus);
     void EdFieldTaillTxtC1_FocusLost(QLineEdit *control);
     bool EdFieldTaillTxtC1_KeyDown(QLineEdit *control, QKeyEvent *key); // true takes the key
     void UpDownArrTaillTxtC_UpPressed(UpDownArrows *control);
@@ -291,6 +325,11 @@ public:
     void ChBoxTtextCarte_ValueChanged(QCheckBox *control);
 
     // ---- WinMain_Picture.cpp: the card canvases and picture editing of card 1.
+    // Puts card 1's ImageCentre in the middle of CanvC1 on the axes asked.
+    void CentrImg(bool horizontal, bool vertical);
+    // Rebuilds card 1's shown picture from its source by the sliders; while
+    // Fncts::AinitProg is False it only records the sliders' values.
+    void FaireImgEch(bool fitWidth, bool fitHeight);
     void CanvC1_Paint(Canvas *control, QPainter &g, const QRect &area);
     bool CanvC1_MouseDown(Canvas *control, int x, int y);
     void CanvC1_MouseDrag(Canvas *control, int x, int y);
@@ -326,6 +365,8 @@ public:
     void ThreadPivotImg_Run(WorkerThread *control);
 
     // ---- WinMain_Drops.cpp: file drops, the drop highlight and the backdrop image.
+    // Loads the file as the backdrop picture; with nil, asks for one first.
+    void ActImgFond(const FolderItem &file);
     void CanvC1_DropObject(Canvas *control, const QMimeData *item);
     void CanvC1_DragExit(Canvas *control);
     bool CanvC1_DragEnter(Canvas *control, const QMimeData *item); // true refuses
@@ -371,15 +412,32 @@ private:
     qint16 m_MemPopInd = 0;        // last accepted row of the card list
     bool m_keepingCardRow = false; // PopupCartes is being put back
 
+    // ---- WinMain_CardSlots.cpp
+    // The user chose a save type for the card whose save flag is given: the card
+    // is marked unsaved and card 1's text editing ends.
+    void SaveTypeChosen(bool &saveFlag);
+
+    // ---- WinMain_CardArea.cpp
+    // A control of the card area by name; throws when there is none.
+    QWidget *CardAreaControl(const QString &name);
+    CardAreaLayout::Memory m_cardArea;
+    QHash<QString, QWidget *> m_cardAreaControls;
+
+    // ---- WinMain_Picture.cpp
+    int m_MemSlidWc1 = 0; // the sliders' values as FaireImgEch last knew them
+    int m_MemSlidHc1 = 0;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Layout();
+    // WinMain_Controls.cpp: the controls from their table, the window's own
+    // objects (timers, worker thread, web connection, blocking label), the
+    // binding of every event to its handler, the keyboard order.
     void CreateControls();
-    void CreateControls0();
-    void CreateControls1();
-    void CreateControls2();
+    void CreateWindowObjects();
+    void ConnectHandlers();
     void SetTabOrder();
 
     // Registers a control made on the area (or inside parent) under its name.

@@ -1,21 +1,416 @@
-// The card slots: showing a card-list row in them, swapping them, and the
+// The card slots: showing a card-list row in them, loading a card file into a
+// slot, the save-type pop-ups and scale labels, swapping the cards, and the
 // unsaved-cards guard asked by every action about to replace them.
 
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
+#include "cards/CardFileContent.h"
+#include "cards/CardRowFiles.h"
+#include "cards/CardSlotCode.h"
+#include "cards/PictureScaleRule.h"
+#include "cards/SaveTypes.h"
 #include "controls/Canvas.h"
+#include "controls/PopupList.h"
+#include "controls/RadioGroup.h"
 #include "controls/SegmentedButton.h"
+#include "library/CardListDialogs.h"
 #include "texts/Localisation.h"
+#include "textcards/TextCardLayout.h"
+#include "textcards/TextCardRenderer.h"
+#include "util/AppResources.h"
+#include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
-void WinMain::ChargeCartesAaff(bool, const QString &, qint16)
+#include "util/Round.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+SaveTypeTables saveTypeTables(const WinMain &w)
 {
-    // GAP: loading the row's card files into the slots and laying the card area out
-    // for the row come with the card slots. What the callers rely on already: the
-    // keyboard sink has the focus and the controls follow the program's state.
+    return { w.TabImgExt, w.TabImgTyp, w.TabTxtExt, w.TabTxtTyp, w.TabSonExt, w.TabSonTyp };
+}
+
+CardExtensions cardExtensions(const WinMain &w)
+{
+    return { w.TabImgExt, w.TabTxtExt, w.TabSonExt };
+}
+
+void unknownCodeAlert(const char *routine, const QString &code)
+{
+    Fncts::DeveloperAlert(Fncts::AlertForm::Named, QStringLiteral("TpCtyp = '") + code + QLatin1Char('\''),
+                          QString::fromLatin1(routine));
+}
+
+// A colour the file gives replaces the slot's; otherwise the slot keeps its red,
+// green and blue with the colour not in use.
+QColor textColour(const QColor &read, QColor slot)
+{
+    if (TextColourInUse(read))
+        return read;
+    slot.setAlpha(0);
+    return slot;
+}
+
+// The signed text size after a load: the file's size turns the manual size on;
+// without one the last explicit size is kept with the manual size off.
+qint16 textSize(int read, qint16 slot)
+{
+    return read > 0 ? qint16(read) : qint16(-qAbs(slot));
+}
+
+QString tagOf(CardKind kind)
+{
+    switch (kind) {
+    case CardKind::Image:
+        return CardTypeTag::Img;
+    case CardKind::Text:
+        return CardTypeTag::Txt;
+    case CardKind::Sound:
+        return CardTypeTag::Son;
+    case CardKind::None:
+        break;
+    }
+    return QString();
+}
+
+// The name of a file as the user knows it.
+QString shownName(const FolderItem &file)
+{
+    return Fncts::Naff(file.name(), true, true);
+}
+
+} // namespace
+
+void WinMain::ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 rowIndex)
+{
     CanvFocus()->setFocus();
+    for (const auto &[pending, tag] : { std::pair { &Co1_Elt, "Co1Elt" }, std::pair { &Co2_Elt, "Co2Elt" } }) {
+        if (!pending->isNull()) {
+            Fncts::DeveloperAlert(Fncts::AlertForm::Joined,
+                                  QString::fromLatin1(tag) + QStringLiteral(" should be Nil :\n'")
+                                      + Fncts::AbsPath_f(*pending, true) + QLatin1Char('\''));
+        }
+    }
+
+    const RowFiles files = CardRowFiles(rowIndex, rowText, PopC1ext.value(rowIndex), PopC2ext.value(rowIndex),
+                                        PopOrdo.value(rowIndex));
+    const QString code = CardSlotCodes::text(files.code);
+    TypCart1.clear();
+    TypCart2.clear();
+    ReDimCanv();
+
+    // A file that exists and is no link; fetched again as it stands in its folder.
+    auto locate = [&](const RowFile &f, QString &name, QString &extension) {
+        FolderItem item;
+        if (withFiles && !f.none())
+            item = RetEltCarte(f.kind, f.baseName, f.extension, true);
+        if (!Fncts::PasNil_Existe_Alias(item, true) || item.isAlias()) {
+            name.clear();
+            extension.clear();
+            return FolderItem();
+        }
+        extension = Fncts::Extension_f(item, true);
+        name = item.name().left(item.name().size() - extension.size());
+        return Fncts::GetItemMoT_f(item, false);
+    };
+
+    {
+        Fncts::SettingControls setting;
+        TxtFieldNomC()->setText(rowText);
+    }
+
+    // A file that can't be loaded was told about; its slot is shown empty.
+    auto load = [&](const QString &slot, const FolderItem &file, const QString &extension) {
+        const QString size = CreerCarte(slot, file, extension, false);
+        return size.isEmpty() ? CreerCarte(slot, FolderItem(), QString(), false) : size;
+    };
+
+    const FolderItem file1 = locate(files.card1, C1Nom, C1Ext);
+    if (files.code == SlotCode::CpRg) {
+        CreerCopyR(file1, C1Ext);
+        DrapSauverCart1 = false;
+    } else {
+        DrapSauverCart1 = !PictureScaleRule::isFit(load(code, file1, C1Ext), rowIndex);
+    }
+    const FolderItem file2 = locate(files.card2, C2Nom, C2Ext);
+    const QString size2 = load(CardSlotCodes::C2, file2, C2Ext);
+
+    // Card 2 always carries a text format; a text card 2 beside another kind of
+    // card 1 gives the text tools its own.
+    if (TypCart2 != CardTypeTag::Txt) {
+        EdTailleTextCart2 = EdTailleTextCart1;
+        DrapPrLgTitr2 = ChBoxPrLgTitr()->isChecked();
+        DrapCentrText2 = SegButtCentrTxt()->isSegmentSelected(0);
+        CoulTextCart2 = CoulTextCart1;
+    } else if (TypCart1 != CardTypeTag::Txt) {
+        EdTailleTextCart1 = EdTailleTextCart2;
+        CoulTextCart1 = CoulTextCart2;
+        {
+            Fncts::SettingControls setting;
+            EdFieldTaillTxtC1()->setText(QString::number(qAbs(EdTailleTextCart1)));
+            ChBoxTtextCarte()->setChecked(EdTailleTextCart1 > 0);
+            ChBoxPrLgTitr()->setChecked(DrapPrLgTitr2);
+            SegButtCentrTxt()->setSegmentSelected(0, DrapCentrText2);
+            ChBoxCoulText()->setChecked(TextColourInUse(CoulTextCart1));
+        }
+        CanvSelColText()->update();
+    }
+
+    DrapSauverCart2 = files.code == SlotCode::C1 && !PictureScaleRule::isFit(size2, rowIndex);
+
+    {
+        Fncts::SettingControls setting;
+        RadGrpOrdo()->setSelectedIndex(PopOrdo.value(rowIndex) ? 1 : 0);
+    }
+
+    if (DrapAlrtTaillImg && (DrapSauverCart1 || DrapSauverCart2))
+        DrapAlrtTaillImg = ContinueChecksAlert(Localisation::Txt_TailleImgPasOk(), this);
+
+    CanvC1()->update();
+    CanvC2()->update();
     App::EnableMenuBoutons();
+    if (files.code == SlotCode::CpRg)
+        TxtAreaC1()->moveCursor(QTextCursor::Start);
+}
+
+QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const QString &extension,
+                            bool popupScale)
+{
+    SlotCode code = CardSlotCodes::parse(TpCtyp);
+    if (code == SlotCode::CpRg) {
+        // Only a text file can become the copyright text.
+        if (file.isNull() || !cardExtensions(*this).isText(extension)) {
+            Fncts::BeepNbT(1);
+            return QString();
+        }
+        return CreerCopyR(file, extension) ? QStringLiteral("0x0") : QString();
+    }
+    if (code == SlotCode::Unknown) {
+        unknownCodeAlert("CreerCarte", TpCtyp);
+        code = SlotCode::C2;
+    }
+    const bool card1 = CardSlotCodes::isCard1(code);
+
+    // Read first: a file that can't be loaded leaves the slot as it was.
+    CardFileContent content;
+    if (!file.isNull() && !extension.isEmpty())
+        content = ReadCardFile(file.path(), extension, cardExtensions(*this));
+    if (!content.ok()) {
+        Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
+        return QString();
+    }
+
+    int popupFactor = PictureScaleRule::factorOfLabel(PopupDpi()->selectedRowText());
+    if (popupFactor < 1)
+        popupFactor = 1;
+
+    if (card1) {
+        Fncts::SettingControls setting;
+        SliderWc1()->setValue(10000);
+        SliderHc1()->setValue(10000);
+        FaireImgEch(false, false);
+    } else {
+        SliderWc2 = 10000;
+        SliderHc2 = 10000;
+    }
+
+    // Text and sound cards keep card 1's side only for a pair's card 1.
+    const bool pairCard1 = code == SlotCode::C1;
+    auto emptySound = [&](bool side1) {
+        (side1 ? SonBlkC1 : SonBlkC2) = QByteArray();
+        (side1 ? SonCarte1 : SonCarte2).reset();
+    };
+
+    int factor = popupFactor;
+    QImage picture;
+    QString ext = extension;
+    QString title, body;
+    switch (content.kind) {
+    case CardKind::Image:
+        // Moved, not shared: setting its resolution below would copy every pixel.
+        picture = std::move(content.picture);
+        factor = picture.isNull() ? popupFactor
+                                  : PictureScaleRule::factorFor(code, picture.size(), popupScale, popupFactor);
+        if (picture.isNull())
+            ext.clear();
+        emptySound(card1);
+        break;
+    case CardKind::Text: {
+        if (!pairCard1 && code != SlotCode::C2)
+            unknownCodeAlert("CreerCarte", TpCtyp);
+        factor = App::EcrFdpi;
+        const TextCardRendering r = FaireCtext(content.text, DefTailleTextCartes, App::EcrFdpi);
+        picture = r.picture;
+        title = r.title.isEmpty() ? QString() : r.title + QLatin1Char('\n');
+        body = r.body.isEmpty() ? QString() : r.body + QLatin1Char('\n');
+        if (pairCard1) {
+            Fncts::SettingControls setting;
+            SegButtCentrTxt()->setSegmentSelected(0, r.format.centred);
+            EdTailleTextCart1 = textSize(r.format.size, EdTailleTextCart1);
+            EdFieldTaillTxtC1()->setText(QString::number(qAbs(EdTailleTextCart1)));
+            ChBoxTtextCarte()->setChecked(EdTailleTextCart1 > 0);
+            ChBoxPrLgTitr()->setChecked(r.format.titleLine);
+            CoulTextCart1 = textColour(r.format.colour, CoulTextCart1);
+            ChBoxCoulText()->setChecked(TextColourInUse(CoulTextCart1));
+            CanvSelColText()->update();
+        } else {
+            DrapCentrText2 = r.format.centred;
+            EdTailleTextCart2 = textSize(r.format.size, EdTailleTextCart2);
+            DrapPrLgTitr2 = r.format.titleLine;
+            CoulTextCart2 = textColour(r.format.colour, CoulTextCart2);
+        }
+        emptySound(pairCard1);
+        break;
+    }
+    case CardKind::Sound: {
+        if (!pairCard1 && code != SlotCode::C2)
+            unknownCodeAlert("CreerCarte", TpCtyp);
+        if (content.bytes.isEmpty()) {
+            emptySound(pairCard1);
+        } else {
+            (pairCard1 ? SonBlkC1 : SonBlkC2) = content.bytes;
+            (pairCard1 ? SonCarte1 : SonCarte2) = Platform::Sound { file.name(), content.bytes, extension };
+        }
+        factor = App::EcrFdpi;
+        if (const MultiResPicture *son = CarteSon())
+            picture = Fncts::GetPctDeSetImg(*son, App::EcrFdpi - 1);
+        break;
+    }
+    case CardKind::None:
+        ext.clear();
+        emptySound(card1);
+        break;
+    }
+
+    QString kind = tagOf(content.kind);
+    if (picture.isNull()) {
+        kind.clear();
+    } else {
+        const int dpm = TextCardLayout::dotsPerMetre(factor);
+        if (picture.dotsPerMeterX() != dpm)
+            picture.setDotsPerMeterX(dpm);
+        if (picture.dotsPerMeterY() != dpm)
+            picture.setDotsPerMeterY(dpm);
+    }
+    const QString sizeText = PictureScaleRule::sizeText(picture.size(), factor);
+
+    // The source and the shown picture start as the same pixels; QImage copies
+    // them when either is changed.
+    if (card1) {
+        ImgOrg1 = picture;
+        ImgCarte1 = picture;
+        CentrImg(true, true);
+        {
+            Fncts::SettingControls setting;
+            TxtAreaC1()->setPlainText(title + body);
+        }
+        TypCart1 = kind;
+        CanvFocus()->setFocus();
+    } else {
+        ImgOrg2 = picture;
+        ImgCarte2 = picture;
+        Canv2X = qint16(Fncts::Round(CanvC2()->width() / 2.0));
+        Canv2Y = qint16(Fncts::Round(CanvC2()->height() / 2.0));
+        TexteC2 = title + body;
+        TypCart2 = kind;
+    }
+
+    FairePopTypeFichC(CardSlotCodes::text(code), ext, QString());
+    return sizeText;
+}
+
+bool WinMain::CreerCopyR(const FolderItem &file, const QString &extension)
+{
+    QString text;
+    bool loaded = true;
+    if (extension.isEmpty() || file.isNull()) {
+        TypCart1.clear();
+    } else {
+        const CardFileContent content = ReadCopyrightFile(file.path());
+        if (content.ok()) {
+            text = content.text;
+            TypCart1 = CardTypeTag::Txt;
+        } else {
+            // Nothing of the file is shown, so a save can't write an empty text over it.
+            TypCart1.clear();
+            loaded = false;
+            Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
+        }
+    }
+    ImgOrg1 = QImage();
+    ImgCarte1 = QImage();
+    {
+        Fncts::SettingControls setting;
+        TxtAreaC1()->setPlainText(text);
+    }
+    CanvFocus()->setFocus();
+    CanvFocus()->setEnabled(false);
+    CanvFocus()->setEnabled(true);
+    FairePopTypeFichC(CardSlotCodes::CpRg, loaded ? extension : QString(), QString());
+    return loaded;
+}
+
+void WinMain::FairePopTypeFichC(const QString &TpCtyp, const QString &extension, const QString &expectedLabel)
+{
+    const SlotCode code = CardSlotCodes::parse(TpCtyp);
+    const bool card1 = CardSlotCodes::isCard1(code);
+    const QString &tag = card1 ? TypCart1 : TypCart2;
+    PopupList *pop = card1 ? PopMenuTypFichC1() : PopMenuTypFichC2();
+    QLabel *label = card1 ? LabDpi1() : LabDpi2();
+
+    pop->removeAllRows();
+    const SaveTypeChoice choice = SaveTypeRows(tag, extension, saveTypeTables(*this));
+    pop->addRows(choice.rows);
+
+    label->setText(DpiLabelText(tag, card1 ? ImgCarte1 : ImgCarte2, expectedLabel, App::EcrFdpi));
+    if (tag == CardTypeTag::Img && !(card1 ? ImgCarte1 : ImgCarte2).isNull() && !expectedLabel.isEmpty()
+        && label->text() != expectedLabel) {
+        Fncts::DeveloperAlert(Fncts::AlertForm::OneLine,
+                              QStringLiteral("FairePopTypeFichC\n'") + label->text() + QStringLiteral("' ≠ '")
+                                  + expectedLabel + QLatin1Char('\''));
+    }
+
+    Fncts::SettingControls setting;
+    if (code == SlotCode::Unknown)
+        Fncts::DeveloperAlert(Fncts::AlertForm::OneLine,
+                              QStringLiteral("FairePopTypeFichC\nTpCtyp = '") + TpCtyp + QLatin1Char('\''));
+    else
+        pop->setSelectedRowIndex(choice.selected);
+}
+
+void WinMain::PopMenuTypFichC1_SelectionChanged(PopupList *, int)
+{
+    SaveTypeChosen(DrapSauverCart1);
+}
+
+void WinMain::PopMenuTypFichC2_SelectionChanged(PopupList *, int)
+{
+    SaveTypeChosen(DrapSauverCart2);
+}
+
+void WinMain::SaveTypeChosen(bool &saveFlag)
+{
+    // The program's own fill of a pop-up is no choice.
+    if (!Fncts::AinitProg)
+        return;
+    if (!saveFlag) {
+        saveFlag = true;
+        App::EnableMenuBoutons();
+    }
+    if (SegButtEditTxt()->isSegmentSelected(0)) {
+        SegButtEditTxt()->setSegmentSelected(0, false);
+        ActBevButEdTxt(false, false);
+    }
 }
 
 void WinMain::InverserCartes()

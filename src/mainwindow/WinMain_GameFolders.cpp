@@ -17,11 +17,10 @@ void WinMain::SupprimJeuCcour()
 {
     CanvFocus()->setFocus();
     Fncts::BeepNbT(1);
-    const QString question = Localisation::Txt_SurEffJeuC();
     // "Ne pas supprimer" is the safe answer: Escape, Return and closing never delete.
-    const qint16 answer = Fncts::MyDialogBox(Fncts::FracTexte(question, 1) + NomJeuCour + Fncts::FracTexte(question, 2),
-                                             QString(), Localisation::Btn_NePasSupp(), Localisation::Btn_SuppJeuC(),
-                                             QString(), 0, this, true, Fncts::SafeAnswer::Action);
+    const qint16 answer = Fncts::MyDialogBox(Fncts::FillMarks(Localisation::Txt_SurEffJeuC(), { NomJeuCour }), QString(),
+                                             Localisation::Btn_NePasSupp(), Localisation::Btn_SuppJeuC(), QString(), 0,
+                                             this, true, Fncts::SafeAnswer::Action);
     if (answer != Fncts::DialogBoxCancel)
         return;
 
@@ -42,13 +41,10 @@ void WinMain::SupprimJeuCcour()
             const PopupList *list = PopupJeux();
             const int above = MemPopJInd - 1;
             NomJeuCour = above >= 0 && above < list->rowCount()
-                             ? Fncts::MenuLabEt(list->rowTextAt(above), false, 2)
+                             ? Fncts::MenuLabEt(list->rowTextAt(above), false, Fncts::MenuLabEtGameList)
                              : QString();
         }
     }
-    if (failed) {
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(Localisation::Txt_ErrOpeSurDossJeu(), QString(), Localisation::Btn_Ok(), QString(),
-                           QString(), 1, this, true, Fncts::SafeAnswer::Action);
-    }
+    if (failed)
+        Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, this);
 }

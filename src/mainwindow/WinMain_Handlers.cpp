@@ -37,17 +37,17 @@ void WinMain::Event_Opening()
 
 // ---- WinMain_CardSlots.cpp
 
+void WinMain::ActOuvrF(const FolderItem &) {}
 void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int) {}
 void WinMain::TxtFieldNomC_TextChanged(QLineEdit *) {}
 void WinMain::PushButtOuvFich_Pressed(QPushButton *) {}
 void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
 void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
 void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
-void WinMain::PopMenuTypFichC1_SelectionChanged(PopupList *, int) {}
-void WinMain::PopMenuTypFichC2_SelectionChanged(PopupList *, int) {}
 
 // ---- WinMain_Saving.cpp
 
+void WinMain::ActSauvF() {}
 void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
 
 // ---- WinMain_TextTools.cpp
@@ -67,14 +67,12 @@ void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *) {}
 
 // ---- WinMain_Picture.cpp
 
-void WinMain::CanvC1_Paint(Canvas *, QPainter &, const QRect &) {}
 bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }
 void WinMain::CanvC1_MouseDrag(Canvas *, int, int) {}
 void WinMain::CanvC1_MouseUp(Canvas *, int, int) {}
 void WinMain::CanvC1_MouseExit(Canvas *) {}
 void WinMain::CanvC1_MouseEnter(Canvas *) {}
 bool WinMain::CanvC1_KeyDown(Canvas *, QKeyEvent *) { return false; }
-void WinMain::CanvC2_Paint(Canvas *, QPainter &, const QRect &) {}
 bool WinMain::CanvC2_MouseDown(Canvas *, int, int) { return false; }
 void WinMain::CanvC2_MouseUp(Canvas *, int, int) {}
 void WinMain::SliderWc1_ValueChanged(QSlider *) {}
@@ -103,6 +101,7 @@ void WinMain::ThreadPivotImg_Run(WorkerThread *) {}
 
 // ---- WinMain_Drops.cpp
 
+void WinMain::ActImgFond(const FolderItem &) {}
 void WinMain::CanvC1_DropObject(Canvas *, const QMimeData *) {}
 void WinMain::CanvC1_DragExit(Canvas *) {}
 bool WinMain::CanvC1_DragEnter(Canvas *, const QMimeData *) { return true; }

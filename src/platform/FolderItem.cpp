@@ -108,14 +108,6 @@ bool FolderItem::isAlias() const
     return !isNull() && lstatOf(m_path, st) && S_ISLNK(st.st_mode);
 }
 
-bool FolderItem::isWritable() const
-{
-    if (isNull())
-        return false;
-    const QByteArray native = QFile::encodeName(m_path);
-    return ::access(native.constData(), W_OK) == 0;
-}
-
 FolderItem FolderItem::parent() const
 {
     if (isNull() || m_path == QLatin1String("/"))
@@ -146,21 +138,6 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
     if (resolve && item.isAlias())
         return item.resolved();
     return item;
-}
-
-int FolderItem::count() const
-{
-    return isFolder() ? int(entriesOf(m_path).size()) : 0;
-}
-
-FolderItem FolderItem::childAt(int index) const
-{
-    if (!isFolder())
-        return FolderItem();
-    const QStringList entries = entriesOf(m_path);
-    if (index < 0 || index >= entries.size())
-        return FolderItem();
-    return FolderItem(entryPath(m_path, entries.at(index)));
 }
 
 QList<FolderItem> FolderItem::children() const

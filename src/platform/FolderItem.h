@@ -31,8 +31,6 @@ public:
     bool exists() const;     // the item itself (a broken link exists)
     bool isFolder() const;   // a real folder, never a link
     bool isAlias() const;    // a symbolic link
-    bool isFile() const { return exists() && !isFolder(); }
-    bool isWritable() const;
 
     FolderItem parent() const; // nil for the root
 
@@ -42,10 +40,8 @@ public:
     // With resolve, a link child gives the end of its chain of links (which may not
     // exist), or nil for a chain that loops.
     FolderItem child(const QString &name, bool resolve = false) const;
-    // Children in a stable order (by name), without resolution; not "." and "..".
-    int count() const;
-    FolderItem childAt(int index) const;
-    // All children in the order of childAt, read in one pass.
+    // All children in a stable order (by name), without resolution; not "." and
+    // "..". Read in one pass.
     QList<FolderItem> children() const;
 
     // What a link points to, one step, as an absolute path; nil when not a link.

@@ -35,4 +35,16 @@ inline bool AffHelpTag = false;
 // Puts every value back to its start value (program start, and between tests).
 void ResetModuleState();
 
+// Held while the program sets controls itself, so that their change handlers
+// ignore the change: AinitProg is False for its lifetime and True at its end,
+// whatever it was before.
+class SettingControls
+{
+public:
+    SettingControls() { AinitProg = false; }
+    ~SettingControls() { AinitProg = true; }
+    SettingControls(const SettingControls &) = delete;
+    SettingControls &operator=(const SettingControls &) = delete;
+};
+
 } // namespace Fncts

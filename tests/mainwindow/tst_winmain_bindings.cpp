@@ -255,7 +255,7 @@ private slots:
         QVERIFY(!Fncts::DrapMenu);
         QVERIFY(!w.PopupJeux()->isEnabled());
         QVERIFY(!w.PopupCartes()->isEnabled());
-        QVERIFY(w.PopupDpi()->isEnabled()); // other controls wait for their rules
+        QVERIFY(!w.PopupDpi()->isEnabled()); // every control follows the menus-free flag
     }
 
     // A handler that fails shows the failure and the event ends normally.

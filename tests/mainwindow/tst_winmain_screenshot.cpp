@@ -1,9 +1,14 @@
+#include "CardFileFixtures.h"
+#include "CardSlotsEditor.h"
+
+#include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/RadioGroup.h"
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
-#include "ScriptedPlatform.h"
+#include "Sandbox.h"
 #include "texts/Localisation.h"
+#include "util/Fncts.h"
 #include "util/Fncts_Controls.h"
 
 #include <QAbstractButton>
@@ -75,7 +80,7 @@ private slots:
     // Every caption and help tag of the window has a glyph for each character.
     void everyCharacterHasAGlyph()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         w.RunOpening();
         int texts = 0;
@@ -97,13 +102,50 @@ private slots:
 
     void grabsTheWholeWindow()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         w.RunOpening();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QPixmap shot = w.grab();
         QCOMPARE(shot.deviceIndependentSize().toSize(), w.size());
+        const QString path = qEnvironmentVariable("VAMBROLITH_SCREENSHOT");
+        if (!path.isEmpty())
+            QVERIFY2(shot.save(path, "PNG"), qPrintable(path));
+    }
+
+    // A small game with a pair row shown: both cards are drawn. With
+    // VAMBROLITH_SCREENSHOT set, this picture replaces the one above.
+    void grabsAPairRow()
+    {
+        using namespace CardFileFixtures;
+        CardSlotsEditor e;
+        QVERIFY(makeCardGame(e.games, "Essai", {
+            { "Copyright.txt", "Jeu d'essai\n" },
+            { "Fond.png", picture(1664, 1200, 144) },
+            { "Dos.png", picture(200, 284, 144, "PNG", QColor(120, 60, 160)) },
+            { "Cartes/Lion-1.png", picture(200, 284, 144, "PNG", QColor(230, 160, 40)) },
+            { "Cartes/Lion-2.txt", "#14ch\nLion\nLe roi des animaux\n" },
+            { "Cartes/Ours-A.png", picture(100, 142) },
+            { "Cartes/Ours-B.png", picture(100, 142) },
+        }));
+        e.w.CoulFondCanv = QColor(230, 230, 230);
+        {
+            Fncts::SettingControls setting; // shown, not chosen: nothing is loaded by it
+            e.w.PopupJeux()->addRow("Essai");
+            e.w.PopupJeux()->setSelectedRowIndex(0);
+        }
+        e.show("Essai", 3);
+        QCOMPARE(e.w.TypCart1, QStringLiteral("CarteTypeImg"));
+        QCOMPARE(e.w.TypCart2, QStringLiteral("CarteTypeTxt"));
+        e.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e.w));
+        const QPixmap shot = e.w.grab();
+        // Card 1's picture on its canvas: the orange of the card and its black quarter.
+        const QPoint c1 = e.w.CanvC1()->mapTo(&e.w, QPoint(0, 0));
+        const QImage image = shot.toImage();
+        QCOMPARE(image.pixelColor(c1 + QPoint(90, 130)).rgb(), QColor(230, 160, 40).rgb());
+        QCOMPARE(image.pixelColor(c1 + QPoint(10, 10)).rgb(), QColor(Qt::black).rgb());
         const QString path = qEnvironmentVariable("VAMBROLITH_SCREENSHOT");
         if (!path.isEmpty())
             QVERIFY2(shot.save(path, "PNG"), qPrintable(path));

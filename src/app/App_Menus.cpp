@@ -1,0 +1,193 @@
+#include "app/App_Menus.h"
+
+#include "app/App.h"
+#include "app/App_FileMenu.h"
+#include "app/App_Windows.h"
+#include "app/MenuBar1.h"
+#include "controls/Canvas.h"
+#include "mainwindow/WinMain.h"
+#include "mainwindow/WinMain_Dispatch.h"
+#include "platform/Platform.h"
+#include "util/Fncts.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Sounds.h"
+
+#include <QAction>
+#include <QUrl>
+
+#include <exception>
+
+namespace App {
+
+namespace {
+
+using EnablingRules::Item;
+
+struct Binding
+{
+    Item item;
+    bool (*handler)(); // null: the command is another part's, not written yet
+    bool landed;       // the work the handler calls exists
+};
+
+// The twenty commands, in the order start-up binds them. A command that has not
+// landed keeps its item disabled, so it never looks usable while doing nothing.
+// When its work lands, its handler goes in and landed becomes true.
+constexpr Binding Bindings[] = {
+    { Item::ApplePrefs, &ApplePrefs_Action, false },     // until ShowWinPrefs shows WinPrefs
+    { Item::AppleVMaJ, nullptr, false },                 // the update check's request
+    { Item::AppleApropos, &AppleApropos_Action, false }, // until ShowWinInfos shows WinInfos
+    { Item::FichierOuvrFich, &FichierOuvrFich_Action, false }, // until WinMain::ActOuvrF is built
+    { Item::FichierSauvFich, &FichierSauvFich_Action, false }, // until WinMain::ActSauvF is built
+    { Item::FichierLancePlmJeu, nullptr, false },        // the game application launch
+    { Item::AideAide, &AideAide_Action, true },
+    { Item::FichierDupliqJeuC, nullptr, false },         // the game-name dialog, mode "d"
+    { Item::FichierExpDossJeu, nullptr, false },         // the game folder export
+    { Item::FichierImpDossJeu, nullptr, false },         // the game folder import
+    { Item::FichierImpFichText, nullptr, false },        // the text file import
+    { Item::FichierNouvJeuC, nullptr, false },           // the game-name dialog, mode "+"
+    { Item::FichierRefaireMenuJ, &FichierRefaireMenuJ_Action, true },
+    { Item::FichierRenomJeuC, nullptr, false },          // the game-name dialog, mode "r"
+    { Item::FichierSuppJeuC, &FichierSuppJeuC_Action, true },
+    { Item::EditReFormatCtext, nullptr, false },         // re-formatting the game's text cards
+    { Item::EditCopiFormatTxt, nullptr, false },         // copying the shown text cards' format
+    { Item::EditAppliqFtxtC, nullptr, false },           // applying the copied format to card 1
+    { Item::EditAppliqFtxtJ, nullptr, false },           // applying it to the game's text cards
+    { Item::FichierImgFond, &FichierImgFond_Action, false }, // until WinMain::ActImgFond is built
+};
+
+const Binding *bindingOf(Item item)
+{
+    for (const Binding &b : Bindings)
+        if (b.item == item)
+            return &b;
+    return nullptr;
+}
+
+bool itemOn(QAction *item)
+{
+    return item && item->isEnabled();
+}
+
+void runCommand(const Binding &b)
+{
+    const QByteArray handler = QByteArray(EnablingRules::name(b.item)) + "_Action";
+    if (WinMain::HandlerTrace)
+        WinMain::HandlerTrace->append(QString::fromLatin1(handler));
+    try {
+        // The handler reads its item's state: it is the state of this moment.
+        Event_MenuBarSelected();
+        if (b.handler && b.landed)
+            b.handler();
+    } catch (const std::exception &e) {
+        WinMainDetail::reportFailure(handler.constData(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        WinMainDetail::reportFailure(handler.constData(), QStringLiteral("unknown exception"));
+    }
+}
+
+void BindMenuCommands(MenuBar1 &bar)
+{
+    if (bar.CommandsBound)
+        return;
+    bar.CommandsBound = true;
+    for (const Binding &b : Bindings) {
+        QAction *item = bar.entry(QString::fromLatin1(EnablingRules::name(b.item)));
+        if (!item)
+            continue;
+        QObject::connect(item, &QAction::triggered, item, [&b] { runCommand(b); });
+    }
+    QObject::connect(&bar, &MenuBar1::menuBarSelected, &bar, [] {
+        try {
+            Event_MenuBarSelected();
+        } catch (const std::exception &e) {
+            WinMainDetail::reportFailure("Event_MenuBarSelected", QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+} // namespace
+
+void InstallMenuBar(WinMain &window)
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    BindMenuCommands(*bar);
+    window.setMenuBar(bar);
+    Event_MenuBarSelected();
+}
+
+bool MenuCommandLanded(Item item)
+{
+    const Binding *b = bindingOf(item);
+    return b && b->handler && b->landed;
+}
+
+bool ApplePrefs_Action()
+{
+    if (!itemOn(::ApplePrefs()))
+        return true;
+    // Shift and Alt held: the preferences folder in the file manager, nothing else.
+    if (platform().isKeyHeld(Qt::Key_Shift) && platform().isKeyHeld(Qt::Key_Alt)) {
+        if (Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true))
+            platform().openUrl(QUrl::fromLocalFile(Fncts::DossierPref.nativePath()));
+        else
+            Fncts::BeepNbT(1);
+        return true;
+    }
+    if (WinMain *w = WinMain::existingInstance(); w && !w->VrifCartesSauvees())
+        return true;
+    ShowWinPrefs();
+    EnableMenuBoutons();
+    return true;
+}
+
+bool AppleApropos_Action()
+{
+    if (!itemOn(::AppleApropos()))
+        return true;
+    if (WinMain *w = WinMain::existingInstance())
+        w->CanvFocus()->setFocus();
+    ShowWinInfos();
+    return true;
+}
+
+bool FichierOuvrFich_Action()
+{
+    if (!itemOn(::FichierOuvrFich()))
+        return true;
+    if (WinMain *w = WinMain::existingInstance())
+        w->ActOuvrF(FolderItem());
+    return true;
+}
+
+bool FichierSauvFich_Action()
+{
+    if (!itemOn(::FichierSauvFich()))
+        return true;
+    if (WinMain *w = WinMain::existingInstance())
+        w->ActSauvF();
+    return true;
+}
+
+bool FichierImgFond_Action()
+{
+    if (!itemOn(::FichierImgFond()))
+        return true;
+    if (WinMain *w = WinMain::existingInstance())
+        w->ActImgFond(FolderItem());
+    return true;
+}
+
+bool FichierSuppJeuC_Action()
+{
+    WinMain *w = WinMain::existingInstance();
+    return !w || DeleteCurrentGameCommand(*w, itemOn(::FichierSuppJeuC()));
+}
+
+bool FichierRefaireMenuJ_Action()
+{
+    WinMain *w = WinMain::existingInstance();
+    return !w || RebuildGameListCommand(*w, itemOn(::FichierRefaireMenuJ()));
+}
+
+} // namespace App

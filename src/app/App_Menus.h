@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/EnablingRules.h"
+
+class WinMain;
+
+// The application's side of the menu bar: the commands bound to its twenty items,
+// the items' enabled state, and the window commands (preferences, About, open,
+// save, backdrop). Each handler first reads its own item's state and does nothing
+// more when the item is off; each answers true (the command is handled).
+namespace App {
+
+// Builds the menu bar at its first use, binds the commands to it once, and sets
+// it on the window above the controls.
+void InstallMenuBar(WinMain &window);
+
+// Sets the enabled state of the twenty bound items; raised before the menu bar is
+// used (a menu opens, a shortcut key) and before a command runs.
+void Event_MenuBarSelected();
+
+// The command of that item has landed: its work exists in the program. An item
+// whose command has not landed stays disabled whatever its rule says.
+bool MenuCommandLanded(EnablingRules::Item item);
+
+bool ApplePrefs_Action();
+bool AppleApropos_Action();
+bool FichierOuvrFich_Action();
+bool FichierSauvFich_Action();
+bool FichierImgFond_Action();
+bool FichierSuppJeuC_Action();
+bool FichierRefaireMenuJ_Action();
+bool AideAide_Action(); // App_Help.cpp
+
+} // namespace App

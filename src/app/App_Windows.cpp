@@ -1,0 +1,22 @@
+#include "app/App_Windows.h"
+
+#include "mainwindow/WinMain.h"
+
+namespace App {
+
+// Neither window exists yet: their commands stay disabled (App_Menus.cpp) until
+// they land here. Meanwhile a call only shows in the handler trace of tests.
+
+void ShowWinPrefs()
+{
+    if (WinMain::HandlerTrace)
+        WinMain::HandlerTrace->append(QStringLiteral("ShowWinPrefs"));
+}
+
+void ShowWinInfos()
+{
+    if (WinMain::HandlerTrace)
+        WinMain::HandlerTrace->append(QStringLiteral("ShowWinInfos"));
+}
+
+} // namespace App

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace App {
+
+// When this version was built, as the help text and the About window's build line
+// show it; never localised. The two spaces are no-break spaces.
+inline const QString BuildDate = QStringLiteral("2025-09-10\u00A009:10\u00A0CET");
+
+} // namespace App

@@ -1,0 +1,136 @@
+#include "cards/CardFileContent.h"
+
+#include "util/Fncts_TextCleaning.h"
+
+#include <QFile>
+
+namespace {
+
+bool readWhole(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+CardFileContent failed(CardFileContent::Failure failure, CardKind kind)
+{
+    CardFileContent c;
+    c.kind = kind;
+    c.failure = failure;
+    return c;
+}
+
+} // namespace
+
+CardFileContent ReadCardFile(const QString &path, const QString &extension, const CardExtensions &tables)
+{
+    CardFileContent content;
+    content.kind = tables.kindOf(extension);
+    switch (content.kind) {
+    case CardKind::None:
+        return content;
+    case CardKind::Image: {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return failed(CardFileContent::Failure::Unreadable, content.kind);
+        if (file.size() == 0)
+            return content;
+        const PictureRead read = ReadCardPicture(&file, extension);
+        switch (read.status) {
+        case PictureRead::Status::Ok:
+            content.picture = read.picture;
+            return content;
+        case PictureRead::Status::Unreadable:
+            return failed(CardFileContent::Failure::Unreadable, content.kind);
+        case PictureRead::Status::Broken:
+            return failed(CardFileContent::Failure::BrokenPicture, content.kind);
+        case PictureRead::Status::TooLarge: {
+            CardFileContent c = failed(CardFileContent::Failure::TooLarge, content.kind);
+            c.pictureSize = read.size;
+            return c;
+        }
+        }
+        return failed(CardFileContent::Failure::BrokenPicture, content.kind);
+    }
+    case CardKind::Text: {
+        QByteArray bytes;
+        if (!readWhole(path, bytes))
+            return failed(CardFileContent::Failure::Unreadable, content.kind);
+        content.text = CardText(bytes);
+        return content;
+    }
+    case CardKind::Sound:
+        if (!readWhole(path, content.bytes))
+            return failed(CardFileContent::Failure::Unreadable, content.kind);
+        return content;
+    }
+    return content;
+}
+
+CardFileContent ReadCopyrightFile(const QString &path)
+{
+    QByteArray bytes;
+    if (!readWhole(path, bytes))
+        return failed(CardFileContent::Failure::Unreadable, CardKind::Text);
+    CardFileContent content;
+    content.kind = CardKind::Text;
+    content.text = CopyrightText(bytes);
+    return content;
+}
+
+QString TextFileText(const QByteArray &bytes)
+{
+    const QByteArray valid = Fncts::EncodValide(bytes) ? bytes : Fncts::NettoiBadEncod(bytes);
+    QString text = QString::fromUtf8(valid);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString CardText(const QByteArray &bytes)
+{
+    QString text = TextFileText(bytes);
+    // Counted in characters: a pair of UTF-16 surrogates is one, and is never split.
+    qsizetype i = 0;
+    for (int n = 0; n < MaxCardTextLength && i < text.size(); ++n)
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    text.truncate(i);
+    return text;
+}
+
+QString CopyrightText(const QByteArray &bytes)
+{
+    QString text = TextFileText(bytes);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char('\n'))
+        --end;
+    text.truncate(end);
+    if (!text.isEmpty())
+        text += QLatin1Char('\n');
+    return text;
+}
+
+QString CardLoadFailureText(const CardFileContent &content, const QString &fileName)
+{
+    const QString quoted = QStringLiteral("“") + fileName + QStringLiteral("”");
+    switch (content.failure) {
+    case CardFileContent::Failure::None:
+        break;
+    case CardFileContent::Failure::Unreadable:
+        return QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(quoted);
+    case CardFileContent::Failure::BrokenPicture:
+        return QStringLiteral("Le fichier %1 n'est pas une image lisible : il est endommagé ou d'un autre format.")
+            .arg(quoted);
+    case CardFileContent::Failure::TooLarge:
+        return QStringLiteral("L'image %1 est trop grande (%2 x %3 pixels) : une image ne peut dépasser %4 millions "
+                              "de pixels.")
+            .arg(quoted, QString::number(content.pictureSize.width()),
+                 QString::number(content.pictureSize.height()), QString::number(MaxPicturePixels / 1'000'000));
+    }
+    return QString();
+}

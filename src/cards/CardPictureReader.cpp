@@ -1,0 +1,142 @@
+#include "cards/CardPictureReader.h"
+
+#include <Magick++.h>
+
+#include <QFile>
+#include <QImageReader>
+
+namespace {
+
+// Qt's reader refuses any picture that would need more memory than its limit; a
+// 16-bit picture at the ceiling takes 8 bytes a pixel.
+constexpr int AllocationLimitMB = int((MaxPicturePixels * 8 + (1 << 20) - 1) >> 20);
+
+bool tooLarge(const QSize &size)
+{
+    return qint64(size.width()) * qint64(size.height()) > MaxPicturePixels;
+}
+
+PictureRead status(PictureRead::Status s, const QSize &size = QSize())
+{
+    PictureRead r;
+    r.status = s;
+    r.size = size;
+    return r;
+}
+
+// One pixel layout for every card picture, so that painting and editing take the
+// fast paths whatever the file held.
+QImage normalised(QImage image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+    }
+}
+
+bool isPict(const QString &extension)
+{
+    return extension.compare(QLatin1String(".pct"), Qt::CaseInsensitive) == 0
+        || extension.compare(QLatin1String(".pict"), Qt::CaseInsensitive) == 0;
+}
+
+void initMagick()
+{
+    static const bool done = [] {
+        Magick::InitializeMagick(nullptr);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+PictureRead readPict(QIODevice *device)
+{
+    const QByteArray data = device->readAll();
+    if (auto *file = qobject_cast<QFileDevice *>(device); file && file->error() != QFileDevice::NoError)
+        return status(PictureRead::Status::Unreadable);
+    initMagick();
+    try {
+        const Magick::Blob blob(data.constData(), size_t(data.size()));
+        Magick::Image probe;
+        probe.quiet(true);
+        probe.magick("PICT"); // never guessed from the content
+        probe.ping(blob);
+        const QSize size(int(probe.columns()), int(probe.rows()));
+        if (tooLarge(size))
+            return status(PictureRead::Status::TooLarge, size);
+
+        Magick::Image image;
+        image.quiet(true);
+        image.read(blob, Magick::Geometry(), "PICT");
+        const int w = int(image.columns());
+        const int h = int(image.rows());
+        if (w <= 0 || h <= 0)
+            return status(PictureRead::Status::Broken);
+        QImage picture(w, h, QImage::Format_RGBA8888);
+        if (picture.isNull())
+            return status(PictureRead::Status::TooLarge, QSize(w, h));
+        // 4-byte pixels: the rows follow each other without padding.
+        image.write(0, 0, size_t(w), size_t(h), "RGBA", Magick::CharPixel, picture.bits());
+        if (image.resolutionUnits() == Magick::PixelsPerInchResolution && image.xResolution() > 0) {
+            picture.setDotsPerMeterX(qRound(image.xResolution() / 0.0254));
+            picture.setDotsPerMeterY(qRound(image.yResolution() / 0.0254));
+        } else {
+            // PICT pictures are 72 dpi unless they say otherwise.
+            picture.setDotsPerMeterX(2835);
+            picture.setDotsPerMeterY(2835);
+        }
+        PictureRead r;
+        r.status = PictureRead::Status::Ok;
+        r.picture = normalised(picture);
+        r.size = r.picture.size();
+        return r;
+    } catch (const std::exception &) {
+        return status(PictureRead::Status::Broken);
+    }
+}
+
+PictureRead readWithQt(QIODevice *device)
+{
+    if (QImageReader::allocationLimit() < AllocationLimitMB)
+        QImageReader::setAllocationLimit(AllocationLimitMB);
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return status(PictureRead::Status::Broken);
+    const QSize size = reader.size();
+    if (size.isValid() && tooLarge(size))
+        return status(PictureRead::Status::TooLarge, size);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        return reader.error() == QImageReader::DeviceError ? status(PictureRead::Status::Unreadable)
+                                                            : status(PictureRead::Status::Broken, size);
+    }
+    if (tooLarge(picture.size()))
+        return status(PictureRead::Status::TooLarge, picture.size());
+    PictureRead r;
+    r.status = PictureRead::Status::Ok;
+    r.picture = normalised(std::move(picture));
+    r.size = r.picture.size();
+    return r;
+}
+
+} // namespace
+
+PictureRead ReadCardPicture(QIODevice *device, const QString &extension)
+{
+    if (!device || !device->isReadable())
+        return status(PictureRead::Status::Unreadable);
+    return isPict(extension) ? readPict(device) : readWithQt(device);
+}
+
+PictureRead ReadCardPicture(const QString &path, const QString &extension)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return status(PictureRead::Status::Unreadable);
+    return ReadCardPicture(&file, extension);
+}

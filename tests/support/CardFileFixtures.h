@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QSizeF>
+#include <QString>
+
+// Card files made in code, at exact sizes and resolutions.
+namespace CardFileFixtures {
+
+// A picture of width x height pixels at dpi (72 or 144), in a Qt format ("PNG",
+// "JPEG", "BMP", "TIFF", "GIF"): filled with colour, a black square in its top-left
+// quarter so that a placement can be seen.
+QByteArray picture(int width, int height, int dpi = 72, const char *format = "PNG",
+                   const QColor &colour = QColor(40, 120, 200));
+// A one-page PDF of the given size in points, made by Qt's PDF writer, filled with colour.
+QByteArray pdf(const QSizeF &points, const QColor &colour = QColor(200, 60, 60));
+// A PICT picture made by ImageMagick.
+QByteArray pict(int width, int height, const QColor &colour = QColor(60, 160, 60));
+// A WAV file of mono 8-bit samples.
+QByteArray wav(int samples = 64);
+// A BMP header claiming width x height pixels, with no pixel data.
+QByteArray bmpHeader(int width, int height);
+
+// Writes each file (path relative to the game folder, bytes) into a new game folder.
+bool makeCardGame(const QString &gamesFolder, const QString &game, const QList<QPair<QString, QByteArray>> &files);
+
+} // namespace CardFileFixtures

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Sandbox.h"
+
+#include "mainwindow/WinMain.h"
+
+#include <QString>
+
+// The main window as the start-up leaves it for the card slots, on a temporary
+// games folder: extension tables filled, 1x screen, default text size 10, both
+// text sizes -10 and no text colour, the text area over card 1 and the card area's
+// designed geometry recorded; start-up finished and menus free.
+struct CardSlotsEditor
+{
+    Sandbox box;
+    WinMain w;
+    QString games; // the games folder
+
+    CardSlotsEditor();
+
+    // Rebuilds the card list of game (alerts off) and selects row, which shows it;
+    // a blank pair row gives row 3, as a rebuild does.
+    void show(const QString &game, int row);
+    // Selects another row as the user does. The save flags are cleared first, so
+    // that the unsaved-cards question is not asked.
+    void pick(int row);
+};
