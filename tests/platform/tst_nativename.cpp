@@ -95,12 +95,12 @@ private slots:
         QCOMPARE(shown, QStringList({ QStringLiteral("Dos\uFFFD"), QStringLiteral("Lion\uFFFD\uFFFD-1.png"),
                                       QStringLiteral("Ours-1.png") }));
         QVERIFY(children.at(0).isFolder());
-        QVERIFY(children.at(1).isFile());
+        QVERIFY(children.at(1).exists() && !children.at(1).isFolder());
         QCOMPARE(NativeName::encode(children.at(1).name()), QByteArray("Lion\xFF\xFE-1.png"));
 
         const FolderItem again = FolderItem(cards).child(children.at(1).name());
         QCOMPARE(again, children.at(1));
-        QVERIFY(again.isFile());
+        QVERIFY(again.exists() && !again.isFolder());
         // The name shown is another name: it does not reach the file.
         QVERIFY(!FolderItem(cards).child(shown.at(1)).exists());
     }
