@@ -19,35 +19,17 @@
 
 using Button = Platform::Button;
 using CardListFixtures::makeGame;
+using namespace CardListFixtures::Shown;
 
 namespace {
 
 const QString FolderError = QStringLiteral("Erreur lors de la tentative de créer, dupliquer, renommer, supprimer, "
                                            "reformater, importer ou exporter le dossier jeu.");
-const QString Continue = QStringLiteral("\n Continuer les vérifications ?");
-const QString BadName = QStringLiteral("\nLes noms des fichiers cartes doivents se terminer par “-1”, “-2”, “-A” ou "
-                                       "“-B” (voir le fichier “Lisez-moi !”).")
-    + Continue;
-const QString BadType = QStringLiteral("\nCe fichier n'est pas d'un format autorisé. Le programme n'accepte que les "
-                                       "fichiers images, textes et sons (voir le fichier “Lisez-moi !”).")
-    + Continue;
-const QString AliasPack = QStringLiteral("\nLes alias et les packages ne sont pas acceptés.") + Continue;
 const QString Impossible = QStringLiteral("Suppression impossible !");
 
 QString deleteQuestion(const QString &game)
 {
     return QStringLiteral("Êtes-vous sûr de vouloir supprimer le jeu de cartes “") + game + QStringLiteral("” ?");
-}
-
-QString deleteOffer(const QString &name)
-{
-    return QStringLiteral("Êtes-vous sûr de vouloir supprimer le fichier “%1” ?\n \nFichier (ou dossier) non conforme.")
-        .arg(name);
-}
-
-QString countAlert(int n)
-{
-    return QStringLiteral("Le dossier doit contenir 32 fichiers cartes, et non %1.").arg(n) + Continue;
 }
 
 bool present(const QString &path)
