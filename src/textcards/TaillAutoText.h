@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textcards/TextSize.h"
+#include "textcards/TextCardLayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +16,9 @@ class TextMeasurer;
 //   both:         the word rule, then the height rule.
 namespace AutoTextSize {
 
-constexpr int FirstSize = 7;
-constexpr int LastSize = TextSize::Max;
-constexpr int SizeWhenNoneFits = 6;
+constexpr int FirstSize = TextCardLayout::MinTextSize + 1;
+constexpr int LastSize = TextCardLayout::MaxTextSize;
+constexpr int SizeWhenNoneFits = TextCardLayout::MinTextSize;
 
 struct Scan
 {

@@ -1,6 +1,7 @@
 #include "textcards/TextCardHeader.h"
 
 #include "textcards/App_PositionEoF.h"
+#include "textcards/TextCardLayout.h"
 #include "textcards/TextLineEnds.h"
 #include "textcards/TextSize.h"
 #include "util/Fncts_TextForms.h"
@@ -81,7 +82,7 @@ TextCardContent LireFtext(const QString &content)
 
     // Checked before narrowing: "65548" is out of range, not 12.
     const double size = std::trunc(TextSize::LeadingNumber(rest));
-    if (size >= TextSize::Min && size <= TextSize::Max)
+    if (size >= TextCardLayout::MinTextSize && size <= TextCardLayout::MaxTextSize)
         result.format.size = int(size);
     return result;
 }

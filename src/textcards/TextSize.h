@@ -3,12 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-// Text sizes of text cards: the one definition of the limits of an explicit size,
-// and how a size written as text is read.
+// How a text size written as text is read (the limits of a size are
+// TextCardLayout's MinTextSize and MaxTextSize).
 namespace TextSize {
-
-constexpr int Min = 6;
-constexpr int Max = 144;
 
 // The leading decimal number of text (leading blanks, a sign, a fraction and an
 // exponent allowed), or 0 when it starts with none.

@@ -1,5 +1,6 @@
 #include "textcards/TextSizeTools.h"
 
+#include "textcards/TextCardLayout.h"
 #include "textcards/TextSize.h"
 
 #include <algorithm>
@@ -22,22 +23,22 @@ Applied Read(const QString &fieldText, bool manualOn)
 
     Applied a;
     if (g == 0) {
-        a.size = -TextSize::Min;
-        a.fieldText = QString::number(TextSize::Min);
+        a.size = -TextCardLayout::MinTextSize;
+        a.fieldText = QString::number(TextCardLayout::MinTextSize);
     } else if (g < 0) {
         // A kept magnitude comes back as the size when the manual size is turned on
         // again: one outside the limits would give a card that can't be saved.
-        const int magnitude = int(std::clamp(-g, double(TextSize::Min), double(TextSize::Max)));
+        const int magnitude = int(std::clamp(-g, double(TextCardLayout::MinTextSize), double(TextCardLayout::MaxTextSize)));
         a.size = qint16(-magnitude);
         a.fieldText = QString::number(magnitude);
-    } else if (g < TextSize::Min) {
+    } else if (g < TextCardLayout::MinTextSize) {
         a.beep = true;
-        a.size = TextSize::Min;
-        a.fieldText = QString::number(TextSize::Min);
-    } else if (g > TextSize::Max) {
+        a.size = TextCardLayout::MinTextSize;
+        a.fieldText = QString::number(TextCardLayout::MinTextSize);
+    } else if (g > TextCardLayout::MaxTextSize) {
         a.beep = true;
-        a.size = TextSize::Max;
-        a.fieldText = QString::number(TextSize::Max);
+        a.size = TextCardLayout::MaxTextSize;
+        a.fieldText = QString::number(TextCardLayout::MaxTextSize);
     } else {
         a.size = qint16(g);
         a.fieldText = c;

@@ -17,7 +17,7 @@ struct Applied
 
 // Reads the size field's text (leading zeros dropped, "" read as 0), the number
 // negated when the manual size is off. 0 gives -6 (manual size off); an explicit
-// size is kept within TextSize::Min..Max with one beep when it had to change, and
+// size is kept within the card limits (6..144) with one beep when it had to change, and
 // a kept magnitude within the same limits silently. The text is read as a wide
 // number and checked before it is narrowed.
 Applied Read(const QString &fieldText, bool manualOn);
