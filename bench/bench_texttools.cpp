@@ -2,6 +2,7 @@
 // card whose size was set automatically: the time from a keystroke to the preview
 // repainted, next to the renderer's own time for the same text and format, the
 // automatic size of that text, and leaving the mode (which renders the card).
+#include "BenchTexts.h"
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -26,17 +27,6 @@
 
 namespace {
 
-QString longText(int characters)
-{
-    const QString words = QStringLiteral(
-        "Le chat dort sur le porte-manteau pendant que la pluie tombe et/ou que le vent souffle ; ");
-    QString text = QStringLiteral("Un titre de carte\n");
-    while (text.size() < characters)
-        text += words;
-    text.truncate(characters);
-    return text;
-}
-
 void key(QWidget *target, int code, const QString &text)
 {
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
@@ -55,7 +45,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString game = dir.path() + QStringLiteral("/Long");
     QDir().mkpath(game + QStringLiteral("/Cartes"));
-    const QString text = longText(1000);
+    const QString text = BenchTexts::longCardText(1000);
     {
         QFile f(game + QStringLiteral("/Cartes/Texte-1.txt"));
         if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0)
