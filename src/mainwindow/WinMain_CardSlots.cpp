@@ -206,9 +206,7 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
     if (!file.isNull() && !extension.isEmpty())
         content = ReadCardFile(file.path(), extension, cardExtensions(*this));
     if (!content.ok()) {
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(CardLoadFailureText(content, shownName(file)), QString(), Localisation::Btn_Ok(),
-                           QString(), QString(), 1, this, true, Fncts::SafeAnswer::Action);
+        Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
         return QString();
     }
 
@@ -346,9 +344,7 @@ bool WinMain::CreerCopyR(const FolderItem &file, const QString &extension)
             // Nothing of the file is shown, so a save can't write an empty text over it.
             TypCart1.clear();
             loaded = false;
-            Fncts::BeepNbT(1);
-            Fncts::MyDialogBox(CardLoadFailureText(content, shownName(file)), QString(), Localisation::Btn_Ok(),
-                               QString(), QString(), 1, this, true, Fncts::SafeAnswer::Action);
+            Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
         }
     }
     ImgOrg1 = QImage();
@@ -411,10 +407,7 @@ void WinMain::SaveTypeChosen(bool &saveFlag)
         saveFlag = true;
         App::EnableMenuBoutons();
     }
-    if (SegButtEditTxt()->isSegmentSelected(0)) {
-        SegButtEditTxt()->setSegmentSelected(0, false);
-        ActBevButEdTxt(false, false);
-    }
+    LeaveTextEditMode(false);
 }
 
 void WinMain::InverserCartes()
@@ -425,12 +418,7 @@ void WinMain::InverserCartes()
 bool WinMain::VrifCartesSauvees()
 {
     CanvFocus()->setFocus();
-    if (SegButtEditTxt()->isSegmentSelected(0)) {
-        SegButtEditTxt()->setSegmentSelected(0, false);
-        // Leaving text editing renders card 1's text and marks card 1 changed; the
-        // rendering comes with the text editing mode.
-        DrapSauverCart1 = true;
-    }
+    LeaveTextEditMode(false);
     if (!DrapSauverCart1 && !DrapSauverCart2)
         return true;
 

@@ -6,7 +6,8 @@
 #include "controls/RadioGroup.h"
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
-#include "ScriptedPlatform.h"
+#include "Sandbox.h"
+#include "TempHome.h"
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Controls.h"
@@ -80,7 +81,8 @@ private slots:
     // Every caption and help tag of the window has a glyph for each character.
     void everyCharacterHasAGlyph()
     {
-        ScriptedPlatform p;
+        TempHome home; // the opening makes the preferences and games folders
+        Sandbox box;
         WinMain w;
         w.RunOpening();
         int texts = 0;
@@ -102,7 +104,8 @@ private slots:
 
     void grabsTheWholeWindow()
     {
-        ScriptedPlatform p;
+        TempHome home; // the opening makes the preferences and games folders
+        Sandbox box;
         WinMain w;
         w.RunOpening();
         w.show();
