@@ -4,6 +4,7 @@
 // background row's 832 x 600 canvas and on a 100 x 142 card. Also: the first step
 // after a new source (it makes the source's reductions), a step with the canvas
 // painted, and the memory held after the steps at each scale.
+#include "BenchEditor.h"
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -52,25 +53,17 @@ double residentMb()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString game = dir.path() + QStringLiteral("/Grand");
-    QDir().mkpath(game + QStringLiteral("/Cartes"));
+    BenchEditor::MakeGame(dir.path(), QStringLiteral("Grand"));
     const QImage source = photo();
     const QString photoPath = dir.path() + QStringLiteral("/photo.png");
     if (!source.save(photoPath, "PNG", 100))
         qFatal("can't write the photo");
 
-    App::DossJeux = FolderItem(dir.path());
     WinMain win;
-    win.FaireTabExt();
-    win.DefTailleTextCartes = 10;
-    win.ReDimCanv(); // the designed layout recorded, as at start-up
-    win.NomJeuCour = QStringLiteral("Grand");
-    win.FairePopCartes(true, false, QString(), 1); // start-up not finished: nothing shown
-    Fncts::AinitProg = true;
+    BenchEditor::OpenGame(win, QStringLiteral("Grand"));
     Fncts::DrapMenu = true;
 
     QImage target(832, 600, QImage::Format_ARGB32_Premultiplied);

@@ -49,24 +49,21 @@ Outcome Scales(const Request &r)
 
     int newW = ScaledSide(w.value, w0);
     int newH = ScaledSide(h.value, h0);
-    if (newW > MaxImageSide) {
-        w.set(qint64(std::floor(double(MaxImageSide) / w0 * 10000)));
-        newW = ScaledSide(w.value, w0);
+    // A side too long takes the largest scale that fits; in proportional mode
+    // the other side follows it.
+    auto cap = [&](Slider &s, int &side, int source, Slider &other, int &otherSide, int otherSource) {
+        if (side <= MaxImageSide)
+            return;
+        s.set(qint64(std::floor(double(MaxImageSide) / source * 10000)));
+        side = ScaledSide(s.value, source);
         if (r.proportional) {
-            h.set(w.value);
-            newH = ScaledSide(h.value, h0);
+            other.set(s.value);
+            otherSide = ScaledSide(other.value, otherSource);
         }
         out.capped = true;
-    }
-    if (newH > MaxImageSide) {
-        h.set(qint64(std::floor(double(MaxImageSide) / h0 * 10000)));
-        newH = ScaledSide(h.value, h0);
-        if (r.proportional) {
-            w.set(h.value);
-            newW = ScaledSide(w.value, w0);
-        }
-        out.capped = true;
-    }
+    };
+    cap(w, newW, w0, h, newH, h0);
+    cap(h, newH, h0, w, newW, w0);
     out.width = w.value;
     out.height = h.value;
     out.size = QSize(newW, newH);
