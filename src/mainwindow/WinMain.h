@@ -479,6 +479,10 @@ private:
     bool ImageEditingAllowed() const;
     // The step of the scale arrows for the keys held now.
     int ScaleArrowStep() const;
+    // A scale slider moved: by the user, the last choice is kept and card 1
+    // rescaled; by the program, the scales are taken as the shown picture's. Its
+    // text follows either way.
+    void ScaleSliderChanged(QSlider *slider, qint32 &lastChosen, QLineEdit *text);
     // The sliders' values that go with the shown picture (the last set by the
     // program), taken back when a new picture can't be had.
     QPoint m_ScalesShown { 10000, 10000 };

@@ -328,26 +328,26 @@ void WinMain::FaireImgEch(bool fitWidth, bool fitHeight)
     CanvC1()->update();
 }
 
-void WinMain::SliderWc1_ValueChanged(QSlider *control)
+void WinMain::ScaleSliderChanged(QSlider *slider, qint32 &lastChosen, QLineEdit *text)
 {
     if (Fncts::AinitProg) {
-        DerSlidWc1 = control->value();
+        lastChosen = slider->value();
         FaireImgEch(false, false);
     } else {
         m_ScalesShown = QPoint(SliderWc1()->value(), SliderHc1()->value());
     }
-    TxtFieldSlidWc1()->setText(ImageScaling::ScaleText(control->value()));
+    // Read after the rescale, which may have capped it.
+    text->setText(ImageScaling::ScaleText(slider->value()));
+}
+
+void WinMain::SliderWc1_ValueChanged(QSlider *control)
+{
+    ScaleSliderChanged(control, DerSlidWc1, TxtFieldSlidWc1());
 }
 
 void WinMain::SliderHc1_ValueChanged(QSlider *control)
 {
-    if (Fncts::AinitProg) {
-        DerSlidHc1 = control->value();
-        FaireImgEch(false, false);
-    } else {
-        m_ScalesShown = QPoint(SliderWc1()->value(), SliderHc1()->value());
-    }
-    TxtFieldSlidHc1()->setText(ImageScaling::ScaleText(control->value()));
+    ScaleSliderChanged(control, DerSlidHc1, TxtFieldSlidHc1());
 }
 
 void WinMain::ChBoxImgC1Prop_ValueChanged(QCheckBox *)
