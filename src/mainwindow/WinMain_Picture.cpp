@@ -203,10 +203,8 @@ void WinMain::CanvC2_MouseUp(Canvas *control, int x, int y)
     if (!Fncts::DrapMenu || !control->isVisibleTo(this) || !inside)
         return;
     CanvFocus()->setFocus();
-    Fncts::BeepNbT(1);
-    const QString text = Localisation::Txt_SeuleC1edit();
-    Fncts::MyDialogBox(Fncts::FracTexte(text, 1) + PushButtInvCart()->text() + Fncts::FracTexte(text, 2), QString(),
-                       Localisation::Btn_Ok(), QString(), QString(), 0, this, true, Fncts::SafeAnswer::Action);
+    // The swap button's caption in place of the text's mark.
+    Fncts::OkAlert(Fncts::FillMarks(Localisation::Txt_SeuleC1edit(), { PushButtInvCart()->text() }), 0, this);
 }
 
 // ---- Cropping
