@@ -21,6 +21,11 @@
 
 #include <algorithm>
 
+namespace {
+// The serial of the sound a player plays.
+constexpr const char *kSoundSerial = "soundSerial";
+} // namespace
+
 bool HeldKeysFilter::isHeld(int qtKey) const
 {
     switch (qtKey) {
@@ -179,6 +184,7 @@ bool RealPlatform::playSound(const Sound &sound, bool wait)
         return false;
     // Each play gets its own player, so a sound still playing is never cut off.
     auto *player = new QMediaPlayer(qApp);
+    player->setProperty(kSoundSerial, sound.serial);
     auto *output = new QAudioOutput(player);
     auto *buffer = new QBuffer(player);
     buffer->setData(sound.bytes);
@@ -201,6 +207,31 @@ bool RealPlatform::playSound(const Sound &sound, bool wait)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+QList<QMediaPlayer *> RealPlatform::playersOf(const Sound &sound)
+{
+    QList<QMediaPlayer *> players;
+    if (sound.serial == 0 || !qApp)
+        return players;
+    for (QMediaPlayer *p : qApp->findChildren<QMediaPlayer *>(Qt::FindDirectChildrenOnly))
+        if (p->property(kSoundSerial).toULongLong() == sound.serial)
+            players.append(p);
+    return players;
+}
+
+bool RealPlatform::isSoundPlaying(const Sound &sound)
+{
+    const QList<QMediaPlayer *> players = playersOf(sound);
+    return std::any_of(players.begin(), players.end(),
+                       [](QMediaPlayer *p) { return p->playbackState() == QMediaPlayer::PlayingState; });
+}
+
+void RealPlatform::stopSound(const Sound &sound)
+{
+    // A stopped player deletes itself.
+    for (QMediaPlayer *p : playersOf(sound))
+        p->stop();
 }
 
 void RealPlatform::setClipboardText(const QString &text)
