@@ -13,6 +13,8 @@ namespace App {
 inline FolderItem DossJeux;
 // The pending command: a game-name request or a deferred-action command word.
 inline QString ThrPt1;
+// The file last chosen in an open-file dialog of the main window.
+inline FolderItem DerEltSelect;
 // Scale factor of the screen the cards are drawn for (1 or 2).
 inline int EcrFdpi = 1;
 // The copied text-card format: six fields separated by Tabs, all empty until a

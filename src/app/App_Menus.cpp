@@ -37,7 +37,7 @@ constexpr Binding Bindings[] = {
     { Item::ApplePrefs, &ApplePrefs_Action, false },     // until ShowWinPrefs shows WinPrefs
     { Item::AppleVMaJ, nullptr, false },                 // the update check's request
     { Item::AppleApropos, &AppleApropos_Action, false }, // until ShowWinInfos shows WinInfos
-    { Item::FichierOuvrFich, &FichierOuvrFich_Action, false }, // until WinMain::ActOuvrF is built
+    { Item::FichierOuvrFich, &FichierOuvrFich_Action, true },
     { Item::FichierSauvFich, &FichierSauvFich_Action, false }, // until WinMain::ActSauvF is built
     { Item::FichierLancePlmJeu, nullptr, false },        // the game application launch
     { Item::AideAide, &AideAide_Action, true },

@@ -16,6 +16,7 @@
 #include <optional>
 
 class ActionTimer;
+struct CardSlotState;
 class ControlArea;
 class Canvas;
 class ColorSwatch;
@@ -281,12 +282,17 @@ public:
     // card without picture. Selects the extension's type as the program's choice:
     // no save flag is set.
     void FairePopTypeFichC(const QString &TpCtyp, const QString &extension, const QString &expectedLabel);
-    // Swaps card 1 and card 2.
+    // Swaps card 1 and card 2 whole; every slot that then holds a card needs saving.
     void InverserCartes();
+    // Copies card 1 into an empty card 2; with card 1 empty or card 2 not, refuses
+    // with a message.
+    void DupliquerCarte();
     // True when the cards on screen may be left: nothing unsaved, or the user chose
     // "Continuer" and the changes were dropped. False: the user stays with them.
     bool VrifCartesSauvees();
-    // Opens a file into slot 1 as an unsaved change; with nil, asks for one first.
+    // Opens a file into card 1's slot of the selected row as an unsaved change; with
+    // nil, asks for one first. A blank pair takes the file's name. The one open path
+    // of the Open button, the File menu and a file dropped on card 1.
     void ActOuvrF(const FolderItem &file);
     void RadGrpOrdo_SelectionChanged(RadioGroup *control, int selectedIndex);
     void TxtFieldNomC_TextChanged(QLineEdit *control);
@@ -413,6 +419,22 @@ private:
     bool m_keepingCardRow = false; // PopupCartes is being put back
 
     // ---- WinMain_CardSlots.cpp
+    // Puts a copyright text into card 1's slot: a text card (isText) or none.
+    void ShowCopyright(const QString &text, bool isText, const QString &extension);
+    // Card 1's and card 2's slots as plain values, and back (card 1's share lives
+    // in its controls, which are set without their handlers acting).
+    CardSlotState Slot1() const;
+    CardSlotState Slot2() const;
+    void SetSlot1(const CardSlotState &slot);
+    void SetSlot2(const CardSlotState &slot);
+    // Empties card 1, after asking when it holds a card; its file is marked for
+    // removal at the next save.
+    void EmptyCard1();
+    // Shows card 2's (else card 1's) pending file and file in the game in the file
+    // manager; one beep when there is neither.
+    void RevealCard(bool card2, const FolderItem &gameFile);
+    // The last text of the pair-name field accepted or set by the program.
+    QString m_MemMeText;
     // The user chose a save type for the card whose save flag is given: the card
     // is marked unsaved and card 1's text editing ends.
     void SaveTypeChosen(bool &saveFlag);

@@ -83,11 +83,16 @@ private slots:
         App::ResetState();
     }
 
-    // Each control event reaches its own handler, and only that one.
+    // Each control event reaches its own handler, and only that one. A handler
+    // that sets another control itself raises that control's event too (its handler
+    // ignores the program's own change): those follow, named in alsoRaised.
     void eventReachesItsHandler_data()
     {
         QTest::addColumn<Trigger>("trigger");
-        auto row = [](const char *handler, Trigger t) { QTest::newRow(handler) << t; };
+        QTest::addColumn<QStringList>("alsoRaised");
+        auto row = [](const char *handler, Trigger t, QStringList alsoRaised = {}) {
+            QTest::newRow(handler) << t << alsoRaised;
+        };
 
         row("RadGrpOrdo_SelectionChanged", [](WinMain &w) { w.RadGrpOrdo()->setSelectedIndex(1); });
         row("CanvC1_Paint", [](WinMain &w) { w.CanvC1()->grab(); });
@@ -137,8 +142,14 @@ private slots:
         row("PushButtAdjWImgC1_Pressed", [](WinMain &w) { w.PushButtAdjWImgC1()->click(); });
         row("PushButtAdjHImgC1_Pressed", [](WinMain &w) { w.PushButtAdjHImgC1()->click(); });
         row("PushButtSelColFdImg_Pressed", [](WinMain &w) { w.PushButtSelColFdImg()->click(); });
-        row("PushButtInvCart_Pressed", [](WinMain &w) { w.PushButtInvCart()->click(); });
-        row("PushButtEffCarte_Pressed", [](WinMain &w) { w.PushButtEffCarte()->click(); });
+        // The swap sets card 1's text tools, save types and scales from card 2's.
+        row("PushButtInvCart_Pressed", [](WinMain &w) { w.PushButtInvCart()->click(); },
+            { "TxtAreaC1_TextChanged", "ChBoxCoulText_ValueChanged", "ChBoxPrLgTitr_ValueChanged",
+              "PopMenuTypFichC1_SelectionChanged", "SliderWc1_ValueChanged", "SliderHc1_ValueChanged",
+              "PopMenuTypFichC2_SelectionChanged" });
+        // Emptying card 1 empties its text and its save types.
+        row("PushButtEffCarte_Pressed", [](WinMain &w) { w.PushButtEffCarte()->click(); },
+            { "TxtAreaC1_TextChanged", "PopMenuTypFichC1_SelectionChanged" });
         row("TxtAreaC1_TextChanged", [](WinMain &w) { w.TxtAreaC1()->setPlainText(QStringLiteral("Lion")); });
         row("UpDownArrWc1_UpPressed",
             [](WinMain &w) { QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 3)); });
@@ -192,6 +203,7 @@ private slots:
     void eventReachesItsHandler()
     {
         QFETCH(Trigger, trigger);
+        QFETCH(QStringList, alsoRaised);
         ScriptedPlatform p;
         WinMain w;
         w.show();
@@ -200,7 +212,7 @@ private slots:
         WinMain::HandlerTrace = &trace;
         trigger(w);
         WinMain::HandlerTrace = nullptr;
-        QCOMPARE(trace, QStringList { QString::fromLatin1(QTest::currentDataTag()) });
+        QCOMPARE(trace, QStringList { QString::fromLatin1(QTest::currentDataTag()) } + alsoRaised);
     }
 
     // The rotation's body runs on its own thread; the thread is not started by
