@@ -53,9 +53,9 @@ struct CardFileName
 
     bool conforms() const { return status == Status::Conforming; }
 
-    // The type is checked before the name. A base name shorter than the suffix, or a
-    // name holding a control character (pair records are Tab-separated), is refused
-    // for its name.
+    // The type is checked before the name. A base name shorter than the suffix, a
+    // name holding a control character (pair records are Tab-separated), and a name
+    // that is not UTF-8, whatever its type, are refused for their name.
     static CardFileName parse(const QString &name, const CardExtensions &tables);
 
     static bool IsCard1Suffix(QChar c);

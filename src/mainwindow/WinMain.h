@@ -315,8 +315,31 @@ public:
     void PushButtSauvFich_Pressed(QPushButton *control);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
-    // Enters (editOn) or leaves card 1's text edit mode; marks card 1 changed.
+    // Enters (editOn) or leaves card 1's text edit mode, in which the text area over
+    // card 1 shows its text as a preview; leaving renders card 1. An empty card 1
+    // entering becomes a text card named after the pair. Both mark card 1 changed.
+    // keepFocus leaves the focus where it is; else the keyboard sink takes it.
     void ActBevButEdTxt(bool editOn, bool keepFocus);
+    // The text edit mode is on (segment 0 of SegButtEditTxt selected).
+    bool TextEditMode() const;
+    // What every command that changes card 1's slot or the pair does first: when
+    // the text edit mode is on, it is switched off and left (card 1 rendered).
+    void LeaveTextEditMode(bool keepFocus);
+    // Card 1's text as the text area holds it, with LF line ends.
+    QString TxtAreaC1Text() const;
+    // Renders card 1, a text card, from its text tools into ImgCarte1 and repaints it.
+    void PrepCtext();
+    // Styles the text area as card 1's preview: LF line ends and a final one, the
+    // card's size and colour, the first line bold while it is a title.
+    void MisEnFormTxtAreaC1();
+    // With parse, reads the size field into card 1's size (kept within the limits,
+    // with a beep when it had to change); then renders card 1 or its preview.
+    void ModifTaillTxtCart(bool parse);
+    // Shows card 1's colour (CoulTextCart1) on the swatch and card 1 or its preview;
+    // marks card 1 changed.
+    void ModifCoulTxtCart();
+    // Applies the copied text format (App::FormTxtCtext) to card 1's text tools.
+    void AppliqFormTxtCtext();
     void EdFieldTaillTxtC1_FocusLost(QLineEdit *control);
     bool EdFieldTaillTxtC1_KeyDown(QLineEdit *control, QKeyEvent *key); // true takes the key
     void UpDownArrTaillTxtC_UpPressed(UpDownArrows *control);
@@ -438,6 +461,10 @@ private:
     // The user chose a save type for the card whose save flag is given: the card
     // is marked unsaved and card 1's text editing ends.
     void SaveTypeChosen(bool &saveFlag);
+
+    // ---- WinMain_TextTools.cpp
+    // A press of the size arrows: +1 up, -1 down.
+    void TextSizeArrowPressed(int direction);
 
     // ---- WinMain_CardArea.cpp
     // A control of the card area by name; throws when there is none.

@@ -6,10 +6,10 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "library/GamePopupRows.h"
+#include "library/GamesFolderListing.h"
+#include "platform/RemoveTree.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Dialogs.h"
-#include "util/Fncts_Files.h"
-#include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
 #include "util/Fncts_TextForms.h"
 
@@ -28,13 +28,15 @@ void WinMain::SupprimJeuCcour()
     if (!GamesFolderUsable() || NomJeuCour.isEmpty()) {
         failed = true;
     } else {
-        // Looked up without following a link: a link in the games folder is removed as
-        // a link, and the removal never follows one out of the folder.
-        const FolderItem game = App::DossJeux.child(Fncts::Naff(NomJeuCour, false, true));
-        if (game.isNull() || !game.exists()) {
+        // Exactly the folder the list showed: a folder whose name differs only in
+        // letter case or accents is another game, and a link is no game at all.
+        const FolderItem game = ShownGameFolder(App::DossJeux, NomJeuCour);
+        if (game.isNull()) {
             failed = true;
         } else {
-            if (Fncts::RemoveFileOrFolder(game, false))
+            RemovalChecks checks;
+            checks.item = FolderIdentity::of(game.path());
+            if (!RemoveTree(game.path(), checks).complete())
                 failed = true; // something is left: reported below
             const PopupList *list = PopupJeux();
             const int above = MemPopJInd - 1;

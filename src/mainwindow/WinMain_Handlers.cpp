@@ -40,21 +40,6 @@ void WinMain::Event_Opening()
 void WinMain::ActSauvF() {}
 void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
 
-// ---- WinMain_TextTools.cpp
-
-void WinMain::EdFieldTaillTxtC1_FocusLost(QLineEdit *) {}
-bool WinMain::EdFieldTaillTxtC1_KeyDown(QLineEdit *, QKeyEvent *) { return false; }
-void WinMain::UpDownArrTaillTxtC_UpPressed(UpDownArrows *) {}
-void WinMain::UpDownArrTaillTxtC_DownPressed(UpDownArrows *) {}
-void WinMain::TxtAreaC1_TextChanged(QTextEdit *) {}
-void WinMain::PushButtSelColText_Pressed(QPushButton *) {}
-void WinMain::ChBoxCoulText_ValueChanged(QCheckBox *) {}
-void WinMain::CanvSelColText_Paint(Canvas *, QPainter &, const QRect &) {}
-void WinMain::ChBoxPrLgTitr_ValueChanged(QCheckBox *) {}
-void WinMain::SegButtCentrTxt_Pressed(SegmentedButton *, int) {}
-void WinMain::SegButtEditTxt_Pressed(SegmentedButton *, int) {}
-void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *) {}
-
 // ---- WinMain_Picture.cpp
 
 bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }

@@ -1,18 +1,23 @@
 #include "platform/FolderItem.h"
 
+#include "platform/NativeName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
 bool lstatOf(const QString &path, struct stat &st)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeName::encode(path);
     return ::lstat(native.constData(), &st) == 0;
 }
 
@@ -23,15 +28,33 @@ QString cleanAbsolute(const QString &path)
     return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
 }
 
+// The entries of the folder by name, letter case ignored first. Read as bytes, so
+// a name that is not UTF-8 is listed too, and can be reached again.
 QStringList entriesOf(const QString &folder)
 {
-    QDir dir(folder);
-    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    DIR *dir = ::opendir(NativeName::encode(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(NativeName::decode(name));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
 }
 
 QString foldName(const QString &name)
 {
+    // A name that is not UTF-8 is matched only exactly: normalising would turn its
+    // bytes into U+FFFD, alike for every such name.
+    if (NativeName::holdsForeignBytes(name))
+        return name;
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
@@ -131,13 +154,13 @@ FolderItem FolderItem::linkTarget() const
 {
     if (!isAlias())
         return FolderItem();
-    const QByteArray native = QFile::encodeName(m_path);
+    const QByteArray native = NativeName::encode(m_path);
     QByteArray buffer(4096, Qt::Uninitialized);
     const ssize_t n = ::readlink(native.constData(), buffer.data(), size_t(buffer.size()));
     if (n <= 0 || n >= buffer.size())
         return FolderItem();
     buffer.truncate(int(n));
-    const QString target = QFile::decodeName(buffer);
+    const QString target = NativeName::decode(buffer);
     // A relative target counts from the folder that holds the link.
     return FolderItem(QDir(parent().path()).absoluteFilePath(target));
 }
@@ -152,14 +175,4 @@ FolderItem FolderItem::resolved() const
         item = item.linkTarget();
     }
     return FolderItem();
-}
-
-bool FolderItem::remove() const
-{
-    if (isNull())
-        return false;
-    const QByteArray native = QFile::encodeName(m_path);
-    if (isFolder())
-        return ::rmdir(native.constData()) == 0;
-    return ::unlink(native.constData()) == 0;
 }

@@ -22,7 +22,8 @@ public:
     // "file://" URL of the location.
     QString urlPath() const;
 
-    // The last path component as stored on disk; "" for the root.
+    // The last path component as stored on disk; "" for the root. A name that is not
+    // UTF-8 keeps its bytes (NativeName).
     QString name() const;
     // Extension without the dot: after the last dot of the name, "" when there is none.
     QString extension() const;
@@ -48,9 +49,6 @@ public:
     // The end of the chain of links starting here (this item when it is no link);
     // nil when the chain loops or is too long.
     FolderItem resolved() const;
-
-    // Removes this file, link or empty folder (never what a link points to).
-    bool remove() const;
 
     bool operator==(const FolderItem &other) const { return m_path == other.m_path; }
     bool operator!=(const FolderItem &other) const { return !(*this == other); }

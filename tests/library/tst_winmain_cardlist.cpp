@@ -18,33 +18,10 @@
 #include <optional>
 
 using namespace CardListFixtures;
+using namespace CardListFixtures::Shown;
 using Button = Platform::Button;
 
 namespace {
-
-const QString Continue = QStringLiteral("\n Continuer les vérifications ?");
-const QString Unpaired = QStringLiteral("\nLes cartes doivent aller par paire.") + Continue;
-const QString Mismatch = QStringLiteral("\nDeux cartes formant une paire (ayant le même nom) doivent se terminer par "
-                                        "“-1” et “-2” ou “-A” et “-B” (voir le fichier “Lisez-moi !”).")
-    + Continue;
-const QString AliasPack = QStringLiteral("\nLes alias et les packages ne sont pas acceptés.") + Continue;
-const QString BadType = QStringLiteral("\nCe fichier n'est pas d'un format autorisé. Le programme n'accepte que les "
-                                       "fichiers images, textes et sons (voir le fichier “Lisez-moi !”).")
-    + Continue;
-const QString BadName = QStringLiteral("\nLes noms des fichiers cartes doivents se terminer par “-1”, “-2”, “-A” ou "
-                                       "“-B” (voir le fichier “Lisez-moi !”).")
-    + Continue;
-
-QString countAlert(int n)
-{
-    return QStringLiteral("Le dossier doit contenir 32 fichiers cartes, et non %1.").arg(n) + Continue;
-}
-
-QString deleteOffer(const QString &name)
-{
-    return QStringLiteral("Êtes-vous sûr de vouloir supprimer le fichier “%1” ?\n \nFichier (ou dossier) non conforme.")
-        .arg(name);
-}
 
 QStringList blankRows(int from)
 {

@@ -135,10 +135,13 @@ private slots:
         row("SliderHc1_ValueChanged", [](WinMain &w) { w.SliderHc1()->setValue(10000); });
         row("ChBoxImgC1Prop_ValueChanged", [](WinMain &w) { w.ChBoxImgC1Prop()->click(); });
         row("PushButtCentrImgC1_Pressed", [](WinMain &w) { w.PushButtCentrImgC1()->click(); });
+        // The arrows switch the manual size on.
         row("UpDownArrTaillTxtC_UpPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrTaillTxtC(), Qt::LeftButton, {}, QPoint(6, 3)); });
+            [](WinMain &w) { QTest::mouseClick(w.UpDownArrTaillTxtC(), Qt::LeftButton, {}, QPoint(6, 3)); },
+            { "ChBoxTtextCarte_ValueChanged" });
         row("UpDownArrTaillTxtC_DownPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrTaillTxtC(), Qt::LeftButton, {}, QPoint(6, 20)); });
+            [](WinMain &w) { QTest::mouseClick(w.UpDownArrTaillTxtC(), Qt::LeftButton, {}, QPoint(6, 20)); },
+            { "ChBoxTtextCarte_ValueChanged" });
         row("PushButtAdjWImgC1_Pressed", [](WinMain &w) { w.PushButtAdjWImgC1()->click(); });
         row("PushButtAdjHImgC1_Pressed", [](WinMain &w) { w.PushButtAdjHImgC1()->click(); });
         row("PushButtSelColFdImg_Pressed", [](WinMain &w) { w.PushButtSelColFdImg()->click(); });
@@ -182,8 +185,10 @@ private slots:
         row("ChBoxPrLgTitr_ValueChanged", [](WinMain &w) { w.ChBoxPrLgTitr()->click(); });
         row("SegButtCentrTxt_Pressed",
             [](WinMain &w) { QTest::mouseClick(w.SegButtCentrTxt(), Qt::LeftButton, {}, QPoint(70, 12)); });
+        // Entering the edit mode on an empty card 1 fills its save-type pop-up.
         row("SegButtEditTxt_Pressed",
-            [](WinMain &w) { QTest::mouseClick(w.SegButtEditTxt(), Qt::LeftButton, {}, QPoint(70, 12)); });
+            [](WinMain &w) { QTest::mouseClick(w.SegButtEditTxt(), Qt::LeftButton, {}, QPoint(70, 12)); },
+            { "PopMenuTypFichC1_SelectionChanged" });
         row("URLCnctVerMaJ_ContentReceived", [](WinMain &w) {
             emit w.URLCnctVerMaJ()->contentReceived(QUrl(QStringLiteral("https://example.org/v.txt")), 200, "1.2.3");
         });
