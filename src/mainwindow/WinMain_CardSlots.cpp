@@ -37,7 +37,6 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -98,24 +97,6 @@ QString tagOf(CardKind kind)
 QString shownName(const FolderItem &file)
 {
     return Fncts::Naff(file.name(), true, true);
-}
-
-// Leaves card 1's text edit mode when it is on: card 1 is rendered and marked changed.
-void leaveTextEditMode(WinMain &w, bool keepFocus)
-{
-    if (!w.SegButtEditTxt()->isSegmentSelected(0))
-        return;
-    w.SegButtEditTxt()->setSegmentSelected(0, false);
-    w.ActBevButEdTxt(false, keepFocus);
-}
-
-// The text area's text with LF line ends; unlike toPlainText(), no-break spaces stay.
-QString areaText(const QTextEdit *area)
-{
-    QString text = area->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
 }
 
 QStringList rowTexts(const PopupList *pop)
@@ -560,7 +541,7 @@ void WinMain::TxtFieldNomC_TextChanged(QLineEdit *control)
         m_MemMeText = text;
         return;
     }
-    leaveTextEditMode(*this, true);
+    LeaveTextEditMode(true);
     // The remembered text passes: it was accepted or set by the program.
     if (!PairName::accepts(text) && text != m_MemMeText) {
         Fncts::BeepNbT(1);
@@ -577,7 +558,7 @@ void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int)
 {
     if (!Fncts::AinitProg)
         return;
-    leaveTextEditMode(*this, false);
+    LeaveTextEditMode(false);
     if (DrapSauverCart1 && DrapSauverCart2)
         return;
     DrapSauverCart1 = !TypCart1.isEmpty();
@@ -606,7 +587,7 @@ CardSlotState WinMain::Slot1() const
     s.pending = Co1_Elt;
     s.sound = SonCarte1;
     s.soundBytes = SonBlkC1;
-    s.text = areaText(TxtAreaC1());
+    s.text = TxtAreaC1Text();
     s.textSize = EdTailleTextCart1;
     s.centred = SegButtCentrTxt()->isSegmentSelected(0);
     s.textColour = CoulTextCart1;
@@ -716,7 +697,7 @@ void WinMain::InverserCartes()
 {
     // A size still being typed is applied when its field loses the focus.
     CanvFocus()->setFocus();
-    leaveTextEditMode(*this, false);
+    LeaveTextEditMode(false);
     const SwappedCards swapped = SwapCards(Slot1(), Slot2());
     for (const QString &alert : swapped.alerts)
         Fncts::DeveloperAlert(Fncts::AlertForm::Short, alert);
@@ -730,7 +711,7 @@ void WinMain::InverserCartes()
 void WinMain::DupliquerCarte()
 {
     CanvFocus()->setFocus();
-    leaveTextEditMode(*this, false);
+    LeaveTextEditMode(false);
     const FolderItem inGame = Co1_Elt.isNull() ? RetEltCarte(GameItem::CardFile, C1Nom, C1Ext, true) : FolderItem();
     const DuplicatedCard duplicate = DuplicateCard(Slot1(), Slot2(), inGame);
     if (duplicate.refused) {
@@ -799,7 +780,7 @@ void WinMain::RevealCard(bool card2, const FolderItem &gameFile)
 
 void WinMain::EmptyCard1()
 {
-    leaveTextEditMode(*this, false);
+    LeaveTextEditMode(false);
     if (!TypCart1.isEmpty()) {
         Fncts::BeepNbT(1);
         // "Annuler" is what Escape, Return and closing the box answer.

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace CardFileFixtures;
@@ -90,14 +89,6 @@ QString sound(const std::optional<Platform::Sound> &s)
     return s ? s->name + " " + md5(s->bytes) : "-";
 }
 
-// The text area's text as the user sees it, no-break spaces kept.
-QString areaText(const WinMain &w)
-{
-    QString t = w.TxtAreaC1()->document()->toRawText();
-    t.replace(QChar::ParagraphSeparator, '\n');
-    return t;
-}
-
 // Everything a slot holds but its save flag.
 QStringList slot1(const WinMain &w)
 {
@@ -107,7 +98,7 @@ QStringList slot1(const WinMain &w)
              w.Co1_Elt.path(),
              sound(w.SonCarte1),
              md5(w.SonBlkC1) + QString::number(w.SonBlkC1.size()),
-             areaText(w),
+             w.TxtAreaC1Text(), // no-break spaces kept
              QString::number(w.EdTailleTextCart1),
              w.SegButtCentrTxt()->isSegmentSelected(0) ? "centred" : "top",
              QString::number(w.CoulTextCart1.rgba(), 16),
