@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -251,11 +254,30 @@ bool RealPlatform::openUrl(const QUrl &url)
 
 bool RealPlatform::revealFile(const QString &path)
 {
-    // Desktop services can't select an item: the window of the folder that holds it
-    // is the nearest thing, for a folder as for a file.
-    QFileInfo info(path);
-    const QString folder = info.absoluteFilePath() == QLatin1String("/") ? info.absoluteFilePath() : info.absolutePath();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    const QFileInfo info(path);
+    const bool root = info.absoluteFilePath() == QLatin1String("/");
+    const QString folder = root ? info.absoluteFilePath() : info.absolutePath();
+    const auto openFolder = [folder] { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+
+    // The file managers' shared interface shows the item itself, selected; without
+    // it the window of its folder is the nearest thing. The path travels as one
+    // encoded URL, never through a shell.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (root || !bus.isConnected())
+        return openFolder();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList { QString::fromLatin1(QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded()) }
+         << QString();
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), qApp);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [openFolder](QDBusPendingCallWatcher *w) {
+                         if (w->isError())
+                             openFolder();
+                         w->deleteLater();
+                     });
+    return true;
 }
 
 bool RealPlatform::launchApplication(const QString &path)
