@@ -239,7 +239,14 @@ public:
     // =====================================================================
 
     // ---- WinMain_StartUp.cpp: the window's opening.
+    // The start-up of the whole editor: the tables and the empty card state, the fit
+    // to a low screen, the screen and preferences-folder checks (either failure ends
+    // the program), the preferences, the games folder, the game and card lists, the
+    // first pair shown and the daily update check.
     void Event_Opening();
+    // On a first screen lower than 850 points: the window 36 points lower and every
+    // control locked to the top or the bottom edge 18 points higher.
+    void RedimFenetr();
 
     // ---- WinMain_GameList.cpp: the game list and the game action rows.
     // Empties and refills the game list, then selects the current game's row; that
@@ -420,6 +427,9 @@ public:
     void LabBlockUI_Opening(QLabel *control);
 
     // ---- WinMain_UpdateCheck.cpp: the daily update check.
+    // Sends the request for the version file through URLCnctVerMaJ (GET, a
+    // 10-second timeout); its answer comes back as that connection's events.
+    void SendUpdateRequest();
     void TimerVerMaJ_Action(ActionTimer *control);
     void URLCnctVerMaJ_ContentReceived(UrlConnection *control, const QString &url, int httpStatus,
                                        const QByteArray &content);
@@ -440,6 +450,13 @@ private:
     // ---- WinMain_CardList.cpp
     qint16 m_MemPopInd = 0;        // last accepted row of the card list
     bool m_keepingCardRow = false; // PopupCartes is being put back
+
+    // ---- WinMain_StartUp.cpp
+    // Makes the games folder usable: the one remembered, re-created at its place, or
+    // "RazodAzidaDev" in Documents. True when it is.
+    bool SettleGamesFolder();
+    // Shows the start-up's fatal message and ends the program through the quit timer.
+    void EndStartUp(const QString &message);
 
     // ---- WinMain_CardSlots.cpp
     // Puts a copyright text into card 1's slot: a text card (isText) or none.

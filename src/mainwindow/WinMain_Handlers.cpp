@@ -27,14 +27,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     App::EnableMenuBoutons();
 }
 
-// ---- WinMain_StartUp.cpp
-
-void WinMain::Event_Opening()
-{
-    // So far the opening only fills the extension tables.
-    FaireTabExt();
-}
-
 // ---- WinMain_Saving.cpp
 
 void WinMain::ActSauvF() {}
@@ -86,10 +78,6 @@ bool WinMain::ChBoxImgFond_DragEnter(QCheckBox *, const QMimeData *) { return tr
 void WinMain::ChBoxImgFond_DragExit(QCheckBox *) {}
 void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
 
-// ---- WinMain_Closing.cpp
-
-void WinMain::TimerQuit_Action(ActionTimer *) {}
-
 // ---- WinMain_WindowEvents.cpp
 
 void WinMain::LabBlockUI_Opening(QLabel *)
@@ -98,6 +86,14 @@ void WinMain::LabBlockUI_Opening(QLabel *)
 }
 
 // ---- WinMain_UpdateCheck.cpp
+
+void WinMain::SendUpdateRequest()
+{
+    // The request itself comes with the update check; meanwhile a call only shows
+    // in the handler trace of tests.
+    if (HandlerTrace)
+        HandlerTrace->append(QStringLiteral("SendUpdateRequest"));
+}
 
 void WinMain::TimerVerMaJ_Action(ActionTimer *) {}
 void WinMain::URLCnctVerMaJ_ContentReceived(UrlConnection *, const QString &, int, const QByteArray &) {}

@@ -9,6 +9,7 @@
 #include "controls/WorkerThread.h"
 #include "mainwindow/WinMain.h"
 #include "ScriptedPlatform.h"
+#include "TempHome.h"
 #include "util/Fncts.h"
 
 #include <QCheckBox>
@@ -238,15 +239,29 @@ private slots:
         QTRY_COMPARE(p.alerts(), QStringList { "Error !\nPlease contact the authors.\nThreadPivotImg_Run\nturn failed" });
     }
 
+    // The two openings run once each, first; the handlers after them are those of
+    // the controls the opening itself sets, in a fresh home.
     void openingMakesNoSecondOpening()
     {
+        TempHome home;
         ScriptedPlatform p;
         WinMain w;
         QStringList trace;
         WinMain::HandlerTrace = &trace;
         w.RunOpening();
         WinMain::HandlerTrace = nullptr;
-        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening" }));
+        QCOMPARE(trace.mid(0, 2), (QStringList { "LabBlockUI_Opening", "Event_Opening" }));
+        // Paints come whenever the shown window gets to draw.
+        trace.removeIf([](const QString &h) { return h.endsWith(QLatin1String("_Paint")); });
+        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening",
+                                       "ShowWinInfos",                 // a first launch
+                                       "PopupJeux_SelectionChanged",   // the game list filled
+                                       "PopupCartes_SelectionChanged", // the card list filled, row 0
+                                       "PopupCartes_SelectionChanged", // the first pair row chosen...
+                                       "TxtFieldNomC_TextChanged",     // ...and shown in the slots
+                                       "SliderWc1_ValueChanged", "SliderHc1_ValueChanged",
+                                       "TxtAreaC1_TextChanged", "PopMenuTypFichC1_SelectionChanged",
+                                       "PopMenuTypFichC2_SelectionChanged" }));
     }
 
     // The developer aids: the debug button shows the text size, the check box
