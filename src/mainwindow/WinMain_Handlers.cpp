@@ -45,11 +45,6 @@ void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
 void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
 void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
 
-// ---- WinMain_Saving.cpp
-
-void WinMain::ActSauvF() {}
-void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
-
 // ---- WinMain_TextTools.cpp
 
 void WinMain::EdFieldTaillTxtC1_FocusLost(QLineEdit *) {}
