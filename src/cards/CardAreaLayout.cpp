@@ -1,5 +1,6 @@
 #include "cards/CardAreaLayout.h"
 
+#include "library/CardPopupRows.h"
 #include "textcards/TextCardHeader.h"
 
 namespace CardAreaLayout {
@@ -167,7 +168,7 @@ Plan LayOut(const Memory &memory, int r, const Rects &now, const TextProps &text
 
     if (plan.blocks.c) {
         for (const QString &name : PairOnly)
-            plan.visible.insert(name, r > 2);
+            plan.visible.insert(name, r >= FirstPairRow);
         plan.visible.insert(ChBoxCartCadr, r > 1);
         plan.visible.insert(PushButtCrop, r != 0);
         plan.visible.insert(TxtAreaC1, r == 0);

@@ -21,11 +21,6 @@ void Canvas::setAcceptsFocus(bool accepts)
     setFocusPolicy(accepts ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-bool Canvas::acceptsFocus() const
-{
-    return focusPolicy() != Qt::NoFocus;
-}
-
 void Canvas::setFocusRing(bool ring)
 {
     m_focusRing = ring;

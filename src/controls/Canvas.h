@@ -16,7 +16,6 @@ public:
 
     // Whether the canvas can hold the keyboard focus (and is in the keyboard order).
     void setAcceptsFocus(bool accepts);
-    bool acceptsFocus() const;
     // Draws a ring around the canvas while it has the focus.
     void setFocusRing(bool ring);
     bool hasFocusRing() const { return m_focusRing; }

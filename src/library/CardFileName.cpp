@@ -1,5 +1,7 @@
 #include "library/CardFileName.h"
 
+#include "platform/NativeName.h"
+
 CardExtensions CardExtensions::standard()
 {
     CardExtensions t;
@@ -55,6 +57,11 @@ CardFileName CardFileName::parse(const QString &name, const CardExtensions &tabl
     f.extension = NameExtension(name);
     f.kind = tables.kindOf(f.extension);
     f.baseName = name.left(name.size() - f.extension.size());
+    if (NativeName::holdsForeignBytes(name)) {
+        // Not UTF-8 (made on another system): no card can be named so.
+        f.status = Status::BadName;
+        return f;
+    }
     if (f.kind == CardKind::None) {
         f.status = Status::BadType;
         return f;

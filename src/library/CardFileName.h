@@ -52,13 +52,10 @@ struct CardFileName
     CardKind kind = CardKind::None;
 
     bool conforms() const { return status == Status::Conforming; }
-    // "-1" or "-A": the pair's card 1.
-    bool isCard1() const { return IsCard1Suffix(suffix); }
-    bool isOrdered() const { return IsOrderedSuffix(suffix); }
 
-    // The type is checked before the name. A base name shorter than the suffix, or a
-    // name holding a control character (pair records are Tab-separated), is refused
-    // for its name.
+    // The type is checked before the name. A base name shorter than the suffix, a
+    // name holding a control character (pair records are Tab-separated), and a name
+    // that is not UTF-8, whatever its type, are refused for their name.
     static CardFileName parse(const QString &name, const CardExtensions &tables);
 
     static bool IsCard1Suffix(QChar c);

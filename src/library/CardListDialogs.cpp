@@ -1,6 +1,7 @@
 #include "library/CardListDialogs.h"
 
 #include "library/CardListTexts.h"
+#include "platform/NativeName.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
@@ -24,12 +25,12 @@ bool ContinueChecksAlerts::continueChecks(const CheckProblem &problem)
     return ContinueChecksAlert(CheckProblemText(problem), m_window);
 }
 
-void OfferRejectRemovals(const FolderItem &folder, const QStringList &names, QWidget *window)
+void OfferRejectRemovals(const FolderItem &folder, const FolderIdentity &seen, const QStringList &names,
+                         QWidget *window)
 {
     for (const QString &name : names) {
         Fncts::BeepNbT(1);
-        const QString question = Localisation::Txt_SurEffFich();
-        const QString message = Fncts::FracTexte(question, 1) + name + Fncts::FracTexte(question, 2)
+        const QString message = Fncts::FillMarks(Localisation::Txt_SurEffFich(), { NativeName::readable(name) })
             + QStringLiteral("\n \n") + Localisation::Txt_FichNonConform();
         const qint16 answer = Fncts::MyDialogBox(message, QString(), Localisation::Btn_Supp(),
                                                  Localisation::Btn_NePasSupp(), QString(), 0, window, true,
@@ -42,11 +43,10 @@ void OfferRejectRemovals(const FolderItem &folder, const QStringList &names, QWi
         // form is another item, not the one the user agreed to lose.
         if (!item.isNull() && item.name() != name)
             continue;
-        if (item.isNull() || Fncts::RemoveFileOrFolder(item, false)) {
-            Fncts::BeepNbT(1);
-            Fncts::MyDialogBox(Localisation::Txt_Supress_Imposs(), QString(), Localisation::Btn_Ok(), QString(),
-                               QString(), 1, window, true, Fncts::SafeAnswer::Action);
-        }
+        RemovalChecks checks;
+        checks.parent = seen;
+        if (item.isNull() || !RemoveTree(item.path(), checks).complete())
+            Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, window);
     }
 }
 
@@ -56,8 +56,6 @@ bool CreateMissingCardsFolder(const FolderItem &cards, QWidget *window)
         QDir().mkdir(cards.path());
     if (Fncts::IsDoss_f(cards))
         return true;
-    Fncts::BeepNbT(1);
-    Fncts::MyDialogBox(Localisation::Txt_DossCartesExistePas(), QString(), Localisation::Btn_Ok(), QString(),
-                       QString(), 1, window, true, Fncts::SafeAnswer::Action);
+    Fncts::OkAlert(Localisation::Txt_DossCartesExistePas(), 1, window);
     return false;
 }

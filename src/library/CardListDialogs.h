@@ -2,6 +2,7 @@
 
 #include "library/CheckAlerts.h"
 #include "platform/FolderItem.h"
+#include "platform/RemoveTree.h"
 
 #include <QStringList>
 
@@ -25,9 +26,12 @@ private:
 
 // Offers to delete each refused item, named as stored, of folder, one question
 // each ("Ne pas supprimer" is the safe answer). A folder goes with its content; a
-// link is removed as a link, never what it points to. A failed removal is told and
-// the next offer follows.
-void OfferRejectRemovals(const FolderItem &folder, const QStringList &names, QWidget *window);
+// link is removed as a link, never what it points to. Nothing is removed unless
+// folder is still the folder seen when it was read (a folder swapped for another,
+// or for a link, during a question). A failed removal is told and the next offer
+// follows; an item gone meanwhile is passed over.
+void OfferRejectRemovals(const FolderItem &folder, const FolderIdentity &seen, const QStringList &names,
+                         QWidget *window);
 
 // Creates a missing "Cartes" item as a folder. When that fails, or a refused item
 // still stands in its place, tells the user. Returns whether a usable "Cartes"

@@ -1,14 +1,13 @@
 #include "library/CardListKeys.h"
 
+#include "library/CardPopupRows.h"
+#include "library/GamePopupRows.h"
+
 #include <Qt>
 
 namespace CardListKeys {
 
 namespace {
-
-constexpr int FirstPairRow = 3;
-// Rows after the last game row: the separator and five action rows.
-constexpr int GameListTail = 6;
 
 Action beep() { return { Action::Kind::Beep, -1 }; }
 
@@ -37,7 +36,7 @@ Action decide(Key key, const State &s)
         if (s.altHeld)
             return beep();
         for (int r = FirstPairRow; r < s.cardRows.size(); ++r) {
-            if (s.cardRows.at(r).startsWith(QLatin1Char(':')))
+            if (IsBlankPairRow(s.cardRows.at(r)))
                 return r == s.cardSelected ? beep() : Action { Action::Kind::SelectCard, r };
         }
         return beep();
@@ -48,7 +47,7 @@ Action decide(Key key, const State &s)
         return s.cardSelected > 0 ? Action { Action::Kind::SelectCard, s.cardSelected - 1 } : beep();
     case Key::Down:
         if (s.altHeld) {
-            const int lastGameRow = s.gameRowCount - GameListTail - 1;
+            const int lastGameRow = s.gameRowCount - GamePopupRows::TailRows - 1;
             return s.gameSelected < lastGameRow ? Action { Action::Kind::SelectGame, s.gameSelected + 1 } : beep();
         }
         return s.cardSelected < s.cardRows.size() - 1 ? Action { Action::Kind::SelectCard, s.cardSelected + 1 }

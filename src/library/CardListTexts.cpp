@@ -22,10 +22,8 @@ QString CheckProblemText(const CheckProblem &p)
         return itemProblem(p.subject, Localisation::Txt_ErreurTypeCarte());
     case CheckProblem::Kind::BadCardName:
         return itemProblem(p.subject, Localisation::Txt_ErreurNomCarte());
-    case CheckProblem::Kind::CardCount: {
-        const QString t = Localisation::Txt_ErreurNbCartes();
-        return Fncts::FracTexte(t, 1) + QString::number(p.count) + Fncts::FracTexte(t, 2);
-    }
+    case CheckProblem::Kind::CardCount:
+        return Fncts::FillMarks(Localisation::Txt_ErreurNbCartes(), { QString::number(p.count) });
     case CheckProblem::Kind::PairSuffixes:
         return itemProblem(p.subject + QStringLiteral(" … ") + p.other, Localisation::Txt_CartesFormantPaire());
     case CheckProblem::Kind::NoPartner:
@@ -36,11 +34,10 @@ QString CheckProblemText(const CheckProblem &p)
 
 QString CountsLine(bool copyright, bool background, bool back, int cardCount, int pairCount)
 {
-    const QString t = Localisation::Txt_CopFdDosCartes();
     const auto flag = [](bool found) { return found ? QStringLiteral("1") : QStringLiteral("0"); };
-    return Fncts::FracTexte(t, 1) + flag(copyright) + Fncts::FracTexte(t, 2) + flag(background)
-        + Fncts::FracTexte(t, 3) + flag(back) + Fncts::FracTexte(t, 4) + QString::number(cardCount)
-        + Fncts::FracTexte(t, 5) + QString::number(pairCount) + Fncts::FracTexte(t, 6);
+    return Fncts::FillMarks(Localisation::Txt_CopFdDosCartes(), { flag(copyright), flag(background), flag(back),
+                                                                  QString::number(cardCount),
+                                                                  QString::number(pairCount) });
 }
 
 QString ScoreFileName(const QString &gameName, const CardKindFlags &flags)

@@ -1,5 +1,6 @@
 #include "library/CardPairing.h"
 
+#include "library/NameOrder.h"
 #include "util/Fncts_Paths.h"
 
 #include <QHash>
@@ -14,10 +15,12 @@ QString PairRecord::text() const
 
 bool PairRecordLess(const PairRecord &a, const PairRecord &b)
 {
-    const QString ta = a.text();
-    const QString tb = b.text();
-    const int c = ta.compare(tb, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : ta < tb;
+    // By display name, so an accent of the name counts before the extensions.
+    if (NameOrderLess(a.name, b.name))
+        return true;
+    if (NameOrderLess(b.name, a.name))
+        return false;
+    return NameOrderLess(a.text(), b.text());
 }
 
 namespace {

@@ -50,5 +50,6 @@ struct CardPairing
 // without regard to letter case; each card's extension comes from its name.
 CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &tables, CheckBatch &batch);
 
-// Sort order of the records: ascending text order, letter case ignored first.
+// Sort order of the records: by display name in the game list's order
+// (NameOrderLess), then by the whole record text.
 bool PairRecordLess(const PairRecord &a, const PairRecord &b);

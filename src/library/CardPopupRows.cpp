@@ -5,6 +5,9 @@
 
 namespace {
 
+// The mark that begins the text of a blank pair row.
+constexpr QLatin1Char BlankRowMark(':');
+
 void appendRow(CardPopupRows &rows, const QString &text, const QString &ext1, const QString &ext2, bool ordered)
 {
     rows.texts.append(text);
@@ -18,7 +21,7 @@ void appendRow(CardPopupRows &rows, const QString &text, const QString &ext1, co
 CardPopupRows BuildCardPopupRows(const GameScan &scan, const QList<PairRecord> &records)
 {
     CardPopupRows rows;
-    const qsizetype total = std::max<qsizetype>(CardListLastRow + 1, 3 + records.size());
+    const qsizetype total = std::max<qsizetype>(CardListLastRow + 1, FirstPairRow + records.size());
     rows.texts.reserve(total);
     rows.c1ext.reserve(total);
     rows.c2ext.reserve(total);
@@ -31,15 +34,18 @@ CardPopupRows BuildCardPopupRows(const GameScan &scan, const QList<PairRecord> &
         appendRow(rows, r.name, r.ext1, r.ext2, r.ordered);
     rows.pairCount = int(records.size());
 
-    const QString blank = QLatin1Char(':') + Localisation::Txt_Paire();
-    for (int row = rows.count(); row <= CardListLastRow; ++row)
-        appendRow(rows, blank + QStringLiteral("%1").arg(row - 2, 2, 10, QLatin1Char('0')), QString(), QString(), false);
+    const QString blank = BlankRowMark + Localisation::Txt_Paire();
+    for (int row = rows.count(); row <= CardListLastRow; ++row) {
+        const int pairNumber = row - FirstPairRow + 1;
+        appendRow(rows, blank + QStringLiteral("%1").arg(pairNumber, 2, 10, QLatin1Char('0')), QString(), QString(),
+                  false);
+    }
     return rows;
 }
 
 bool IsBlankPairRow(const QString &rowText)
 {
-    return rowText.startsWith(QLatin1Char(':'));
+    return rowText.startsWith(BlankRowMark);
 }
 
 int CardRowToSelect(const CardPopupRows &rows, const QString &rowText, int rowIndex, bool startUpDone)

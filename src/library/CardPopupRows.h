@@ -8,6 +8,11 @@
 
 struct GameScan;
 
+// The index of the last row of a list that has up to 16 pairs.
+inline constexpr int CardListLastRow = 18;
+// The first pair row, also the first blank pair row of a game without pairs.
+inline constexpr int FirstPairRow = 3;
+
 // The rows of the card list and their per-row tables: row 0 the copyright text,
 // 1 the background, 2 the card back, then one row per pair record in order, then
 // blank pair rows ":Paire NN" up to row 18 (none when there are more than 16 pairs).
@@ -21,13 +26,8 @@ struct CardPopupRows
 
     int count() const { return int(texts.size()); }
     // The last row that names something (before the blank pair rows).
-    int lastNamedRow() const { return 2 + pairCount; }
+    int lastNamedRow() const { return FirstPairRow - 1 + pairCount; }
 };
-
-// The index of the last row of a list that has up to 16 pairs.
-inline constexpr int CardListLastRow = 18;
-// The first pair row, also the first blank pair row of a game without pairs.
-inline constexpr int FirstPairRow = 3;
 
 CardPopupRows BuildCardPopupRows(const GameScan &scan, const QList<PairRecord> &records);
 

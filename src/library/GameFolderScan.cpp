@@ -76,6 +76,7 @@ GameScan ScanGameFolder(const FolderItem &gameFolder, const CardExtensions &tabl
     GameScan scan;
     if (!gameFolder.isNull()) {
         scan.gameFolder = gameFolder;
+        scan.gameFolderId = FolderIdentity::of(gameFolder.path());
         if (checkGameFile(gameFolder, GameFolderNames::Copyright, scan, batch))
             scan.copyrightExt = QStringLiteral(".txt");
         scan.backgroundExt = findPicture(gameFolder, GameFolderNames::Background, tables, scan, batch);
@@ -93,6 +94,7 @@ GameScan ScanGameFolder(const FolderItem &gameFolder, const CardExtensions &tabl
                 batch.report({ CheckProblem::Kind::AliasOrPackage, cards.name(), {}, 0 });
             }
         } else {
+            scan.cardsFolderId = FolderIdentity::of(cards.path());
             scanCardsFolder(cards, tables, scan, batch);
         }
     }

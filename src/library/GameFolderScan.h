@@ -3,6 +3,7 @@
 #include "library/CardFileName.h"
 #include "library/CheckAlerts.h"
 #include "platform/FolderItem.h"
+#include "platform/RemoveTree.h"
 
 #include <QStringList>
 
@@ -11,6 +12,8 @@ struct GameScan
 {
     FolderItem gameFolder;       // nil when there was no usable game folder
     FolderItem cardsItem;        // the "Cartes" item (may not exist), nil with no game folder
+    FolderIdentity gameFolderId; // which folders were read: a deletion offer removes
+    FolderIdentity cardsFolderId; // only from the very folder it names
     QString copyrightExt;        // ".txt" when "Copyright.txt" was found
     QString backgroundExt;       // the image table entry under which "Fond" was found
     QString backExt;             // the same for "Dos"

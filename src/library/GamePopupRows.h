@@ -48,8 +48,7 @@ struct GamePopupRows
     // Plain label of an action kind (empty for the other kinds).
     static QString labelOf(RowKind kind, const GameListLabels &labels);
 
-    // Ascending order that ignores accents and letter case first, then settles ties exactly,
-    // so the order is the same whatever the locale of the machine.
+    // Ascending NameOrderLess order, as the card list's.
     static void sortNames(QStringList &names);
 
     // Two names of games are the same game: equal after Unicode composition. Letter case

@@ -477,10 +477,12 @@ protected:
 
 private:
     void Layout();
+    // WinMain_Controls.cpp: the controls from their table, the window's own
+    // objects (timers, worker thread, web connection, blocking label), the
+    // binding of every event to its handler, the keyboard order.
     void CreateControls();
-    void CreateControls0();
-    void CreateControls1();
-    void CreateControls2();
+    void CreateWindowObjects();
+    void ConnectHandlers();
     void SetTabOrder();
 
     // Registers a control made on the area (or inside parent) under its name.

@@ -70,8 +70,8 @@ void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowTex
     checkRowTables(rows.count(), PopupCartes()->rowCount(), *this);
 
     // Offered even when the alerts were turned off after the items were met.
-    OfferRejectRemovals(scan.gameFolder, scan.gameFolderRejects, this);
-    OfferRejectRemovals(scan.cardsItem, scan.cardFolderRejects, this);
+    OfferRejectRemovals(scan.gameFolder, scan.gameFolderId, scan.gameFolderRejects, this);
+    OfferRejectRemovals(scan.cardsItem, scan.cardsFolderId, scan.cardFolderRejects, this);
 
     LabNbCartes()->setText(CountsLine(!scan.copyrightExt.isEmpty(), !scan.backgroundExt.isEmpty(),
                                       !scan.backExt.isEmpty(), scan.cardCount(), rows.pairCount));

@@ -196,9 +196,7 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
     if (!file.isNull() && !extension.isEmpty())
         content = ReadCardFile(file.path(), extension, CardTables());
     if (!content.ok()) {
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(CardLoadFailureText(content, shownName(file)), QString(), Localisation::Btn_Ok(),
-                           QString(), QString(), 1, this, true, Fncts::SafeAnswer::Action);
+        Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
         return QString();
     }
 
@@ -336,9 +334,7 @@ bool WinMain::CreerCopyR(const FolderItem &file, const QString &extension)
             // Nothing of the file is shown, so a save can't write an empty text over it.
             TypCart1.clear();
             loaded = false;
-            Fncts::BeepNbT(1);
-            Fncts::MyDialogBox(CardLoadFailureText(content, shownName(file)), QString(), Localisation::Btn_Ok(),
-                               QString(), QString(), 1, this, true, Fncts::SafeAnswer::Action);
+            Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
         }
     }
     ImgOrg1 = QImage();

@@ -6,10 +6,10 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "library/GamePopupRows.h"
+#include "library/GamesFolderListing.h"
+#include "platform/RemoveTree.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Dialogs.h"
-#include "util/Fncts_Files.h"
-#include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
 #include "util/Fncts_TextForms.h"
 
@@ -17,11 +17,10 @@ void WinMain::SupprimJeuCcour()
 {
     CanvFocus()->setFocus();
     Fncts::BeepNbT(1);
-    const QString question = Localisation::Txt_SurEffJeuC();
     // "Ne pas supprimer" is the safe answer: Escape, Return and closing never delete.
-    const qint16 answer = Fncts::MyDialogBox(Fncts::FracTexte(question, 1) + NomJeuCour + Fncts::FracTexte(question, 2),
-                                             QString(), Localisation::Btn_NePasSupp(), Localisation::Btn_SuppJeuC(),
-                                             QString(), 0, this, true, Fncts::SafeAnswer::Action);
+    const qint16 answer = Fncts::MyDialogBox(Fncts::FillMarks(Localisation::Txt_SurEffJeuC(), { NomJeuCour }), QString(),
+                                             Localisation::Btn_NePasSupp(), Localisation::Btn_SuppJeuC(), QString(), 0,
+                                             this, true, Fncts::SafeAnswer::Action);
     if (answer != Fncts::DialogBoxCancel)
         return;
 
@@ -29,24 +28,23 @@ void WinMain::SupprimJeuCcour()
     if (!GamesFolderUsable() || NomJeuCour.isEmpty()) {
         failed = true;
     } else {
-        // Looked up without following a link: a link in the games folder is removed as
-        // a link, and the removal never follows one out of the folder.
-        const FolderItem game = App::DossJeux.child(Fncts::Naff(NomJeuCour, false, true));
-        if (game.isNull() || !game.exists()) {
+        // Exactly the folder the list showed: a folder whose name differs only in
+        // letter case or accents is another game, and a link is no game at all.
+        const FolderItem game = ShownGameFolder(App::DossJeux, NomJeuCour);
+        if (game.isNull()) {
             failed = true;
         } else {
-            if (Fncts::RemoveFileOrFolder(game, false))
+            RemovalChecks checks;
+            checks.item = FolderIdentity::of(game.path());
+            if (!RemoveTree(game.path(), checks).complete())
                 failed = true; // something is left: reported below
             const PopupList *list = PopupJeux();
             const int above = MemPopJInd - 1;
             NomJeuCour = above >= 0 && above < list->rowCount()
-                             ? Fncts::MenuLabEt(list->rowTextAt(above), false, 2)
+                             ? Fncts::MenuLabEt(list->rowTextAt(above), false, Fncts::MenuLabEtGameList)
                              : QString();
         }
     }
-    if (failed) {
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(Localisation::Txt_ErrOpeSurDossJeu(), QString(), Localisation::Btn_Ok(), QString(),
-                           QString(), 1, this, true, Fncts::SafeAnswer::Action);
-    }
+    if (failed)
+        Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, this);
 }

@@ -15,7 +15,6 @@
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
-#include "util/Fncts_Sounds.h"
 #include "util/Fncts_TextForms.h"
 
 #include <QKeyEvent>
@@ -23,9 +22,6 @@
 #include <QScopedValueRollback>
 
 namespace {
-
-// Kind of control of the game list for MenuLabEt.
-constexpr qint16 GameListKind = 2;
 
 QString popupJeuxAlert(const QString &detail)
 {
@@ -55,9 +51,7 @@ void WinMain::FairePopJeux(bool folderOk)
         const QString message = rows.notice == GamePopupRows::Notice::FolderUnusable
                                     ? Localisation::Txt_DabSelDossCG()
                                     : Localisation::Txt_CreerUnJeuC();
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), 0, this, true,
-                           Fncts::SafeAnswer::Action);
+        Fncts::OkAlert(message, 0, this);
     }
 
     // The list shows its texts as they are: a name holding "&" goes in unchanged.
@@ -100,7 +94,7 @@ void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
     const GamePopupRows::RowKind kind = GamePopupRows::kindOf(i, count);
     if (kind == GamePopupRows::RowKind::GameOrPrompt) {
         MemPopJInd = qint16(i);
-        const QString rowText = Fncts::MenuLabEt(list->rowTextAt(i), false, GameListKind);
+        const QString rowText = Fncts::MenuLabEt(list->rowTextAt(i), false, Fncts::MenuLabEtGameList);
         bool alertsOn = false;
         if (GamePopupRows::isPromptRow(rowText)) {
             NomJeuCour.clear();

@@ -1,18 +1,23 @@
 #include "platform/FolderItem.h"
 
+#include "platform/NativeName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
 bool lstatOf(const QString &path, struct stat &st)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeName::encode(path);
     return ::lstat(native.constData(), &st) == 0;
 }
 
@@ -23,15 +28,33 @@ QString cleanAbsolute(const QString &path)
     return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
 }
 
+// The entries of the folder by name, letter case ignored first. Read as bytes, so
+// a name that is not UTF-8 is listed too, and can be reached again.
 QStringList entriesOf(const QString &folder)
 {
-    QDir dir(folder);
-    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    DIR *dir = ::opendir(NativeName::encode(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(NativeName::decode(name));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
 }
 
 QString foldName(const QString &name)
 {
+    // A name that is not UTF-8 is matched only exactly: normalising would turn its
+    // bytes into U+FFFD, alike for every such name.
+    if (NativeName::holdsForeignBytes(name))
+        return name;
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
@@ -85,14 +108,6 @@ bool FolderItem::isAlias() const
     return !isNull() && lstatOf(m_path, st) && S_ISLNK(st.st_mode);
 }
 
-bool FolderItem::isWritable() const
-{
-    if (isNull())
-        return false;
-    const QByteArray native = QFile::encodeName(m_path);
-    return ::access(native.constData(), W_OK) == 0;
-}
-
 FolderItem FolderItem::parent() const
 {
     if (isNull() || m_path == QLatin1String("/"))
@@ -125,21 +140,6 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
     return item;
 }
 
-int FolderItem::count() const
-{
-    return isFolder() ? int(entriesOf(m_path).size()) : 0;
-}
-
-FolderItem FolderItem::childAt(int index) const
-{
-    if (!isFolder())
-        return FolderItem();
-    const QStringList entries = entriesOf(m_path);
-    if (index < 0 || index >= entries.size())
-        return FolderItem();
-    return FolderItem(entryPath(m_path, entries.at(index)));
-}
-
 QList<FolderItem> FolderItem::children() const
 {
     QList<FolderItem> list;
@@ -154,13 +154,13 @@ FolderItem FolderItem::linkTarget() const
 {
     if (!isAlias())
         return FolderItem();
-    const QByteArray native = QFile::encodeName(m_path);
+    const QByteArray native = NativeName::encode(m_path);
     QByteArray buffer(4096, Qt::Uninitialized);
     const ssize_t n = ::readlink(native.constData(), buffer.data(), size_t(buffer.size()));
     if (n <= 0 || n >= buffer.size())
         return FolderItem();
     buffer.truncate(int(n));
-    const QString target = QFile::decodeName(buffer);
+    const QString target = NativeName::decode(buffer);
     // A relative target counts from the folder that holds the link.
     return FolderItem(QDir(parent().path()).absoluteFilePath(target));
 }
@@ -175,14 +175,4 @@ FolderItem FolderItem::resolved() const
         item = item.linkTarget();
     }
     return FolderItem();
-}
-
-bool FolderItem::remove() const
-{
-    if (isNull())
-        return false;
-    const QByteArray native = QFile::encodeName(m_path);
-    if (isFolder())
-        return ::rmdir(native.constData()) == 0;
-    return ::unlink(native.constData()) == 0;
 }

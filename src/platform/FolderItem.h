@@ -22,7 +22,8 @@ public:
     // "file://" URL of the location.
     QString urlPath() const;
 
-    // The last path component as stored on disk; "" for the root.
+    // The last path component as stored on disk; "" for the root. A name that is not
+    // UTF-8 keeps its bytes (NativeName).
     QString name() const;
     // Extension without the dot: after the last dot of the name, "" when there is none.
     QString extension() const;
@@ -30,8 +31,6 @@ public:
     bool exists() const;     // the item itself (a broken link exists)
     bool isFolder() const;   // a real folder, never a link
     bool isAlias() const;    // a symbolic link
-    bool isFile() const { return exists() && !isFolder(); }
-    bool isWritable() const;
 
     FolderItem parent() const; // nil for the root
 
@@ -41,10 +40,8 @@ public:
     // With resolve, a link child gives the end of its chain of links (which may not
     // exist), or nil for a chain that loops.
     FolderItem child(const QString &name, bool resolve = false) const;
-    // Children in a stable order (by name), without resolution; not "." and "..".
-    int count() const;
-    FolderItem childAt(int index) const;
-    // All children in the order of childAt, read in one pass.
+    // All children in a stable order (by name), without resolution; not "." and
+    // "..". Read in one pass.
     QList<FolderItem> children() const;
 
     // What a link points to, one step, as an absolute path; nil when not a link.
@@ -52,9 +49,6 @@ public:
     // The end of the chain of links starting here (this item when it is no link);
     // nil when the chain loops or is too long.
     FolderItem resolved() const;
-
-    // Removes this file, link or empty folder (never what a link points to).
-    bool remove() const;
 
     bool operator==(const FolderItem &other) const { return m_path == other.m_path; }
     bool operator!=(const FolderItem &other) const { return !(*this == other); }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr QChar Lf = QLatin1Char('\n');
 constexpr QChar NoBreakSpace = QChar(0x00A0);
-constexpr int PreFilterSize = 144;
 constexpr qreal PreFilterShare = 0.9;
 
 void trimTrailingBlanks(QString &text)
@@ -33,11 +32,11 @@ qreal widest(TextMeasurer &measure, const QStringList &words)
     return most;
 }
 
-// Keeps the words at least 0.9 of the widest one wide: only those can be the
-// widest at any other size.
+// Keeps the words at least 0.9 of the widest one wide at the largest size: only
+// those can be the widest at any other size.
 QStringList preFiltered(TextMeasurer &measure, const QStringList &words, bool bold)
 {
-    measure.setFont(PreFilterSize, bold);
+    measure.setFont(MaxTextSize, bold);
     const qreal limit = PreFilterShare * widest(measure, words);
     QStringList kept;
     for (const QString &word : words) {

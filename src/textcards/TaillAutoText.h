@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcards/TextCardLayout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,9 @@ class TextMeasurer;
 //   both:         the word rule, then the height rule.
 namespace AutoTextSize {
 
-constexpr int FirstSize = 7;
-constexpr int LastSize = 144;
-constexpr int SizeWhenNoneFits = 6;
+constexpr int FirstSize = TextCardLayout::MinTextSize + 1;
+constexpr int LastSize = TextCardLayout::MaxTextSize;
+constexpr int SizeWhenNoneFits = TextCardLayout::MinTextSize;
 
 struct Scan
 {

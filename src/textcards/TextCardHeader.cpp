@@ -1,6 +1,7 @@
 #include "textcards/TextCardHeader.h"
 
 #include "textcards/App_PositionEoF.h"
+#include "textcards/TextCardLayout.h"
 #include "util/Fncts_TextForms.h"
 
 #include <cmath>
@@ -11,9 +12,6 @@ const QString Mark = QStringLiteral("#");
 const QString CentredItem = QStringLiteral("ch");
 const QString NoTitleItem = QStringLiteral("\u00A7n");
 const QString ColourItem = QStringLiteral("&c");
-
-constexpr int MinSize = 6;
-constexpr int MaxSize = 144;
 
 QString withLfLineEnds(QString text)
 {
@@ -124,7 +122,7 @@ TextCardContent LireFtext(const QString &content)
 
     // Checked before narrowing: "65548" is out of range, not 12.
     const double size = std::trunc(leadingNumber(rest));
-    if (size >= MinSize && size <= MaxSize)
+    if (size >= TextCardLayout::MinTextSize && size <= TextCardLayout::MaxTextSize)
         result.format.size = int(size);
     return result;
 }

@@ -17,6 +17,10 @@ constexpr int CentringCorrection = 2;
 constexpr int MinScale = 1;
 constexpr int MaxScale = 2;
 
+// The text sizes a card may have, in points.
+constexpr int MinTextSize = 6;
+constexpr int MaxTextSize = 144;
+
 // Offset of the first baseline below the top of its line: 0.65 of the line height.
 inline int firstBaselineOffset(int lineHeight)
 {

@@ -219,13 +219,6 @@ QString ChooseLanguage(const QString &messagesLocale, const QStringList &uiLangu
     return chooseLanguageLocked(s, messagesLocale, uiLanguages);
 }
 
-QString TablesFolder()
-{
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.folder;
-}
-
 void SetTablesFolder(const QString &folder)
 {
     State &s = state();

@@ -30,9 +30,8 @@ void SetCurrentLanguage(const std::optional<QString> &language);
 // or has a table, else the first of uiLanguages.
 QString ChooseLanguage(const QString &messagesLocale, const QStringList &uiLanguages);
 
-// The folder of the language tables, ":/resources/texts" unless changed (tests).
-// Changing it forgets every table read so far.
-QString TablesFolder();
+// Sets the folder of the language tables, ":/resources/texts" unless a test
+// changes it. Changing it forgets every table read so far.
 void SetTablesFolder(const QString &folder);
 // Languages that have a table in the tables folder, as lower-case tags.
 QStringList Languages();

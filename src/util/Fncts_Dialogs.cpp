@@ -1,8 +1,10 @@
 #include "util/Fncts_Dialogs.h"
 
 #include "platform/Platform.h"
+#include "texts/Localisation.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Files.h"
+#include "util/Fncts_Sounds.h"
 #include "util/Fncts_WindowBlocking.h"
 
 #include <QDir>
@@ -197,6 +199,13 @@ qint16 MyDialogBox(const QString &message, const QString &explanation, const QSt
     case Platform::Button::None: break;
     }
     return DialogBoxNone;
+}
+
+void OkAlert(const QString &message, qint16 icon, QWidget *window)
+{
+    BeepNbT(1);
+    MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), icon, window, true,
+                SafeAnswer::Action);
 }
 
 FolderItem MyDialogLoad(const FolderItem &initialItem, const QString &prompt, const QString &fileTypes,

@@ -48,6 +48,10 @@ qint16 MyDialogBox(const QString &message, const QString &explanation, const QSt
                    const QString &cancelCaption, const QString &alternateCaption, qint16 icon,
                    QWidget *window, bool asSheet, SafeAnswer safe);
 
+// The plain notice: one beep, then message with the one button "Ok", as a sheet
+// of window. icon as for MyDialogBox.
+void OkAlert(const QString &message, qint16 icon, QWidget *window);
+
 // Asks for one file of the given types (a Qt name filter text). The dialog opens
 // in the initial item when it is a folder, in its parent folder otherwise, and in
 // Documents (else the program's folder) without one. Nil when cancelled.

@@ -1,6 +1,7 @@
 #include "util/Fncts_Files.h"
 
 #include "platform/Platform.h"
+#include "platform/RemoveTree.h"
 #include "util/Fncts.h"
 
 #include <QCoreApplication>
@@ -67,53 +68,24 @@ FolderItem GetItemMoT_f(const FolderItem &item, bool resolveAliases)
     return fetched;
 }
 
-namespace {
-
-// One call of the recursion; an error ends this call only.
-bool removeTree(const FolderItem &item, bool stoppable)
+bool RemoveFileOrFolder(const FolderItem &item, bool stoppable)
 {
-    if (stoppable && ArretUrg)
-        return true;
     const auto failed = [stoppable] {
         if (stoppable)
             ArretUrg = true;
         return true;
     };
+    if (stoppable && ArretUrg)
+        return true;
     if (item.isNull())
         return failed();
-
-    bool left = false;
-    if (item.isFolder()) {
-        QList<FolderItem> files;
-        QList<FolderItem> folders;
-        for (const FolderItem &child : item.children()) {
-            if (child.isFolder())
-                folders.append(child);
-            else
-                files.append(child);
-            platform().processEvents();
-        }
-        for (const FolderItem &file : files) {
-            if (!file.remove() && file.exists())
-                return failed();
-            platform().processEvents();
-        }
-        for (const FolderItem &folder : folders) {
-            if (removeTree(folder, stoppable))
-                left = true;
-            platform().processEvents();
-        }
-    }
-    if (!item.remove() && item.exists())
-        return failed();
-    return left || item.exists();
-}
-
-} // namespace
-
-bool RemoveFileOrFolder(const FolderItem &item, bool stoppable)
-{
-    return removeTree(item, stoppable);
+    RemovalChecks checks;
+    if (stoppable)
+        checks.stop = [] { return ArretUrg.load(); };
+    const RemovalResult result = RemoveTree(item.path(), checks);
+    if (result.stopped)
+        return true;
+    return result.complete() ? false : failed();
 }
 
 void RevealEltFinder(const FolderItem &item)

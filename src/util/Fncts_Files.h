@@ -33,11 +33,11 @@ bool PasNil_Existe_Alias(const FolderItem &item, bool checkAlias);
 // its target, or nil when the target is missing.
 FolderItem GetItemMoT_f(const FolderItem &item, bool resolveAliases);
 
-// Removes a file, a link (never what it points to) or a whole folder tree: the
-// files of a folder first, then its subfolders depth first, the folder last.
-// True when something is left, the removal was stopped or an error occurred;
-// False when everything is gone. With stoppable, ArretUrg stops it and an error
-// sets ArretUrg. Lets events run after each step.
+// Removes a file, a link (never what it points to) or a whole folder tree through
+// RemoveTree: the files of a folder first, then its subfolders depth first, the
+// folder last. True when something is left, the removal was stopped or an error
+// occurred; False when everything is gone. With stoppable, ArretUrg stops it and
+// an error sets ArretUrg.
 bool RemoveFileOrFolder(const FolderItem &item, bool stoppable);
 
 // Shows the item in the file manager (its folder's window); the root folder is

@@ -1,5 +1,6 @@
 #include "util/Fncts_Paths.h"
 
+#include "platform/NativeName.h"
 #include "util/Fncts_Files.h"
 
 #include <QDir>
@@ -147,6 +148,7 @@ QString Naff(const QString &name, bool toDisplay, bool normalise)
     QString result = name;
     if (!toDisplay)
         return result.replace(QLatin1Char('/'), QLatin1Char(':'));
+    result = NativeName::readable(result);
     result.replace(QLatin1Char(':'), QLatin1Char('/'));
     return normalise ? NrmStgEnc(result, -128) : result;
 }

@@ -39,7 +39,8 @@ QString AbsPath_f(const FolderItem &item, bool trailingColon);
 // and resolveAlias is set.
 FolderItem GetFitemAbsPath(const QString &pathText, bool resolveAlias);
 
-// toDisplay: every ":" becomes "/", then form C when normalise is set. Otherwise
+// toDisplay: every ":" becomes "/", each byte that is not UTF-8 is shown as U+FFFD,
+// then form C when normalise is set. Otherwise
 // the stored form: every "/" becomes ":".
 QString Naff(const QString &name, bool toDisplay, bool normalise);
 

@@ -46,6 +46,23 @@ bool isUtf8(QStringConverter::Encoding encoding)
     return encoding == QStringConverter::Utf8;
 }
 
+// Malformed UTF-16: a surrogate that is not one half of a pair stands for no character.
+QString withoutLoneSurrogates(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept.append(c);
+            kept.append(text.at(++i));
+        } else if (!c.isSurrogate()) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
 } // namespace
 
 QString PurgeTexte(const QString &text, qint16 maxLength, const QString &extraRemove, const QString &collapseSet,
@@ -68,6 +85,7 @@ QString PurgeTexte(const QString &text, qint16 maxLength, const QString &extraRe
         result.remove(removal.mid(i, width), Qt::CaseInsensitive);
         i += width;
     }
+    result = withoutLoneSurrogates(result);
 
     const auto inCollapseSet = [&collapseSet](QChar c) { return collapseSet.contains(c, Qt::CaseInsensitive); };
     for (const QChar c : collapseSet) {
@@ -88,7 +106,7 @@ QString PurgeTexte(const QString &text, qint16 maxLength, const QString &extraRe
         // Characters, not UTF-16 units: a pair of surrogates is never cut in two.
         qsizetype cut = 0;
         for (int kept = 0; kept < maxLength && cut < result.size(); ++kept)
-            cut += result.at(cut).isHighSurrogate() && cut + 1 < result.size() ? 2 : 1;
+            cut += result.at(cut).isHighSurrogate() ? 2 : 1; // always one half of a pair here
         result.truncate(cut);
     }
     return result;
@@ -101,20 +119,13 @@ bool EncodValide(const QByteArray &bytes, QStringConverter::Encoding encoding)
         const QString decoded = decoder.decode(bytes);
         return !decoder.hasError();
     }
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        const int length = wellFormedLength(p, end);
-        if (length == 0)
-            return false;
-        p += length;
-    }
-    return true;
+    return bytes.isValidUtf8();
 }
 
 QByteArray NettoiBadEncod(const QByteArray &bytes, QStringConverter::Encoding encoding)
 {
-    if (!isUtf8(encoding))
+    // Valid text, the common case, comes back as it is, without a copy.
+    if (!isUtf8(encoding) || bytes.isValidUtf8())
         return bytes;
     QByteArray result;
     result.reserve(bytes.size());

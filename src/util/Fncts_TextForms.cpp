@@ -94,6 +94,14 @@ QString FracTexte(const QString &text, qint16 n)
     return QString();
 }
 
+QString FillMarks(const QString &text, const QStringList &values)
+{
+    QString result = FracTexte(text, 1);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        result += values.at(i) + FracTexte(text, qint16(i + 2));
+    return result;
+}
+
 QString MenuLabEt(const QString &label, bool toControl, qint16 CeTypObj)
 {
     if (CeTypObj < 0 || CeTypObj > 3) {

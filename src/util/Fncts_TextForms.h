@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 // Text forms of the utility module: colour and Boolean texts, the parts of a
 // localised text around its "¿%" marks, and labels for controls that take "&".
@@ -35,8 +36,13 @@ inline constexpr char16_t TextPlaceholderMark[] = u"\u00bf%";
 // Part n (from 1) of the text cut at its "¿%" marks. Outside 1 to the number of
 // parts: a developer alert and "".
 QString FracTexte(const QString &text, qint16 n);
+// The text with values in place of its "¿%" marks, in order: its parts from
+// FracTexte with a value between each two. A text with fewer marks than values
+// gets FracTexte's developer alert for each part it lacks.
+QString FillMarks(const QString &text, const QStringList &values);
 
 // Kinds of control of MenuLabEt; kind 2 is the game list.
+inline constexpr qint16 MenuLabEtGameList = 2;
 // toControl: every "&" doubled (kinds 0 to 3). Back from a control: "&&" becomes
 // "&" for kinds 0, 1 and 3, kind 2 leaves the label as it is. Another kind: a
 // developer alert and the label unchanged.

@@ -274,6 +274,11 @@ private slots:
         QTest::newRow("stored colon listed as slash, records sorted")
             << QStringList { "Zèbre-1.txt", "Zèbre-2.txt", "ab:c-A.mp3", "AB:C-B.txt", "Ours-1.png", "Ours-2.png" }
             << "ab/c\t.mp3\t.txt\tTrue\nOurs\t.png\t.png\tFalse\nZèbre\t.txt\t.txt\tFalse" << "" << "ITSO";
+        QTest::newRow("accented names sorted where a French reader expects them, ties settled")
+            << QStringList { "Zèbre-1.png", "Zèbre-2.png", "Ours-1.png", "Ours-2.png", "Éléphant-1.png", "Éléphant-2.png",
+                             "Eléphant-A.png", "Eléphant-B.png" }
+            << "Eléphant\t.png\t.png\tTrue\nÉléphant\t.png\t.png\tFalse\nOurs\t.png\t.png\tFalse\nZèbre\t.png\t.png\tFalse"
+            << "" << "IO";
         QTest::newRow("nothing to pair") << QStringList() << "" << "" << "";
     }
 

@@ -74,8 +74,8 @@ private slots:
         ScriptedPlatform seam;
         seam.boxAnswers << Button::Action << Button::Action << Button::Action << Button::Cancel << Button::None
                         << Button::Action;
-        OfferRejectRemovals(FolderItem(cards), { "Ours.png", "Lien-1.png", "Sub", "Garde.doc", "Garde.doc", "Dossier" },
-                            nullptr);
+        OfferRejectRemovals(FolderItem(cards), FolderIdentity::of(cards),
+                            { "Ours.png", "Lien-1.png", "Sub", "Garde.doc", "Garde.doc", "Dossier" }, nullptr);
 
         QCOMPARE(seam.messages(), QStringList({
             "Êtes-vous sûr de vouloir supprimer le fichier “Ours.png” ?\n \nFichier (ou dossier) non conforme.",
@@ -111,7 +111,7 @@ private slots:
         const QString cards = dir.path() + "/Jeu/Cartes";
         ScriptedPlatform seam;
         seam.boxAnswers << Button::Action;
-        OfferRejectRemovals(FolderItem(cards), { "Ours.png" }, nullptr);
+        OfferRejectRemovals(FolderItem(cards), FolderIdentity::of(cards), { "Ours.png" }, nullptr);
         QCOMPARE(seam.messages(), QStringList({
             "Êtes-vous sûr de vouloir supprimer le fichier “Ours.png” ?\n \nFichier (ou dossier) non conforme." }));
         QVERIFY(present(cards + "/OURS.png"));
@@ -127,10 +127,11 @@ private slots:
         seam.boxAnswers << Button::Action << Button::Action << Button::Action;
         if (QFileInfo(cards + "/Verrou").isWritable()) {
             // Permissions don't hold for root: a file of /proc can't be removed either.
-            OfferRejectRemovals(FolderItem("/proc/self"), { "status" }, nullptr);
-            OfferRejectRemovals(FolderItem(cards), { "Ours.png" }, nullptr);
+            const QString proc = QFileInfo("/proc/self").canonicalFilePath();
+            OfferRejectRemovals(FolderItem(proc), FolderIdentity::of(proc), { "status" }, nullptr);
+            OfferRejectRemovals(FolderItem(cards), FolderIdentity::of(cards), { "Ours.png" }, nullptr);
         } else {
-            OfferRejectRemovals(FolderItem(cards), { "Verrou", "Ours.png" }, nullptr);
+            OfferRejectRemovals(FolderItem(cards), FolderIdentity::of(cards), { "Verrou", "Ours.png" }, nullptr);
         }
         QFile::setPermissions(cards + "/Verrou", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(seam.messages().size(), 3);

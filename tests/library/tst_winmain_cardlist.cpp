@@ -7,43 +7,21 @@
 #include "app/App.h"
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
-#include "ScriptedPlatform.h"
+#include "Sandbox.h"
 #include "util/Fncts.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace CardListFixtures;
+using namespace CardListFixtures::Shown;
 using Button = Platform::Button;
 
 namespace {
-
-const QString Continue = QStringLiteral("\n Continuer les vérifications ?");
-const QString Unpaired = QStringLiteral("\nLes cartes doivent aller par paire.") + Continue;
-const QString Mismatch = QStringLiteral("\nDeux cartes formant une paire (ayant le même nom) doivent se terminer par "
-                                        "“-1” et “-2” ou “-A” et “-B” (voir le fichier “Lisez-moi !”).")
-    + Continue;
-const QString AliasPack = QStringLiteral("\nLes alias et les packages ne sont pas acceptés.") + Continue;
-const QString BadType = QStringLiteral("\nCe fichier n'est pas d'un format autorisé. Le programme n'accepte que les "
-                                       "fichiers images, textes et sons (voir le fichier “Lisez-moi !”).")
-    + Continue;
-const QString BadName = QStringLiteral("\nLes noms des fichiers cartes doivents se terminer par “-1”, “-2”, “-A” ou "
-                                       "“-B” (voir le fichier “Lisez-moi !”).")
-    + Continue;
-
-QString countAlert(int n)
-{
-    return QStringLiteral("Le dossier doit contenir 32 fichiers cartes, et non %1.").arg(n) + Continue;
-}
-
-QString deleteOffer(const QString &name)
-{
-    return QStringLiteral("Êtes-vous sûr de vouloir supprimer le fichier “%1” ?\n \nFichier (ou dossier) non conforme.")
-        .arg(name);
-}
 
 QStringList blankRows(int from)
 {
@@ -73,7 +51,8 @@ class TestWinMainCardList : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_games;
+    std::optional<Sandbox> m_box;
+    QString m_games; // the games folder, in the sandbox
     WinMain *m_win = nullptr;
 
     // Every row of PopupCartes with its table entries, "text|c1ext|c2ext|T/F".
@@ -94,19 +73,22 @@ private:
         m_win->FairePopCartes(true, alertsOn, rowText, qint16(rowIndex));
     }
 
-    QString path(const QString &game, const QString &item) const { return m_games.path() + "/" + game + "/" + item; }
+    QString path(const QString &game, const QString &item) const { return m_games + "/" + game + "/" + item; }
 
 private slots:
     void initTestCase()
     {
-        Fncts::ResetModuleState();
-        App::ResetState();
-        App::DossJeux = FolderItem(m_games.path());
+        m_box.emplace();
+        m_games = m_box->useGamesFolder();
         m_win = new WinMain;
         m_win->FaireTabExt();
     }
 
-    void cleanupTestCase() { delete m_win; }
+    void cleanupTestCase()
+    {
+        delete m_win;
+        m_box.reset();
+    }
 
     void init()
     {
@@ -170,7 +152,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, counts);
         const QString game = QTest::currentDataTag();
-        QVERIFY(makeGame(m_games.path(), game, items));
+        QVERIFY(makeGame(m_games, game, items));
         {
             ScriptedPlatform seam;
             rebuild(game, true);
@@ -192,9 +174,9 @@ private slots:
 
     void refusedItemsAlertsAndOffers()
     {
-        const QString outside = m_games.path() + "/../outside-refused";
+        const QString outside = m_games + "/../outside-refused";
         QVERIFY(TestSupport::writeFile(outside + "/fond.png", "keep"));
-        QVERIFY(makeGame(m_games.path(), "Refus", {
+        QVERIFY(makeGame(m_games, "Refus", {
             "Copyright.txt/", "Copyright.txt/notes.txt", "Fond.png->" + outside + "/fond.png", "Fond.gif", "Dos.png",
             "Cartes/Lion-1.png", "Cartes/Lion-2.png", "Cartes/Ours.png", "Cartes/Ours-1.doc", "Cartes/Sub/",
             "Cartes/Sub/lien->" + outside, "Cartes/Lien-1.png->" + outside + "/fond.png", "Cartes/.DS_Store",
@@ -246,7 +228,7 @@ private slots:
 
     void nePlusAlerterSilencesTheRest()
     {
-        QVERIFY(makeGame(m_games.path(), "Silence", { "Cartes/A.doc", "Cartes/B.doc", "Cartes/Lion-B.png" }));
+        QVERIFY(makeGame(m_games, "Silence", { "Cartes/A.doc", "Cartes/B.doc", "Cartes/Lion-B.png" }));
         ScriptedPlatform seam;
         seam.boxAnswers << Button::Cancel << Button::Cancel;
         rebuild("Silence", true);
@@ -257,9 +239,9 @@ private slots:
 
     void cardsFolderStep()
     {
-        QVERIFY(makeGame(m_games.path(), "SansCartes", { "Copyright.txt" }));
-        QVERIFY(makeGame(m_games.path(), "CartesFichier", { "Cartes" }));
-        QVERIFY(makeGame(m_games.path(), "CartesGarde", { "Cartes" }));
+        QVERIFY(makeGame(m_games, "SansCartes", { "Copyright.txt" }));
+        QVERIFY(makeGame(m_games, "CartesFichier", { "Cartes" }));
+        QVERIFY(makeGame(m_games, "CartesGarde", { "Cartes" }));
         {
             // Missing: made without a word (beyond the count alert).
             ScriptedPlatform seam;
@@ -299,7 +281,7 @@ private slots:
 
     void waitingTextWhileAlerting()
     {
-        QVERIFY(makeGame(m_games.path(), "Attente", { "Cartes/" }));
+        QVERIFY(makeGame(m_games, "Attente", { "Cartes/" }));
         ScriptedPlatform seam;
         QString shown;
         seam.onMessageBox = [&](const Platform::MessageBoxRequest &) { shown = m_win->LabNbCartes()->text(); };
@@ -328,7 +310,7 @@ private slots:
         QFETCH(QString, game);
         QFETCH(QStringList, items);
         QFETCH(QString, label);
-        QVERIFY(makeGame(m_games.path(), game, items));
+        QVERIFY(makeGame(m_games, game, items));
         ScriptedPlatform seam;
         rebuild(game, false);
         QCOMPARE(m_win->LabScore()->text(), label);
@@ -359,7 +341,7 @@ private slots:
         QFETCH(int, selected);
         static bool made = false;
         if (!made)
-            made = makeGame(m_games.path(), "Choix", pairFiles(5));
+            made = makeGame(m_games, "Choix", pairFiles(5));
         ScriptedPlatform seam;
         m_win->PopupCartes()->setSelectedRowIndex(-1);
         Fncts::AinitProg = startUpDone;
@@ -373,7 +355,7 @@ private slots:
 
     void locations()
     {
-        QVERIFY(makeGame(m_games.path(), "a:b", { "Fond.png", "Cartes/Lion-1.png" }));
+        QVERIFY(makeGame(m_games, "a:b", { "Fond.png", "Cartes/Lion-1.png" }));
         m_win->NomJeuCour = "a/b";
         QCOMPARE(m_win->RetEltCarte(GameItem::GameFolder, {}, {}, true).path(), path("a:b", "").chopped(1));
         QCOMPARE(m_win->RetEltCarte(GameItem::GameFile, "Fond", ":.png", true).path(), path("a:b", "Fond.png"));

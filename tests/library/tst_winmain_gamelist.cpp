@@ -5,7 +5,7 @@
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
-#include "ScriptedPlatform.h"
+#include "Sandbox.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
 
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -77,8 +76,8 @@ class TestWinMainGameList : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedPlatform> p;
-    std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<Sandbox> box;
+    ScriptedPlatform *p = nullptr; // the sandbox's seam
     std::unique_ptr<WinMain> w;
     QString games;
 
@@ -111,11 +110,9 @@ class TestWinMainGameList : public QObject
 private slots:
     void init()
     {
-        Fncts::ResetModuleState();
-        App::ResetState();
-        p = std::make_unique<ScriptedPlatform>();
-        tmp = std::make_unique<QTemporaryDir>();
-        games = tmp->path() + QStringLiteral("/Jeux");
+        box = std::make_unique<Sandbox>();
+        p = &box->seam;
+        games = box->path(QStringLiteral("Jeux"));
         QVERIFY(TestSupport::makeFolder(games));
         w = std::make_unique<WinMain>();
         w->FaireTabExt();
@@ -124,10 +121,8 @@ private slots:
     void cleanup()
     {
         w.reset();
-        tmp.reset();
-        p.reset();
-        Fncts::ResetModuleState();
-        App::ResetState();
+        p = nullptr;
+        box.reset();
     }
 
     // ---- The rows of the game list.
@@ -581,7 +576,7 @@ private slots:
 
     void deleteNeverFollowsALinkOut()
     {
-        const QString outside = tmp->path() + QStringLiteral("/Outside");
+        const QString outside = box->path(QStringLiteral("Outside"));
         QVERIFY(TestSupport::writeFile(outside + QStringLiteral("/keep.png"), "x"));
         startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
         QVERIFY(TestSupport::makeLink(outside, games + QStringLiteral("/Beta/Cartes/Linked")));

@@ -6,7 +6,7 @@
 #include "controls/RadioGroup.h"
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
-#include "ScriptedPlatform.h"
+#include "Sandbox.h"
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Controls.h"
@@ -80,7 +80,7 @@ private slots:
     // Every caption and help tag of the window has a glyph for each character.
     void everyCharacterHasAGlyph()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         w.RunOpening();
         int texts = 0;
@@ -102,7 +102,7 @@ private slots:
 
     void grabsTheWholeWindow()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         w.RunOpening();
         w.show();

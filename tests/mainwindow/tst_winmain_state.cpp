@@ -2,7 +2,7 @@
 #include "controls/UrlConnection.h"
 #include "controls/WorkerThread.h"
 #include "mainwindow/WinMain.h"
-#include "ScriptedPlatform.h"
+#include "Sandbox.h"
 #include "util/Fncts_WindowBlocking.h"
 
 #include <QTest>
@@ -14,7 +14,7 @@ private slots:
     // Every property at creation, and the extension tables once the window opened.
     void startValuesAndExtensionTables()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         const QColor opaqueBlack(0, 0, 0, 255);
         struct Row
@@ -101,7 +101,7 @@ private slots:
 
     void oneInstance()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         QVERIFY(!WinMain::existingInstance());
         WinMain *first = WinMain::instance();
         QVERIFY(first);
@@ -119,7 +119,8 @@ private slots:
     // One element of the blocking label set until the set opens, then two.
     void blockingLabels()
     {
-        ScriptedPlatform p;
+        Sandbox box;
+        ScriptedPlatform &p = box.seam;
         WinMain w;
         QCOMPARE(w.LabBlockUICount(), 1);
         QCOMPARE(w.LabBlockUI(0)->text(), QStringLiteral("UI"));
@@ -161,7 +162,7 @@ private slots:
     // Right after creation nothing runs: no timer, no thread, no request.
     void nonVisualObjectsIdle()
     {
-        ScriptedPlatform p;
+        Sandbox box;
         WinMain w;
         struct TimerRow
         {

@@ -32,4 +32,33 @@ public:
     }
 };
 
+// The texts the card list rebuild shows, as the user reads them.
+namespace Shown {
+
+inline const QString Continue = QStringLiteral("\n Continuer les vérifications ?");
+inline const QString Unpaired = QStringLiteral("\nLes cartes doivent aller par paire.") + Continue;
+inline const QString Mismatch = QStringLiteral("\nDeux cartes formant une paire (ayant le même nom) doivent se terminer "
+                                               "par “-1” et “-2” ou “-A” et “-B” (voir le fichier “Lisez-moi !”).")
+    + Continue;
+inline const QString AliasPack = QStringLiteral("\nLes alias et les packages ne sont pas acceptés.") + Continue;
+inline const QString BadType = QStringLiteral("\nCe fichier n'est pas d'un format autorisé. Le programme n'accepte que "
+                                              "les fichiers images, textes et sons (voir le fichier “Lisez-moi !”).")
+    + Continue;
+inline const QString BadName = QStringLiteral("\nLes noms des fichiers cartes doivents se terminer par “-1”, “-2”, "
+                                              "“-A” ou “-B” (voir le fichier “Lisez-moi !”).")
+    + Continue;
+
+inline QString countAlert(int n)
+{
+    return QStringLiteral("Le dossier doit contenir 32 fichiers cartes, et non %1.").arg(n) + Continue;
+}
+
+inline QString deleteOffer(const QString &name)
+{
+    return QStringLiteral("Êtes-vous sûr de vouloir supprimer le fichier “%1” ?\n \nFichier (ou dossier) non conforme.")
+        .arg(name);
+}
+
+} // namespace Shown
+
 } // namespace CardListFixtures

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "platform/FolderItem.h"
+#include "platform/RemoveTree.h"
 #include "util/Fncts.h"
 
 #include <QDir>
@@ -19,6 +20,9 @@ Sandbox::~Sandbox()
 {
     App::ResetState();
     Fncts::ResetModuleState();
+    // QTemporaryDir can't remove names that are not UTF-8; this removal can, and
+    // never follows a link a test left behind.
+    RemoveTree(m_dir.path());
 }
 
 QString Sandbox::useGamesFolder(const QString &name)

@@ -2,14 +2,21 @@
 
 #include <QCoreApplication>
 
+namespace {
+ScriptedPlatform *g_innermost = nullptr;
+}
+
 ScriptedPlatform::ScriptedPlatform()
+    : m_outer(g_innermost)
 {
+    g_innermost = this;
     setPlatform(this);
 }
 
 ScriptedPlatform::~ScriptedPlatform()
 {
-    setPlatform(nullptr);
+    g_innermost = m_outer;
+    setPlatform(m_outer);
 }
 
 void ScriptedPlatform::record(Event e)

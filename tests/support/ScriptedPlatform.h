@@ -24,7 +24,8 @@ public:
         ColorRequest color;      // for "colorDialog"
     };
 
-    // Installs itself as the platform for its lifetime.
+    // Installs itself as the platform for its lifetime; one made inside another's
+    // lifetime (a test's own inside its Sandbox) gives the seam back when it ends.
     ScriptedPlatform();
     ~ScriptedPlatform() override;
 
@@ -78,4 +79,5 @@ private:
     void record(Event e);
     void record(const QString &kind, const QString &text = QString());
     qint64 m_ticks = 1000;
+    ScriptedPlatform *m_outer = nullptr;
 };

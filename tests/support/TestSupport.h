@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace TestSupport {
@@ -11,5 +12,11 @@ bool writeFile(const QString &path, const QByteArray &bytes = QByteArray());
 bool makeFolder(const QString &path);
 // Creates a symbolic link at linkPath pointing to target.
 bool makeLink(const QString &target, const QString &linkPath);
+
+// For names that are not UTF-8, the path given as the system's bytes: a file, a
+// folder (its parent must exist), and the names in a folder, sorted.
+bool writeRawFile(const QByteArray &path, const QByteArray &bytes = QByteArray());
+bool makeRawFolder(const QByteArray &path);
+QList<QByteArray> rawEntries(const QByteArray &folder);
 
 } // namespace TestSupport

@@ -151,6 +151,28 @@ private slots:
         QCOMPARE(p.eventsOf(QStringLiteral("messageBox")).at(0).box.icon, kind);
     }
 
+    // The plain notice: the beep comes first, then a sheet with "Ok" alone, whose
+    // safe answer is that one button.
+    void okAlertBeepsThenShowsOkAlone()
+    {
+        ScriptedPlatform p;
+        Trio t;
+        Fncts::OkAlert(QStringLiteral("Rien à faire."), 1, t.b.get());
+        QCOMPARE(p.events.size(), 2);
+        QCOMPARE(p.events.at(0).kind, QStringLiteral("beep"));
+        QCOMPARE(p.events.at(1).kind, QStringLiteral("messageBox"));
+        const Platform::MessageBoxRequest &r = p.events.at(1).box;
+        QCOMPARE(r.message, QStringLiteral("Rien à faire."));
+        QCOMPARE(r.explanation, QString());
+        QCOMPARE(r.actionCaption, QStringLiteral("Ok"));
+        QCOMPARE(r.cancelCaption, QString());
+        QCOMPARE(r.alternateCaption, QString());
+        QCOMPARE(r.icon, Platform::IconKind::Caution);
+        QCOMPARE(r.window, t.b.get());
+        QCOMPARE(r.safeAnswer, Button::Action);
+        QVERIFY(!Fncts::DrapDiagBox);
+    }
+
     void buttonsAndResults_data()
     {
         QTest::addColumn<QString>("cancel");

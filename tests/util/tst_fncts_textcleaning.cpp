@@ -59,6 +59,21 @@ private slots:
         QTest::newRow("extra removal ignores case") << "aAbB" << 0 << "a" << "" << false << false << "bB";
         QTest::newRow("no trim") << "  a  " << 0 << "" << " " << false << false << " a ";
         QTest::newRow("cut never splits a character") << QStringLiteral("ab\U0001F600c") << 3 << "" << "" << false << false << QStringLiteral("ab\U0001F600");
+        // Malformed UTF-16: a lone surrogate is no character and goes.
+        const QChar high(char16_t(0xD800));
+        const QChar low(char16_t(0xDC00));
+        QTest::newRow("lone high surrogate dropped, the next unit counted alone")
+            << QString("a" + QString(high) + "bcd") << 3 << "" << "" << false << false << "abc";
+        QTest::newRow("lone low surrogate dropped") << QString("a" + QString(low) + "b") << 0 << "" << "" << false << false << "ab";
+        QTest::newRow("reversed pair dropped") << QString("a" + QString(low) + QString(high) + "b") << 0 << "" << ""
+                                                << false << false << "ab";
+        QString malformed;
+        for (int i = 0; i < 40; ++i)
+            malformed += QString(high) + "xx";
+        QTest::newRow("malformed text cut to 60 characters") << malformed << 60 << "" << " ." << true << true
+                                                              << QString(60, QLatin1Char('x'));
+        QTest::newRow("spaces around a lone surrogate merge")
+            << QString("a " + QString(high) + " b") << 60 << "" << " ." << true << true << "a b";
     }
 
     void purgeTexteOptions()
@@ -78,6 +93,7 @@ private slots:
         QTest::addColumn<QByteArray>("cleaned");
         const QByteArray cafe = QStringLiteral("caf\u00e9").toUtf8();
         QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("valid text as it is") << cafe + QByteArray("\xf0\x9f\x98\x80 ok") << cafe + QByteArray("\xf0\x9f\x98\x80 ok");
         QTest::newRow("ASCII with 0xFF") << QByteArray("deux mots\xff et trois") << QByteArray("deux mots et trois");
         QTest::newRow("lone continuation byte") << QByteArray("\x80") << QByteArray();
         QTest::newRow("café, stray byte before") << QByteArray("\xfe") + cafe << cafe;

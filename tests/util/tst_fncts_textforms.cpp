@@ -190,6 +190,39 @@ private slots:
         QCOMPARE(filled, QStringLiteral("Un fichier \u201cLion-1.png\u201d existe d\u00e9j\u00e0 dans le jeu \u201cZoo\u201d, souhaitez-vous le remplacer ?"));
     }
 
+    void fillMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QList<int>>("alertedParts");
+        const QString copFd = QStringLiteral(" \u00bf% copyright, \u00bf% fond, \u00bf% dos, \u00bf% cartes - \u00bf% paires");
+        QTest::newRow("one mark") << QStringLiteral("Supprimer \u201c\u00bf%\u201d ?") << QStringList { "Zoo" }
+                                  << QStringLiteral("Supprimer \u201cZoo\u201d ?") << QList<int>();
+        QTest::newRow("five marks, in order") << copFd << QStringList { "1", "0", "1", "32", "16" }
+                                              << " 1 copyright, 0 fond, 1 dos, 32 cartes - 16 paires" << QList<int>();
+        QTest::newRow("a value holding a mark stays as it is")
+            << QStringLiteral("[\u00bf%]") << QStringList { QStringLiteral("\u00bf%") } << QStringLiteral("[\u00bf%]")
+            << QList<int>();
+        QTest::newRow("no value: the first part") << QStringLiteral("a\u00bf%b") << QStringList() << "a" << QList<int>();
+        QTest::newRow("more values than marks") << QStringLiteral("a\u00bf%b") << QStringList { "1", "2", "3" }
+                                                << "a1b23" << QList<int> { 3, 4 };
+    }
+
+    void fillMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, values);
+        QFETCH(QList<int>, alertedParts);
+        ScriptedPlatform scripted;
+        QTEST(Fncts::FillMarks(text, values), "filled");
+        QStringList alerts;
+        for (int n : alertedParts)
+            alerts << QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") + QString::number(n)
+                    + QStringLiteral("\n \n") + text;
+        QCOMPARE(scripted.alerts(), alerts);
+    }
+
     void menuLabEt_data()
     {
         QTest::addColumn<QString>("label");

@@ -1,0 +1,16 @@
+#include "mainwindow/WinMain_Dispatch.h"
+
+#include "util/Fncts_Dialogs.h"
+
+namespace WinMainDetail {
+
+void reportFailure(const char *handler, const QString &what)
+{
+    try {
+        Fncts::DeveloperAlert(Fncts::AlertForm::Split, QString::fromLatin1(handler) + u'\n' + what);
+    } catch (...) {
+        // Nothing more can be shown; the event still ends normally.
+    }
+}
+
+} // namespace WinMainDetail

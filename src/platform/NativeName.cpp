@@ -1,0 +1,92 @@
+#include "platform/NativeName.h"
+
+#include <QByteArrayView>
+
+namespace {
+
+constexpr char16_t EscapeBase = 0xDC00;
+
+// A lone surrogate U+DC80..U+DCFF stands for one byte 0x80..0xFF.
+bool isEscapedByte(QStringView s, qsizetype i)
+{
+    const char16_t c = s.at(i).unicode();
+    if (c < EscapeBase + 0x80 || c > EscapeBase + 0xFF)
+        return false;
+    return i == 0 || !s.at(i - 1).isHighSurrogate();
+}
+
+// Length of the well-formed UTF-8 sequence at p, or 0.
+qsizetype sequenceLength(const char *p, const char *end)
+{
+    const auto lead = uchar(*p);
+    const qsizetype length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0 || end - p < length)
+        return 0;
+    return QByteArrayView(p, length).isValidUtf8() ? length : 0;
+}
+
+} // namespace
+
+namespace NativeName {
+
+QString decode(const QByteArray &bytes)
+{
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    QString name;
+    name.reserve(bytes.size());
+    const char *p = bytes.constData();
+    const char *end = p + bytes.size();
+    while (p < end) {
+        const qsizetype length = sequenceLength(p, end);
+        if (length == 0) {
+            name.append(QChar(char16_t(EscapeBase + uchar(*p))));
+            ++p;
+        } else {
+            name.append(QString::fromUtf8(p, length));
+            p += length;
+        }
+    }
+    return name;
+}
+
+QByteArray encode(const QString &name)
+{
+    if (!holdsForeignBytes(name))
+        return name.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(name.size() * 3);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!isEscapedByte(name, i))
+            continue;
+        bytes.append(QStringView(name).mid(runStart, i - runStart).toUtf8());
+        bytes.append(char(name.at(i).unicode() - EscapeBase));
+        runStart = i + 1;
+    }
+    bytes.append(QStringView(name).mid(runStart).toUtf8());
+    return bytes;
+}
+
+bool holdsForeignBytes(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isEscapedByte(name, i))
+            return true;
+    }
+    return false;
+}
+
+QString readable(const QString &name)
+{
+    if (!holdsForeignBytes(name))
+        return name;
+    QString shown = name;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isEscapedByte(name, i))
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+} // namespace NativeName

@@ -1,0 +1,190 @@
+#include "platform/RemoveTree.h"
+
+#include "platform/FolderItem.h"
+#include "platform/NativeName.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::function<void(const QString &)> &hook()
+{
+    static std::function<void(const QString &)> h;
+    return h;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool matches(const struct stat &st, const FolderIdentity &id)
+{
+    return id.valid && S_ISDIR(st.st_mode) && quint64(st.st_dev) == id.device && quint64(st.st_ino) == id.inode;
+}
+
+class Walk
+{
+public:
+    Walk(const RemovalChecks &checks) : m_checks(checks) {}
+
+    RemovalResult result;
+
+    // Removes the entry name of the open folder dirFd, seen as st when it was looked up.
+    void removeEntry(int dirFd, const QByteArray &name, const struct stat &seen, const QString &path)
+    {
+        if (result.stopped)
+            return;
+        if (hook())
+            hook()(path);
+        if (!S_ISDIR(seen.st_mode)) {
+            // A folder put in its place fails here (EISDIR) and stays.
+            if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
+                result.notRemoved.append(path);
+            return;
+        }
+        if (m_checks.stop && m_checks.stop()) {
+            result.stopped = true;
+            return;
+        }
+        const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            // A link or a file put in its place (ELOOP, ENOTDIR) is left alone.
+            if (errno != ENOENT)
+                result.notRemoved.append(path);
+            return;
+        }
+        struct stat now;
+        const bool same = ::fstat(fd, &now) == 0 && sameFile(now, seen);
+        if (same)
+            removeContents(fd, path);
+        ::close(fd);
+        if (!same) {
+            // Another folder moved in meanwhile: not the one that was looked at.
+            result.notRemoved.append(path);
+            return;
+        }
+        if (result.stopped)
+            return;
+        if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            result.notRemoved.append(path);
+    }
+
+private:
+    struct Entry
+    {
+        QByteArray name;
+        struct stat st;
+    };
+
+    void removeContents(int fd, const QString &path)
+    {
+        QList<Entry> files;
+        QList<Entry> folders;
+        if (!readEntries(fd, files, folders)) {
+            result.notRemoved.append(path);
+            return;
+        }
+        for (const Entry &e : files)
+            removeEntry(fd, e.name, e.st, path + QLatin1Char('/') + NativeName::decode(e.name));
+        for (const Entry &e : folders)
+            removeEntry(fd, e.name, e.st, path + QLatin1Char('/') + NativeName::decode(e.name));
+    }
+
+    // The entries of the open folder, each looked at without following a link.
+    static bool readEntries(int fd, QList<Entry> &files, QList<Entry> &folders)
+    {
+        const int listFd = ::dup(fd);
+        if (listFd < 0)
+            return false;
+        DIR *dir = ::fdopendir(listFd);
+        if (!dir) {
+            ::close(listFd);
+            return false;
+        }
+        QList<QByteArray> names;
+        errno = 0;
+        while (const dirent *d = ::readdir(dir)) {
+            const QByteArray name(d->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        const bool read = errno == 0;
+        ::closedir(dir);
+        std::sort(names.begin(), names.end());
+        for (const QByteArray &name : names) {
+            Entry e { name, {} };
+            if (::fstatat(fd, name.constData(), &e.st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // gone meanwhile
+            (S_ISDIR(e.st.st_mode) ? folders : files).append(e);
+        }
+        return read;
+    }
+
+    const RemovalChecks &m_checks;
+};
+
+} // namespace
+
+FolderIdentity FolderIdentity::of(const QString &path)
+{
+    FolderIdentity id;
+    struct stat st;
+    if (path.isEmpty() || ::lstat(NativeName::encode(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return id;
+    id.device = quint64(st.st_dev);
+    id.inode = quint64(st.st_ino);
+    id.valid = true;
+    return id;
+}
+
+RemovalResult RemoveTree(const QString &path, const RemovalChecks &checks)
+{
+    Walk walk(checks);
+    const FolderItem item(path);
+    const FolderItem holder = item.parent();
+    if (holder.isNull()) {
+        walk.result.notRemoved.append(path); // nil, or the root
+        return walk.result;
+    }
+    if (checks.stop && checks.stop()) {
+        walk.result.stopped = true;
+        return walk.result;
+    }
+    // The holder's own path may go through links (a games folder given as a link).
+    const int dirFd = ::open(NativeName::encode(holder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        if (errno != ENOENT)
+            walk.result.notRemoved.append(item.path());
+        return walk.result;
+    }
+    const QByteArray name = NativeName::encode(item.name());
+    struct stat holderNow;
+    struct stat seen;
+    if (checks.parent && (::fstat(dirFd, &holderNow) != 0 || !matches(holderNow, *checks.parent))) {
+        walk.result.notRemoved.append(item.path()); // not the folder the caller saw
+    } else if (::fstatat(dirFd, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            walk.result.notRemoved.append(item.path());
+    } else if (checks.item && !matches(seen, *checks.item)) {
+        walk.result.notRemoved.append(item.path());
+    } else {
+        walk.removeEntry(dirFd, name, seen, item.path());
+    }
+    ::close(dirFd);
+    return walk.result;
+}
+
+void SetRemoveTreeHook(std::function<void(const QString &path)> h)
+{
+    hook() = std::move(h);
+}

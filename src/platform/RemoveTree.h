@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Which real folder stands at a path: its device and inode. Tells the folder a
+// scan read from whatever may have been put in its place since.
+struct FolderIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool valid = false; // false when nothing, a file or a link stands there
+
+    // The folder at path now, the last name not followed.
+    static FolderIdentity of(const QString &path);
+
+    bool operator==(const FolderIdentity &o) const
+    {
+        return valid && o.valid && device == o.device && inode == o.inode;
+    }
+};
+
+struct RemovalChecks
+{
+    // When set, the folder that holds the item must still be this one.
+    std::optional<FolderIdentity> parent;
+    // When set, the item must still be this folder.
+    std::optional<FolderIdentity> item;
+    // Asked on entering each folder; true stops the removal where it is.
+    std::function<bool()> stop;
+};
+
+struct RemovalResult
+{
+    // Paths of what could not be removed, an entry that changed kind while it was
+    // being removed (skipped, never followed), and every folder left holding them.
+    QStringList notRemoved;
+    bool stopped = false;
+
+    bool complete() const { return notRemoved.isEmpty() && !stopped; }
+};
+
+// Removes the file, link or folder tree at path, as "rm -r" does: each folder is
+// opened without following a link and read through its open handle, so swapping
+// a folder for a link midway can never lead the removal out of the tree. A link
+// is removed as a link. A folder's files go first, then its sub-folders depth
+// first, the folder last. Nothing at path is no failure: complete() is true.
+RemovalResult RemoveTree(const QString &path, const RemovalChecks &checks = {});
+
+// Tests only: called with each entry's path after the walk has looked at it and
+// before it is removed or opened, so a test can change it at that very moment.
+void SetRemoveTreeHook(std::function<void(const QString &path)> hook);

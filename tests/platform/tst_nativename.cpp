@@ -1,0 +1,110 @@
+// File names that are not UTF-8 (an archive made on another system): carried in
+// a QString without loss, listed, looked at and shown with replacement characters.
+#include "OutsideMarker.h"
+#include "Sandbox.h"
+#include "TestSupport.h"
+
+#include "platform/FolderItem.h"
+#include "platform/NativeName.h"
+#include "util/Fncts_Paths.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+class TestNativeName : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Sandbox> box;
+    std::unique_ptr<OutsideMarker> marker;
+
+private slots:
+    void init()
+    {
+        box = std::make_unique<Sandbox>();
+        marker = std::make_unique<OutsideMarker>(box->path("marker"));
+    }
+
+    void cleanup()
+    {
+        QVERIFY(marker->unchanged());
+        marker.reset();
+        box.reset();
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("ASCII") << QByteArray("Lion-1.png") << QStringLiteral("Lion-1.png") << false;
+        QTest::newRow("accented UTF-8") << QByteArray("Z\xC3\xA8" "bre") << QStringLiteral("Zèbre") << false;
+        QTest::newRow("4-byte character") << QByteArray("a\xF0\x9F\x98\x80") << QStringLiteral("a😀") << false;
+        QTest::newRow("0xFF 0xFE") << QByteArray("Lion\xFF\xFE-1.png") << QStringLiteral("Lion\uFFFD\uFFFD-1.png")
+                                   << true;
+        QTest::newRow("Latin-1 accent") << QByteArray("Z\xE8" "bre") << QStringLiteral("Z\uFFFDbre") << true;
+        QTest::newRow("cut sequence at the end") << QByteArray("ab\xE2\x82") << QStringLiteral("ab\uFFFD\uFFFD") << true;
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD") << true;
+        QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF" "b") << QStringLiteral("a\uFFFD\uFFFDb") << true;
+        QTest::newRow("stray after a 4-byte character")
+            << QByteArray("\xF0\x9F\x82\x80\x80") << QStringLiteral("\U0001F080\uFFFD") << true;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QFETCH(bool, foreign);
+        const QString name = NativeName::decode(bytes);
+        QCOMPARE(NativeName::encode(name), bytes);
+        QCOMPARE(NativeName::holdsForeignBytes(name), foreign);
+        QCOMPARE(NativeName::readable(name), shown);
+        QCOMPARE(Fncts::Naff(name, true, true), shown);
+    }
+
+    // Every byte string of up to two bytes comes back whole.
+    void everyShortByteStringRoundTrips()
+    {
+        for (int a = 0; a < 256; ++a) {
+            for (int b = 1; b < 256; ++b) {
+                const QByteArray bytes { char(a ? a : 'x'), char(b) };
+                QCOMPARE(NativeName::encode(NativeName::decode(bytes)), bytes);
+            }
+        }
+    }
+
+    // Such a name is listed, looked at and reached again through FolderItem.
+    void folderItemReachesAForeignName()
+    {
+        const QString cards = box->path("Jeu/Cartes");
+        QVERIFY(TestSupport::makeFolder(cards));
+        const QByteArray native = QFile::encodeName(cards);
+        QVERIFY(TestSupport::writeRawFile(native + "/Lion\xFF\xFE-1.png", "card"));
+        QVERIFY(TestSupport::makeRawFolder(native + "/Dos\xE9"));
+        QVERIFY(TestSupport::writeFile(cards + QStringLiteral("/Ours-1.png")));
+
+        const QList<FolderItem> children = FolderItem(cards).children();
+        QCOMPARE(children.size(), 3);
+        QStringList shown;
+        for (const FolderItem &child : children) {
+            QVERIFY(child.exists());
+            shown << NativeName::readable(child.name());
+        }
+        QCOMPARE(shown, QStringList({ QStringLiteral("Dos\uFFFD"), QStringLiteral("Lion\uFFFD\uFFFD-1.png"),
+                                      QStringLiteral("Ours-1.png") }));
+        QVERIFY(children.at(0).isFolder());
+        QVERIFY(children.at(1).exists() && !children.at(1).isFolder());
+        QCOMPARE(NativeName::encode(children.at(1).name()), QByteArray("Lion\xFF\xFE-1.png"));
+
+        const FolderItem again = FolderItem(cards).child(children.at(1).name());
+        QCOMPARE(again, children.at(1));
+        QVERIFY(again.exists() && !again.isFolder());
+        // The name shown is another name: it does not reach the file.
+        QVERIFY(!FolderItem(cards).child(shown.at(1)).exists());
+    }
+};
+
+QTEST_MAIN(TestNativeName)
+#include "tst_nativename.moc"

@@ -1,0 +1,134 @@
+// The house's layout, read from the source tree: the core folders never include
+// the window (mainwindow/) or the shell (app/), a dialog class of a core folder
+// excepted, and no program source includes the scripted double of the tests.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList CoreFolders { "util",  "texts",       "library",  "cards",   "textcards",
+                                "imaging", "gamefolders", "platform", "controls" };
+const QStringList WindowFolders { "mainwindow", "app" };
+
+// A file of a core folder that holds a dialog class may include the window.
+bool isDialogClassFile(const QString &fileName)
+{
+    const QString base = QFileInfo(fileName).completeBaseName();
+    return base.startsWith(QLatin1String("Win")) || base.endsWith(QLatin1String("Dialog"));
+}
+
+// The folder under src/ that an include of file leads to: a path from "." or
+// ".." starts beside the file; another is looked for beside the file first, then
+// under src/ (the include folder).
+QString targetFolder(const QDir &src, const QString &file, const QString &included)
+{
+    QString target = QDir::cleanPath(QFileInfo(file).absolutePath() + QLatin1Char('/') + included);
+    if (!included.startsWith(QLatin1Char('.')) && !QFileInfo::exists(target))
+        target = QDir::cleanPath(src.absoluteFilePath(included));
+    const QString relative = src.relativeFilePath(target);
+    return relative.startsWith(QLatin1String("..")) ? QString() : relative.section(QLatin1Char('/'), 0, 0);
+}
+
+// Every include that breaks the layout, as "file:line: include".
+QStringList layoutFaults(const QString &srcPath)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*[\"<]([^\">]+)[\">]"));
+    const QDir src(srcPath);
+    QStringList faults;
+    QDirIterator it(srcPath, { "*.h", "*.cpp", "*.inc" }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = src.relativeFilePath(file);
+        const QString folder = relative.section(QLatin1Char('/'), 0, 0);
+        const bool core = CoreFolders.contains(folder) && !isDialogClassFile(file);
+        if (QFileInfo(file).completeBaseName() == QLatin1String("ScriptedPlatform"))
+            faults << relative + QStringLiteral(": the scripted double lives with the tests");
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            faults << relative + QStringLiteral(": unreadable");
+            continue;
+        }
+        int line = 0;
+        while (!f.atEnd()) {
+            const QString text = QString::fromUtf8(f.readLine());
+            ++line;
+            const QRegularExpressionMatch m = include.match(text);
+            if (!m.hasMatch())
+                continue;
+            const QString included = m.captured(1);
+            const QString where = relative + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ") + included;
+            if (QFileInfo(included).completeBaseName() == QLatin1String("ScriptedPlatform"))
+                faults << where;
+            else if (core && WindowFolders.contains(targetFolder(src, file, included)))
+                faults << where;
+        }
+    }
+    faults.sort();
+    return faults;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestLayering : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The check itself, on a small tree: what it must find and what it must let by.
+    void findsWhatBreaksTheLayout_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("fault");
+        const auto row = [](const char *tag, const char *file, const char *content, bool fault) {
+            QTest::newRow(tag) << QString::fromLatin1(file) << QByteArray(content) << fault;
+        };
+        row("core includes the window", "library/Scan.cpp", "#include \"mainwindow/WinMain.h\"\n", true);
+        row("core includes the shell", "platform/Seam.h", "#include \"app/App.h\"\n", true);
+        row("core, spaced directive", "controls/List.cpp", "  #  include <app/App.h>\n", true);
+        row("core, through ..", "util/Tool.cpp", "#include \"../mainwindow/WinMain.h\"\n", true);
+        row("core includes core", "textcards/Card.cpp", "#include \"util/Round.h\"\n", false);
+        row("core includes a file beside it", "util/Tool.cpp", "#include \"Near.h\"\n", false);
+        row("dialog class, Win...", "library/WinNomJeu.cpp", "#include \"mainwindow/WinMain.h\"\n", false);
+        row("dialog class, ...Dialog", "library/GameNameDialog.h", "#include \"app/App.h\"\n", false);
+        row("window includes the shell", "mainwindow/WinMain_GameList.cpp", "#include \"app/App.h\"\n", false);
+        row("shell includes the window", "app/App.cpp", "#include \"mainwindow/WinMain.h\"\n", false);
+        row("a commented include", "library/Old.cpp", "// #include \"app/App.h\"\n", false);
+        row("program includes the double", "mainwindow/WinMain.cpp", "#include \"ScriptedPlatform.h\"\n", true);
+        row("the double in the program", "platform/ScriptedPlatform.h", "#pragma once\n", true);
+    }
+
+    void findsWhatBreaksTheLayout()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, fault);
+        QTemporaryDir tree;
+        QVERIFY(writeFile(tree.filePath("src/util/Near.h"), "#pragma once\n"));
+        QVERIFY(writeFile(tree.filePath("src/") + file, content));
+        QCOMPARE(layoutFaults(tree.filePath("src")).size(), fault ? 1 : 0);
+    }
+
+    void sourceTreeKeepsTheLayout()
+    {
+        const QString src = QStringLiteral(VAMBROLITH_SOURCE_DIR "/src");
+        QVERIFY2(QFileInfo(src + "/mainwindow/WinMain.h").isFile(), qPrintable(src));
+        const QStringList faults = layoutFaults(src);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayering)
+#include "tst_layering.moc"
