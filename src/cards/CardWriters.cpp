@@ -71,6 +71,7 @@ QString reasonOf(int error)
         return QStringLiteral("l'écriture n'est pas permise dans ce dossier");
     case ENOENT:
     case ENOTDIR:
+    case ESTALE:
         return QStringLiteral("son dossier n'existe plus");
     case EISDIR:
         return QStringLiteral("un dossier porte ce nom");
@@ -154,10 +155,10 @@ QByteArray EncodeTxt(const QString &text)
     return CardFileText(text).toUtf8();
 }
 
-Written WriteBytes(const QString &path, const QByteArray &bytes)
+Written WriteBytes(const QString &path, const QByteArray &bytes, const std::optional<FolderIdentity> &folder)
 {
     Written w;
-    w.write = SafeFileWriter::writeFile(path, bytes);
+    w.write = SafeFileWriter::writeFile(path, bytes, folder);
     if (!w.write.ok)
         w.failure = Written::Failure::Write;
     return w;

@@ -60,8 +60,10 @@ struct Written
 std::optional<QByteArray> EncodeImg(const QImage &picture, const ImageSaveFormat &format);
 // A text card file's bytes, as SauvTxt writes them.
 QByteArray EncodeTxt(const QString &text);
-// Writes the bytes as the file at path through SafeFileWriter.
-Written WriteBytes(const QString &path, const QByteArray &bytes);
+// Writes the bytes as the file at path through SafeFileWriter; with folder, the
+// folder that holds path must still be that one.
+Written WriteBytes(const QString &path, const QByteArray &bytes,
+                   const std::optional<FolderIdentity> &folder = std::nullopt);
 // The report of a picture the encoder refused.
 Written EncoderFailure(const QByteArray &format);
 

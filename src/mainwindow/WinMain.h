@@ -458,7 +458,7 @@ private:
     QString WriteCardFile(const FolderItem &folder, const QString &name, const QString &suffix,
                           const QString &extension, const QByteArray &bytes, qint16 failureBeeps);
     // Removes the entries a written card replaces; False after telling the user.
-    bool RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries);
+    bool RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, const FolderIdentity &folder);
     // Asks, then removes the file of an emptied card: "." when it is gone, "" when kept.
     QString RemoveEmptiedCard(const FolderItem &previous);
 

@@ -35,23 +35,6 @@ using SafeFileWriter::EntryIdentity;
 
 namespace {
 
-// The text with values at its "¿%" marks, in order.
-QString withValues(const QString &text, const QStringList &values)
-{
-    QString result = Fncts::FracTexte(text, 1);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        result += values.at(i) + Fncts::FracTexte(text, qint16(i + 2));
-    return result;
-}
-
-// A notice with the one button "Ok", after the beeps.
-void okNotice(const QString &message, qint16 icon, QWidget *window, qint16 beeps = 1)
-{
-    Fncts::BeepNbT(beeps);
-    Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), icon, window, true,
-                       Fncts::SafeAnswer::Action);
-}
-
 // A yes-or-keep question after one beep; only the action button consents.
 bool consents(const QString &message, const QString &yes, const QString &no, QWidget *window)
 {
@@ -116,7 +99,7 @@ void WinMain::ActSauvF()
     if (pairRow) {
         folder = RetEltCarte(GameItem::CardsFolder, QString(), QString(), true);
         if (folder.isNull()) {
-            okNotice(Localisation::Txt_DossCartesExistePas(), 1, this);
+            Fncts::OkAlert(Localisation::Txt_DossCartesExistePas(), 1, this);
             return;
         }
     }
@@ -230,7 +213,7 @@ QString WinMain::SauvImg(const QImage &picture, const FolderItem &folder, const 
     // Encoded before anything is asked: a picture that can't be encoded touches nothing.
     const std::optional<QByteArray> bytes = CardWriter::EncodeImg(picture, format);
     if (!bytes) {
-        okNotice(CardWriteFailureText(CardWriter::EncoderFailure(format.format), shown(name + suffix + format.extension)),
+        Fncts::OkAlert(CardWriteFailureText(CardWriter::EncoderFailure(format.format), shown(name + suffix + format.extension)),
                  1, this);
         return QString();
     }
@@ -270,7 +253,8 @@ QString WinMain::WriteCardFile(const FolderItem &folder, const QString &name, co
 {
     const QString fileName = name + suffix + extension;
     const auto fail = [&](const CardWriter::Written &written) {
-        okNotice(CardWriteFailureText(written, shown(fileName)), 1, this, failureBeeps);
+        Fncts::BeepNbT(qint16(failureBeeps - 1)); // the notice beeps once more
+        Fncts::OkAlert(CardWriteFailureText(written, shown(fileName)), 1, this);
         return QString();
     };
     if (folder.isNull())
@@ -278,14 +262,20 @@ QString WinMain::WriteCardFile(const FolderItem &folder, const QString &name, co
     if (!plainFileName(fileName))
         return fail(writeFailure(EINVAL));
 
+    // The folder as it is before any question: the write and the removals go there or nowhere.
+    const FolderIdentity holder = FolderIdentity::of(folder.path());
+    if (!holder.valid)
+        return fail(writeFailure(ENOENT));
+
     const std::optional<QList<CardSaving::ReplacedEntry>> replaced = VrifExistEffElt(folder, name, suffix);
     if (!replaced)
         return QString();
     // The exact name: an entry met under another letter case is removed afterwards.
-    const CardWriter::Written written = CardWriter::WriteBytes(folder.path() + QLatin1Char('/') + fileName, bytes);
+    const CardWriter::Written written =
+        CardWriter::WriteBytes(folder.path() + QLatin1Char('/') + fileName, bytes, holder);
     if (!written.ok())
         return fail(written);
-    if (!RemoveReplaced(*replaced))
+    if (!RemoveReplaced(*replaced, holder))
         return QString();
     return extension;
 }
@@ -303,12 +293,12 @@ std::optional<QList<CardSaving::ReplacedEntry>> WinMain::VrifExistEffElt(const F
         if (std::any_of(entries.cbegin(), entries.cend(),
                         [&](const CardSaving::ReplacedEntry &e) { return e.identity.sameAs(identity); }))
             continue;
-        if (!consents(withValues(Localisation::Txt_FichExistRempl(), { shown(item.name()), NomJeuCour }),
+        if (!consents(Fncts::FillMarks(Localisation::Txt_FichExistRempl(), { shown(item.name()), NomJeuCour }),
                       Localisation::Btn_Remplacer(), Localisation::Btn_NePasRempl(), this))
             return std::nullopt;
         // A folder is never replaced, nor emptied to be.
         if (identity.kind == EntryIdentity::Kind::Folder) {
-            okNotice(Localisation::Txt_Rempl_Imposs(), 1, this);
+            Fncts::OkAlert(Localisation::Txt_Rempl_Imposs(), 1, this);
             return std::nullopt;
         }
         entries.append({ item.path(), identity });
@@ -316,27 +306,28 @@ std::optional<QList<CardSaving::ReplacedEntry>> WinMain::VrifExistEffElt(const F
     return entries;
 }
 
-bool WinMain::RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries)
+bool WinMain::RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, const FolderIdentity &folder)
 {
     bool allGone = true;
     for (const CardSaving::ReplacedEntry &e : entries) {
         // The new file may stand where one of them stood: it is another entry, left alone.
-        if (SafeFileWriter::removeEntry(e.path, e.identity) == SafeFileWriter::Removal::Failed)
+        if (SafeFileWriter::removeEntry(e.path, e.identity, folder) == SafeFileWriter::Removal::Failed)
             allGone = false;
     }
     if (!allGone)
-        okNotice(Localisation::Txt_Rempl_Imposs(), 1, this);
+        Fncts::OkAlert(Localisation::Txt_Rempl_Imposs(), 1, this);
     return allGone;
 }
 
 QString WinMain::RemoveEmptiedCard(const FolderItem &previous)
 {
     const EntryIdentity identity = EntryIdentity::of(previous.path());
-    if (!consents(withValues(Localisation::Txt_SurEffFich(), { shown(previous.name()) }), Localisation::Btn_Supp(),
+    const FolderIdentity holder = FolderIdentity::of(previous.parent().path());
+    if (!consents(Fncts::FillMarks(Localisation::Txt_SurEffFich(), { shown(previous.name()) }), Localisation::Btn_Supp(),
                   Localisation::Btn_NePasSupp(), this))
         return QString();
-    if (SafeFileWriter::removeEntry(previous.path(), identity) == SafeFileWriter::Removal::Failed) {
-        okNotice(Localisation::Txt_Supress_Imposs(), 1, this);
+    if (SafeFileWriter::removeEntry(previous.path(), identity, holder) == SafeFileWriter::Removal::Failed) {
+        Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, this);
         return QString();
     }
     return QStringLiteral(".");
@@ -358,9 +349,10 @@ void WinMain::VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder,
     if (!CardSaving::OffersOldFile(oldFile.name(), name, ownSuffix, otherSuffix, ownExt, otherExt))
         return;
     const EntryIdentity identity = EntryIdentity::of(oldFile.path());
-    if (!consents(withValues(Localisation::Txt_FichAncNomEff(), { shown(oldFile.name()), NomJeuCour }),
+    const FolderIdentity holder = FolderIdentity::of(folder.path());
+    if (!consents(Fncts::FillMarks(Localisation::Txt_FichAncNomEff(), { shown(oldFile.name()), NomJeuCour }),
                   Localisation::Btn_Supp(), Localisation::Btn_NePasSupp(), this))
         return;
-    if (SafeFileWriter::removeEntry(oldFile.path(), identity) == SafeFileWriter::Removal::Failed)
-        okNotice(Localisation::Txt_Supress_Imposs(), 1, this);
+    if (SafeFileWriter::removeEntry(oldFile.path(), identity, holder) == SafeFileWriter::Removal::Failed)
+        Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, this);
 }

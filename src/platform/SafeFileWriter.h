@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/RemoveTree.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Writing a file so that the one it replaces is never lost, and removing exactly
 // the entry that was looked at, never what has taken its place since.
@@ -45,16 +48,20 @@ struct Outcome
 // only, and a link is never followed, so the write can't land elsewhere. A file
 // that is replaced keeps its permissions; a new one gets the usual ones. On a
 // failure at any step what stood at path is untouched and the temporary file is
-// gone; a folder at path is never replaced (the rename fails).
-Outcome writeFile(const QString &path, const QByteArray &bytes);
+// gone; a folder at path is never replaced (the rename fails). With folder, the
+// folder that holds path must still be that one (ESTALE otherwise).
+Outcome writeFile(const QString &path, const QByteArray &bytes,
+                  const std::optional<FolderIdentity> &folder = std::nullopt);
 
 enum class Removal { Removed, Gone, Failed };
 
 // Removes the entry at path only while it is still expected (same device and
-// inode): a file or a link (never what it leads to). Gone when nothing or another
-// entry stands there now: nothing is removed. Failed for a folder (never removed)
-// or when the system refuses; error then holds the errno.
-Removal removeEntry(const QString &path, const EntryIdentity &expected, int *error = nullptr);
+// inode), in the folder given when one is: a file or a link (never what it leads
+// to). Gone when nothing or another entry stands there now: nothing is removed.
+// Failed for a folder (never removed, nor emptied), for a holding folder that is
+// no longer the one given, or when the system refuses; error then holds the errno.
+Removal removeEntry(const QString &path, const EntryIdentity &expected,
+                    const std::optional<FolderIdentity> &folder = std::nullopt, int *error = nullptr);
 
 // Tests: called before each step with that step; a result other than 0 makes the
 // step fail with that errno. An empty function ends the injection.

@@ -7,6 +7,7 @@
 #include "CardFileFixtures.h"
 #include "CardSlotsEditor.h"
 #include "TestSupport.h"
+#include "OutsideMarker.h"
 #include "WriteFaults.h"
 
 #include "app/App.h"
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.txt"), "texte\n"));
         QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.wav"), wav(10)));
         chooseType(s.w.PopMenuTypFichC1(), "Jpeg");
-        const auto before = WriteFaults::snapshot(s.game);
+        const auto before = OutsideMarker::snapshot(s.game);
         for (int a : answers)
             s.seam().boxAnswers.enqueue(Button(a));
 
@@ -326,7 +327,7 @@ private slots:
             QCOMPARE(left, (QStringList { "Lune-1.jpg", "Lune-2.png" }));
             QCOMPARE(s.flags(), "FF");
         } else {
-            QCOMPARE(WriteFaults::snapshot(s.game), before);
+            QCOMPARE(OutsideMarker::snapshot(s.game), before);
             QCOMPARE(s.flags(), "TF");
             QCOMPARE(s.sounds(), 0);
         }
@@ -366,7 +367,7 @@ private slots:
         QCOMPARE(s.w.C1Nom + s.w.C1Ext, "Lune-1.gif");
         QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.txt"), "texte\n"));
         chooseType(s.w.PopMenuTypFichC1(), "Png");
-        const auto before = WriteFaults::snapshot(s.game);
+        const auto before = OutsideMarker::snapshot(s.game);
         s.answer({ Button::Action, fault == "second" ? Button::Cancel : Button::Action });
         if (fault == "first") {
             s.seam().boxAnswers.clear();
@@ -398,7 +399,7 @@ private slots:
 
         QCOMPARE(s.seam().messages(), messages);
         QCOMPARE(s.seam().count("beep"), beeps);
-        auto after = WriteFaults::snapshot(s.game);
+        auto after = OutsideMarker::snapshot(s.game);
         if (fault == "remove") {
             // The new card is in place; the files it was to replace are all still there.
             QCOMPARE(pictureOf(s.at("Cartes/Lune-1.png")), "PNG 100x142 72");
@@ -475,12 +476,12 @@ private slots:
         chooseType(s.w.PopMenuTypFichC2(), "Gif");
         s.answer({ Button::Action, Button::Action });
         SafeFileWriter::SetFaultHook([](Step st) { return st == Step::Rename ? EROFS : 0; });
-        const auto before = WriteFaults::snapshot(s.game);
+        const auto before = OutsideMarker::snapshot(s.game);
         s.w.PopupCartes()->setItemText(4, "Marque");
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(),
                  (QStringList { replaceQ("Lune-1.png"), failed("Lune-1.bmp", "le disque est en lecture seule") }));
-        QCOMPARE(WriteFaults::snapshot(s.game), before);
+        QCOMPARE(OutsideMarker::snapshot(s.game), before);
         QCOMPARE(s.flags(), "TT");
         QCOMPARE(s.sounds(), 0);
         QCOMPARE(s.w.PopupCartes()->rowTextAt(4), "Marque");
@@ -492,41 +493,39 @@ private slots:
         Saving s(lunePair(), 3);
         QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.gif/garde.txt"), "garde"));
         chooseType(s.w.PopMenuTypFichC1(), "Gif");
-        const auto before = WriteFaults::snapshot(s.game);
+        const auto before = OutsideMarker::snapshot(s.game);
         s.answer({ Button::Action, Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), (QStringList { replaceQ("Lune-1.png"), replaceQ("Lune-1.gif"), ReplaceImpossible }));
-        QCOMPARE(WriteFaults::snapshot(s.game), before);
+        QCOMPARE(OutsideMarker::snapshot(s.game), before);
         QCOMPARE(s.flags(), "TF");
     }
 
     // A link at the card's name is replaced, never written through, whether it
-    // leads to a file or nowhere.
+    // leads to a file, to a folder or nowhere; what it led to is untouched.
     void linkAtTheCardsName_data()
     {
-        QTest::addColumn<bool>("dangling");
-        QTest::newRow("link to a file outside") << false;
-        QTest::newRow("link leading nowhere") << true;
+        QTest::addColumn<QString>("target");
+        QTest::newRow("link to a file outside") << "keep.txt";
+        QTest::newRow("link to a folder outside") << "Fond.png";
+        QTest::newRow("link leading nowhere") << "absent.gif";
     }
 
     void linkAtTheCardsName()
     {
-        QFETCH(bool, dangling);
+        QFETCH(QString, target);
         Saving s(lunePair(), 3);
-        const QString outside = s.path("dehors.gif");
-        if (!dangling)
-            QVERIFY(TestSupport::writeFile(outside, "dehors"));
-        QVERIFY(TestSupport::makeLink(outside, s.at("Cartes/Lune-1.gif")));
+        const OutsideMarker marker(s.path("marker"));
+        QVERIFY(TestSupport::makeLink(marker.path(target), s.at("Cartes/Lune-1.gif")));
         chooseType(s.w.PopMenuTypFichC1(), "Gif");
         s.answer({ Button::Action, Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), (QStringList { replaceQ("Lune-1.png"), replaceQ("Lune-1.gif") }));
         QVERIFY(!QFileInfo(s.at("Cartes/Lune-1.gif")).isSymLink());
         QCOMPARE(pictureOf(s.at("Cartes/Lune-1.gif")), "GIF 100x142");
-        QCOMPARE(QFileInfo::exists(outside), !dangling);
-        if (!dangling)
-            QCOMPARE(bytesOf(outside), QByteArray("dehors"));
+        QVERIFY(marker.unchanged());
         QVERIFY(!QFileInfo::exists(s.at("Cartes/Lune-1.png")));
+        QCOMPARE(s.flags(), "FF");
     }
 
     // ---- Names.

@@ -2,6 +2,7 @@
 // temporary file; links at the target are replaced, never followed; every failing
 // step leaves the folder as it was. And the removal of exactly the entry looked at.
 #include "TestSupport.h"
+#include "OutsideMarker.h"
 #include "WriteFaults.h"
 
 #include "platform/SafeFileWriter.h"
@@ -18,7 +19,6 @@
 using namespace SafeFileWriter;
 using TestSupport::makeFolder;
 using TestSupport::makeLink;
-using WriteFaults::snapshot;
 
 namespace {
 
@@ -145,7 +145,7 @@ private slots:
         } else if (fault == "long name") {
             target = path(QString(300, QLatin1Char('x')) + ".png");
         }
-        const auto before = snapshot(dir->path());
+        const auto before = OutsideMarker::snapshot(dir->path());
 
         Outcome o;
         if (fault == "size limit") {
@@ -159,7 +159,31 @@ private slots:
         QVERIFY(!o.ok);
         QCOMPARE(int(o.step), step);
         QCOMPARE(o.error, error);
-        QCOMPARE(snapshot(dir->path()), before);
+        QCOMPARE(OutsideMarker::snapshot(dir->path()), before);
+    }
+
+    // The folder looked at before the questions was swapped for another since:
+    // nothing is written into the newcomer, nothing removed from it.
+    void folderSwappedMeanwhile()
+    {
+        QVERIFY(put(path("Cartes/Lune-1.png"), "old card"));
+        const FolderIdentity seen = FolderIdentity::of(path("Cartes"));
+        const EntryIdentity card = EntryIdentity::of(path("Cartes/Lune-1.png"));
+        QVERIFY(QDir(dir->path()).rename("Cartes", "Ailleurs"));
+        QVERIFY(put(path("Cartes/Lune-1.png"), "other card"));
+        const auto before = OutsideMarker::snapshot(dir->path());
+
+        const Outcome o = writeFile(path("Cartes/Lune-2.png"), "new card", seen);
+        QVERIFY(!o.ok);
+        QCOMPARE(o.error, ESTALE);
+        int error = 0;
+        QCOMPARE(removeEntry(path("Cartes/Lune-1.png"), card, seen, &error), Removal::Failed);
+        QCOMPARE(error, ESTALE);
+        QCOMPARE(OutsideMarker::snapshot(dir->path()), before);
+
+        // Where the folder went, the write and the removal still reach it.
+        QVERIFY(writeFile(path("Ailleurs/Lune-2.png"), "new card", seen).ok);
+        QCOMPARE(removeEntry(path("Ailleurs/Lune-1.png"), card, seen), Removal::Removed);
     }
 
     // Only the very entry looked at goes: a file or a link (not what it leads to);
@@ -207,7 +231,7 @@ private slots:
             SetFaultHook([](Step s) { return s == Step::Remove ? EPERM : 0; });
 
         int error = 0;
-        QCOMPARE(int(removeEntry(p, seen, &error)), result);
+        QCOMPARE(int(removeEntry(p, seen, std::nullopt, &error)), result);
         QCOMPARE(EntryIdentity::of(p).exists(), stillThere);
         QCOMPARE(bytesOf(linked), QByteArray("linked"));
         if (entry == "folder")
