@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 // A background with gradients and detail, so that no format packs it trivially.
@@ -77,39 +80,51 @@ int main(int argc, char **argv)
     for (const char *type : { "Png", "Jpeg", "Gif" }) {
         const ImageSaveFormat format = ImageSaveFormatFor(QString::fromLatin1(type));
         const bool gif = format.format == "GIF";
-        const int runs = gif ? 7 : 21;
+        const int runs = gif ? 9 : 25;
         const QString ours = dir.path() + QStringLiteral("/Fond") + format.extension;
         const QString bare = dir.path() + QStringLiteral("/bare") + format.extension;
         const QString magick = dir.path() + QStringLiteral("/magick") + format.extension;
 
-        QList<double> writer, encodeOnly, qt, qtSaveFile, magickMs;
+        QList<double> writer, encodeOnly, writeOnly, qt, qtSaveFile, magickMs;
+        const QByteArray encoded = *CardWriter::EncodeImg(picture, format);
+        QList<std::pair<QList<double> *, std::function<void()>>> ways {
+            { &writer,
+              [&] {
+                  if (!CardWriter::SauvImg(ours, picture, format).ok())
+                      qFatal("card writer failed");
+              } },
+            { &encodeOnly, [&] { CardWriter::EncodeImg(picture, format); } },
+            { &writeOnly, [&] { CardWriter::WriteBytes(ours, encoded); } },
+            { &magickMs, [&] { magickWrite(picture, magick, format.format); } },
+        };
+        if (!gif) {
+            ways.append({ &qt, [&] {
+                             QImageWriter w(bare, format.format);
+                             if (!w.write(picture))
+                                 qFatal("QImageWriter failed");
+                         } });
+            // Qt's own safe save: a temporary file flushed to the disk and renamed.
+            ways.append({ &qtSaveFile, [&] {
+                             QSaveFile f(bare);
+                             f.open(QIODevice::WriteOnly);
+                             QImageWriter w(&f, format.format);
+                             if (!w.write(picture) || !f.commit())
+                                 qFatal("QSaveFile failed");
+                         } });
+        }
+        // Each run takes the ways in another order: what one way leaves behind for the
+        // next (ImageMagick's threads, the page cache) falls on none of them always.
+        std::mt19937 shuffler(15);
         for (int i = 0; i < runs; ++i) {
-            writer << BenchTiming::medianMs(1, [&] {
-                if (!CardWriter::SauvImg(ours, picture, format).ok())
-                    qFatal("card writer failed");
-            });
-            encodeOnly << BenchTiming::medianMs(1, [&] { CardWriter::EncodeImg(picture, format); });
-            if (!gif) {
-                qt << BenchTiming::medianMs(1, [&] {
-                    QImageWriter w(bare, format.format);
-                    if (!w.write(picture))
-                        qFatal("QImageWriter failed");
-                });
-                // Qt's own safe save: a temporary file flushed to the disk and renamed.
-                qtSaveFile << BenchTiming::medianMs(1, [&] {
-                    QSaveFile f(bare);
-                    f.open(QIODevice::WriteOnly);
-                    QImageWriter w(&f, format.format);
-                    if (!w.write(picture) || !f.commit())
-                        qFatal("QSaveFile failed");
-                });
-            }
-            magickMs << BenchTiming::medianMs(1, [&] { magickWrite(picture, magick, format.format); });
+            std::shuffle(ways.begin(), ways.end(), shuffler);
+            for (const auto &[times, work] : ways)
+                *times << BenchTiming::medianMs(1, work);
         }
         const double w = BenchTiming::median(writer);
         const double m = BenchTiming::median(magickMs);
         out << type << ": card writer " << w << " ms (encoding " << BenchTiming::median(encodeOnly)
-            << " ms), Magick++ alone " << m << " ms (" << w / m << " x)";
+            << " ms, safe write " << BenchTiming::median(writeOnly) << " ms), Magick++ alone " << m << " ms ("
+            << w / m << " x)";
         if (!gif) {
             const double q = BenchTiming::median(qt);
             const double qs = BenchTiming::median(qtSaveFile);
