@@ -1,5 +1,6 @@
 #include "cards/CardSaving.h"
 
+#include "library/CardPopupRows.h"
 #include "util/Fncts_Paths.h"
 
 namespace CardSaving {
@@ -19,6 +20,16 @@ Target TargetFor(int row, const QString &pairName, int orderIndex)
     const bool ordered = orderIndex != 0;
     return { GameItem::CardsFolder, Fncts::Naff(pairName, false, true), CardFileName::Suffix(ordered, true),
              CardFileName::Suffix(ordered, false) };
+}
+
+bool NamesAPair(const QString &pairName)
+{
+    return !pairName.isEmpty() && !IsBlankPairRow(pairName);
+}
+
+QString UnnamedPairText()
+{
+    return QStringLiteral("Cette paire n'a pas encore de nom : donnez-lui un nom avant d'enregistrer ses cartes.");
 }
 
 QStringList ReplaceCandidates(const QString &name, const QString &suffix, const CardExtensions &tables)

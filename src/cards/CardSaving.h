@@ -34,6 +34,12 @@ struct Target
 // "-A" and "-B" otherwise (no order chosen included).
 Target TargetFor(int row, const QString &pairName, int orderIndex);
 
+// Whether the pair name field names a pair its cards can be saved under: not
+// empty and not a blank pair's placeholder (":Paire 05").
+bool NamesAPair(const QString &pairName);
+// Why a pair without a name is not saved.
+QString UnnamedPairText();
+
 // The names a card saved as name + suffix could already lie under: one for each
 // card extension, pictures first, then texts, then sounds, in table order.
 QStringList ReplaceCandidates(const QString &name, const QString &suffix, const CardExtensions &tables);

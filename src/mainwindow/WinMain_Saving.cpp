@@ -97,6 +97,11 @@ void WinMain::ActSauvF()
     const bool pairRow = target.folder == GameItem::CardsFolder;
     FolderItem folder = game;
     if (pairRow) {
+        // A blank pair's placeholder is no name: its cards would be saved under it.
+        if (!CardSaving::NamesAPair(TxtFieldNomC()->text())) {
+            Fncts::OkAlert(CardSaving::UnnamedPairText(), 1, this);
+            return;
+        }
         folder = RetEltCarte(GameItem::CardsFolder, QString(), QString(), true);
         if (folder.isNull()) {
             Fncts::OkAlert(Localisation::Txt_DossCartesExistePas(), 1, this);

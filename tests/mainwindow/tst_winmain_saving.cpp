@@ -545,6 +545,34 @@ private slots:
         QCOMPARE(s.w.PopupCartes()->selectedRowText(), "Jour/Nuit");
     }
 
+    // A blank pair still showing its placeholder, or a pair without a name, is not
+    // saved under it.
+    void unnamedPairIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blank pair's placeholder") << "";
+        QTest::newRow("name emptied") << "-";
+    }
+
+    void unnamedPairIsNotSaved()
+    {
+        QFETCH(QString, name);
+        Saving s(lunePair(), 3);
+        s.pick(4);
+        QVERIFY(s.w.TxtFieldNomC()->text().startsWith(":Paire"));
+        if (!name.isEmpty())
+            s.w.TxtFieldNomC()->clear();
+        s.w.TypCart1 = "CarteTypeTxt";
+        s.w.TxtAreaC1()->setPlainText("Texte");
+        s.w.DrapSauverCart1 = true;
+        const auto before = OutsideMarker::snapshot(s.game);
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { "Cette paire n'a pas encore de nom : donnez-lui un nom avant "
+                                                    "d'enregistrer ses cartes." });
+        QCOMPARE(OutsideMarker::snapshot(s.game), before);
+        QCOMPARE(s.flags(), "TF");
+    }
+
     // A pair renamed: the cards are written under the new name, and the old files
     // are offered for deletion, one question each.
     void renamedPair_data()
@@ -610,6 +638,23 @@ private slots:
         QVERIFY(QFileInfo::exists(s.at("Cartes/Lune-2.png")));
         QCOMPARE(s.flags(), removed ? "FF" : "TF");
         QCOMPARE(s.sounds(), removed ? 1 : 0);
+    }
+
+    // An emptied card 1 that never had a file, beside a card 2 without file: nothing
+    // to write or ask, yet the save ends as a save does.
+    void emptyPairWithoutFiles()
+    {
+        Saving s(lunePair(), 3);
+        for (QString *name : { &s.w.C1Nom, &s.w.C1Ext, &s.w.C2Nom, &s.w.C2Ext })
+            name->clear();
+        s.w.TypCart1.clear();
+        s.w.DrapSauverCart1 = true;
+        const auto before = OutsideMarker::snapshot(s.game);
+        s.w.ActSauvF();
+        QVERIFY(s.seam().messages().isEmpty());
+        QCOMPARE(OutsideMarker::snapshot(s.game), before);
+        QCOMPARE(s.flags(), "FF");
+        QCOMPARE(s.sounds(), 1);
     }
 
     // After a swap card 1 is written under card 2's old name; the emptied card 2's
@@ -715,7 +760,18 @@ private slots:
         QCOMPARE(s.seam().count("beep"), 1);
         QCOMPARE(s.flags(), "TF");
 
+        // The background and the back go into the game folder: no "Cartes" needed.
+        s.pick(1);
         s.seam().clear();
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { replaceQ("Fond.png") });
+        QCOMPARE(pictureOf(s.at("Fond.gif")), "GIF 832x600");
+        QCOMPARE(s.flags(), "FF");
+
+        s.seam().clear();
+        s.w.DrapSauverCart1 = true;
         s.w.NomJeuCour = "Absent";
         s.w.ActSauvF();
         QCOMPARE(s.seam().alerts(), QStringList { "Error ! Please contact the authors.\n"
