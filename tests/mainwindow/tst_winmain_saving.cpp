@@ -204,6 +204,25 @@ private slots:
         QCOMPARE(QDir(s.at("Cartes")).entryList(QDir::Hidden | QDir::Files).filter(".vambrolith").size(), 0);
     }
 
+    // A card whose file has no save type of its own (a PDF) is told about once and
+    // written as PNG; its PDF is the file the save replaces.
+    void pictureWithoutSaveType()
+    {
+        Files files = lunePair();
+        files[3] = qMakePair(QString("Cartes/Lune-1.pdf"), pdf(QSizeF(100, 142)));
+        Saving s(files, 3);
+        QCOMPARE(s.w.PopMenuTypFichC1()->selectedRowIndex(), -1);
+        s.w.DrapSauverCart1 = true;
+        s.answer({ Button::Action, Button::Action });
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(),
+                 (QStringList { "Ce format d'image ne peut être sauvegardé, le format Png sera utilisé.",
+                                replaceQ("Lune-1.pdf") }));
+        QCOMPARE(s.seam().eventsOf("messageBox").first().box.actionCaption, "Continuer");
+        QCOMPARE(pictureOf(s.at("Cartes/Lune-1.png")), "PNG 100x142 72");
+        QVERIFY(!QFileInfo::exists(s.at("Cartes/Lune-1.pdf")));
+    }
+
     // A card at 2x is written at 2x, with the resolution of its picture.
     void cardAt2xStays2x()
     {
