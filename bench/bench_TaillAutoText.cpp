@@ -1,5 +1,6 @@
 // Times the automatic text size of short, medium and long card texts in each mode,
 // next to one render of the same card, and says how many sizes each scan tried.
+#include "BenchTexts.h"
 #include "BenchTiming.h"
 
 #include "textcards/TaillAutoText.h"
@@ -19,17 +20,6 @@ double medianMicros(const std::function<void()> &call, int runs)
     return BenchTiming::medianMs(runs, call) * 1000.0;
 }
 
-QString longText(int characters)
-{
-    const QString words = QStringLiteral(
-        "Le chat dort sur le porte-manteau pendant que la pluie tombe et/ou que le vent souffle ; ");
-    QString text = QStringLiteral("Un titre de carte\n");
-    while (text.size() < characters)
-        text += words;
-    text.truncate(characters);
-    return text;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -46,7 +36,7 @@ int main(int argc, char **argv)
     const Sample samples[] = {
         {"short", QStringLiteral("Paris\nCapitale")},
         {"medium", QStringLiteral("Le Petit Prince\nIl faut exiger de chacun ce que chacun peut donner.")},
-        {"1000 chars", longText(1000)},
+        {"1000 chars", BenchTexts::longCardText(1000)},
     };
     struct Mode
     {

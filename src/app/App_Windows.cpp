@@ -11,12 +11,16 @@ void ShowWinPrefs()
 {
     if (WinMain::HandlerTrace)
         WinMain::HandlerTrace->append(QStringLiteral("ShowWinPrefs"));
+    if (WinPrefsStandIn)
+        WinPrefsStandIn();
 }
 
 void ShowWinInfos()
 {
     if (WinMain::HandlerTrace)
         WinMain::HandlerTrace->append(QStringLiteral("ShowWinInfos"));
+    if (WinInfosStandIn)
+        WinInfosStandIn();
 }
 
 } // namespace App

@@ -243,7 +243,14 @@ public:
     // =====================================================================
 
     // ---- WinMain_StartUp.cpp: the window's opening.
+    // The start-up of the whole editor: the tables and the empty card state, the fit
+    // to a low screen, the screen and preferences-folder checks (either failure ends
+    // the program), the preferences, the games folder, the game and card lists, the
+    // first pair shown and the daily update check.
     void Event_Opening();
+    // On a first screen lower than 850 points: the window 36 points lower and every
+    // control locked to the top or the bottom edge 18 points higher.
+    void RedimFenetr();
 
     // ---- WinMain_GameList.cpp: the game list and the game action rows.
     // Empties and refills the game list, then selects the current game's row; that
@@ -340,8 +347,31 @@ public:
                        const QString &otherExt);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
-    // Enters (editOn) or leaves card 1's text edit mode; marks card 1 changed.
+    // Enters (editOn) or leaves card 1's text edit mode, in which the text area over
+    // card 1 shows its text as a preview; leaving renders card 1. An empty card 1
+    // entering becomes a text card named after the pair. Both mark card 1 changed.
+    // keepFocus leaves the focus where it is; else the keyboard sink takes it.
     void ActBevButEdTxt(bool editOn, bool keepFocus);
+    // The text edit mode is on (segment 0 of SegButtEditTxt selected).
+    bool TextEditMode() const;
+    // What every command that changes card 1's slot or the pair does first: when
+    // the text edit mode is on, it is switched off and left (card 1 rendered).
+    void LeaveTextEditMode(bool keepFocus);
+    // Card 1's text as the text area holds it, with LF line ends.
+    QString TxtAreaC1Text() const;
+    // Renders card 1, a text card, from its text tools into ImgCarte1 and repaints it.
+    void PrepCtext();
+    // Styles the text area as card 1's preview: LF line ends and a final one, the
+    // card's size and colour, the first line bold while it is a title.
+    void MisEnFormTxtAreaC1();
+    // With parse, reads the size field into card 1's size (kept within the limits,
+    // with a beep when it had to change); then renders card 1 or its preview.
+    void ModifTaillTxtCart(bool parse);
+    // Shows card 1's colour (CoulTextCart1) on the swatch and card 1 or its preview;
+    // marks card 1 changed.
+    void ModifCoulTxtCart();
+    // Applies the copied text format (App::FormTxtCtext) to card 1's text tools.
+    void AppliqFormTxtCtext();
     void EdFieldTaillTxtC1_FocusLost(QLineEdit *control);
     bool EdFieldTaillTxtC1_KeyDown(QLineEdit *control, QKeyEvent *key); // true takes the key
     void UpDownArrTaillTxtC_UpPressed(UpDownArrows *control);
@@ -422,6 +452,9 @@ public:
     void LabBlockUI_Opening(QLabel *control);
 
     // ---- WinMain_UpdateCheck.cpp: the daily update check.
+    // Sends the request for the version file through URLCnctVerMaJ (GET, a
+    // 10-second timeout); its answer comes back as that connection's events.
+    void SendUpdateRequest();
     void TimerVerMaJ_Action(ActionTimer *control);
     void URLCnctVerMaJ_ContentReceived(UrlConnection *control, const QString &url, int httpStatus,
                                        const QByteArray &content);
@@ -443,6 +476,13 @@ private:
     qint16 m_MemPopInd = 0;        // last accepted row of the card list
     bool m_keepingCardRow = false; // PopupCartes is being put back
 
+    // ---- WinMain_StartUp.cpp
+    // Makes the games folder usable: the one remembered, re-created at its place, or
+    // "RazodAzidaDev" in Documents. True when it is.
+    bool SettleGamesFolder();
+    // Shows the start-up's fatal message and ends the program through the quit timer.
+    void EndStartUp(const QString &message);
+
     // ---- WinMain_CardSlots.cpp
     // The user chose a save type for the card whose save flag is given: the card
     // is marked unsaved and card 1's text editing ends.
@@ -461,6 +501,10 @@ private:
     bool RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, const FolderIdentity &folder);
     // Asks, then removes the file of an emptied card: "." when it is gone, "" when kept.
     QString RemoveEmptiedCard(const FolderItem &previous);
+
+    // ---- WinMain_TextTools.cpp
+    // A press of the size arrows: +1 up, -1 down.
+    void TextSizeArrowPressed(int direction);
 
     // ---- WinMain_CardArea.cpp
     // A control of the card area by name; throws when there is none.

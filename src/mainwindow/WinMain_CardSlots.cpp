@@ -397,10 +397,7 @@ void WinMain::SaveTypeChosen(bool &saveFlag)
         saveFlag = true;
         App::EnableMenuBoutons();
     }
-    if (SegButtEditTxt()->isSegmentSelected(0)) {
-        SegButtEditTxt()->setSegmentSelected(0, false);
-        ActBevButEdTxt(false, false);
-    }
+    LeaveTextEditMode(false);
 }
 
 void WinMain::InverserCartes()
@@ -411,12 +408,7 @@ void WinMain::InverserCartes()
 bool WinMain::VrifCartesSauvees()
 {
     CanvFocus()->setFocus();
-    if (SegButtEditTxt()->isSegmentSelected(0)) {
-        SegButtEditTxt()->setSegmentSelected(0, false);
-        // Leaving text editing renders card 1's text and marks card 1 changed; the
-        // rendering comes with the text editing mode.
-        DrapSauverCart1 = true;
-    }
+    LeaveTextEditMode(false);
     if (!DrapSauverCart1 && !DrapSauverCart2)
         return true;
 

@@ -192,7 +192,8 @@ void setUp(QTextEdit *area, const ControlRow &)
     pal.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     area->setPalette(pal);
-    area->setAcceptRichText(true);
+    // Card texts are plain: pasted or dropped text takes the area's own styling.
+    area->setAcceptRichText(false);
     area->setTabChangesFocus(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

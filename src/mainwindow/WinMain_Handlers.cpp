@@ -27,14 +27,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     App::EnableMenuBoutons();
 }
 
-// ---- WinMain_StartUp.cpp
-
-void WinMain::Event_Opening()
-{
-    // So far the opening only fills the extension tables.
-    FaireTabExt();
-}
-
 // ---- WinMain_CardSlots.cpp
 
 void WinMain::ActOuvrF(const FolderItem &) {}
@@ -45,20 +37,6 @@ void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
 void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
 void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
 
-// ---- WinMain_TextTools.cpp
-
-void WinMain::EdFieldTaillTxtC1_FocusLost(QLineEdit *) {}
-bool WinMain::EdFieldTaillTxtC1_KeyDown(QLineEdit *, QKeyEvent *) { return false; }
-void WinMain::UpDownArrTaillTxtC_UpPressed(UpDownArrows *) {}
-void WinMain::UpDownArrTaillTxtC_DownPressed(UpDownArrows *) {}
-void WinMain::TxtAreaC1_TextChanged(QTextEdit *) {}
-void WinMain::PushButtSelColText_Pressed(QPushButton *) {}
-void WinMain::ChBoxCoulText_ValueChanged(QCheckBox *) {}
-void WinMain::CanvSelColText_Paint(Canvas *, QPainter &, const QRect &) {}
-void WinMain::ChBoxPrLgTitr_ValueChanged(QCheckBox *) {}
-void WinMain::SegButtCentrTxt_Pressed(SegmentedButton *, int) {}
-void WinMain::SegButtEditTxt_Pressed(SegmentedButton *, int) {}
-void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *) {}
 
 // ---- WinMain_Picture.cpp
 
@@ -106,10 +84,6 @@ bool WinMain::ChBoxImgFond_DragEnter(QCheckBox *, const QMimeData *) { return tr
 void WinMain::ChBoxImgFond_DragExit(QCheckBox *) {}
 void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
 
-// ---- WinMain_Closing.cpp
-
-void WinMain::TimerQuit_Action(ActionTimer *) {}
-
 // ---- WinMain_WindowEvents.cpp
 
 void WinMain::LabBlockUI_Opening(QLabel *)
@@ -118,6 +92,14 @@ void WinMain::LabBlockUI_Opening(QLabel *)
 }
 
 // ---- WinMain_UpdateCheck.cpp
+
+void WinMain::SendUpdateRequest()
+{
+    // The request itself comes with the update check; meanwhile a call only shows
+    // in the handler trace of tests.
+    if (HandlerTrace)
+        HandlerTrace->append(QStringLiteral("SendUpdateRequest"));
+}
 
 void WinMain::TimerVerMaJ_Action(ActionTimer *) {}
 void WinMain::URLCnctVerMaJ_ContentReceived(UrlConnection *, const QString &, int, const QByteArray &) {}

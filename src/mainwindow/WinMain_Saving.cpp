@@ -17,7 +17,6 @@
 #include "texts/Localisation.h"
 #include "textcards/TextCardHeader.h"
 #include "util/AppResources.h"
-#include "util/Fncts_Controls.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Paths.h"
@@ -75,10 +74,7 @@ void WinMain::ActSauvF()
 {
     CanvFocus()->setFocus();
     const int listFactor = qMax(1, PictureScaleRule::factorOfLabel(PopupDpi()->selectedRowText()));
-    if (SegButtEditTxt()->isSegmentSelected(0)) {
-        SegButtEditTxt()->setSegmentSelected(0, false);
-        ActBevButEdTxt(false, false);
-    }
+    LeaveTextEditMode(false);
 
     const FolderItem game = RetEltCarte(GameItem::GameFolder, QString(), QString(), true);
     if (game.isNull()) {
@@ -172,9 +168,9 @@ QString WinMain::SaveCard(bool card1, int row, const FolderItem &folder, const C
         if (!card1)
             content = FaireFtext(row, TexteC2, EdTailleTextCart2, DrapCentrText2, DrapPrLgTitr2, CoulTextCart2);
         else if (row == 0)
-            content = Fncts::TextAreaText(TxtAreaC1()); // the copyright text has no header line
+            content = TxtAreaC1Text(); // the copyright text has no header line
         else
-            content = FaireFtext(row, Fncts::TextAreaText(TxtAreaC1()), EdTailleTextCart1,
+            content = FaireFtext(row, TxtAreaC1Text(), EdTailleTextCart1,
                                  SegButtCentrTxt()->isSegmentSelected(0), ChBoxPrLgTitr()->isChecked(),
                                  CoulTextCart1);
         return SauvTxt(content, folder, target.baseName, suffix, saveType);

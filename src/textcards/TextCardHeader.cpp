@@ -2,6 +2,8 @@
 
 #include "textcards/App_PositionEoF.h"
 #include "textcards/TextCardLayout.h"
+#include "textcards/TextLineEnds.h"
+#include "textcards/TextSize.h"
 #include "util/Fncts_TextForms.h"
 
 #include <cmath>
@@ -13,13 +15,6 @@ const QString CentredItem = QStringLiteral("ch");
 const QString NoTitleItem = QStringLiteral("\u00A7n");
 const QString ColourItem = QStringLiteral("&c");
 
-QString withLfLineEnds(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 // Takes the first occurrence of item (any letter case) out of rest; false when absent.
 bool takeItem(QString &rest, const QString &item)
 {
@@ -30,47 +25,12 @@ bool takeItem(QString &rest, const QString &item)
     return true;
 }
 
-// The leading decimal number of text (blanks, a sign, a fraction and an exponent
-// allowed), or 0 when it starts with none.
-double leadingNumber(QStringView text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
-    const auto isDigit = [&](qsizetype k) { return k < n && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); };
-    qsizetype digits = 0;
-    while (isDigit(i)) { ++i; ++digits; }
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (isDigit(i)) { ++i; ++digits; }
-    }
-    if (digits == 0)
-        return 0;
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-            ++j;
-        if (isDigit(j)) {
-            while (isDigit(j))
-                ++j;
-            i = j;
-        }
-    }
-    bool ok = false;
-    const double value = text.mid(start, i - start).toString().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
-}
-
 } // namespace
 
 QString FaireFtext(int cardRow, const QString &text, int size, bool centred, bool titleLine,
                    const QColor &colour)
 {
-    const QString body = withLfLineEnds(text);
+    const QString body = TextLineEnds::ToLf(text);
     if (cardRow <= 2)
         return body;
 
@@ -121,7 +81,7 @@ TextCardContent LireFtext(const QString &content)
         result.format.centred = true;
 
     // Checked before narrowing: "65548" is out of range, not 12.
-    const double size = std::trunc(leadingNumber(rest));
+    const double size = std::trunc(TextSize::LeadingNumber(rest));
     if (size >= TextCardLayout::MinTextSize && size <= TextCardLayout::MaxTextSize)
         result.format.size = int(size);
     return result;

@@ -12,7 +12,6 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVariant>
@@ -102,24 +101,6 @@ void DecPosCtrl(QWidget *window)
         if (shift != 0)
             control->move(control->x(), control->y() + shift);
     }
-}
-
-QString TextAreaText(const QTextEdit *area)
-{
-    QString text = area->document()->toRawText();
-    for (QChar &c : text) {
-        switch (c.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xfdd0: // frame marks of the document
-        case 0xfdd1:
-            c = QLatin1Char('\n');
-            break;
-        default:
-            break;
-        }
-    }
-    return text;
 }
 
 } // namespace Fncts

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QString>
 
-class QTextEdit;
 class QWidget;
 
 // The control classes that decide how a window's controls are treated at its
@@ -36,9 +34,5 @@ QList<QWidget *> WindowControls(QWidget *window);
 // Moves text fields and up/down arrows up by one point and sliders down by two,
 // once, as the first step of a window's opening.
 void DecPosCtrl(QWidget *window);
-
-// The text of a text area as typed: every character kept (QTextEdit's plain text
-// turns no-break spaces into spaces), paragraph and line breaks as LF.
-QString TextAreaText(const QTextEdit *area);
 
 } // namespace Fncts

@@ -9,6 +9,7 @@
 #include "controls/WorkerThread.h"
 #include "mainwindow/WinMain.h"
 #include "ScriptedPlatform.h"
+#include "TempHome.h"
 #include "util/Fncts.h"
 
 #include <QCheckBox>
@@ -83,11 +84,16 @@ private slots:
         App::ResetState();
     }
 
-    // Each control event reaches its own handler, and only that one.
+    // Each control event reaches its own handler, and only that one. A handler
+    // that sets another control itself raises that control's event too (its handler
+    // ignores the program's own change): those follow, named in alsoRaised.
     void eventReachesItsHandler_data()
     {
         QTest::addColumn<Trigger>("trigger");
-        auto row = [](const char *handler, Trigger t) { QTest::newRow(handler) << t; };
+        QTest::addColumn<QStringList>("alsoRaised");
+        auto row = [](const char *handler, Trigger t, QStringList alsoRaised = {}) {
+            QTest::newRow(handler) << t << alsoRaised;
+        };
 
         row("RadGrpOrdo_SelectionChanged", [](WinMain &w) { w.RadGrpOrdo()->setSelectedIndex(1); });
         row("CanvC1_Paint", [](WinMain &w) { w.CanvC1()->grab(); });
@@ -130,10 +136,13 @@ private slots:
         row("SliderHc1_ValueChanged", [](WinMain &w) { w.SliderHc1()->setValue(10000); });
         row("ChBoxImgC1Prop_ValueChanged", [](WinMain &w) { w.ChBoxImgC1Prop()->click(); });
         row("PushButtCentrImgC1_Pressed", [](WinMain &w) { w.PushButtCentrImgC1()->click(); });
+        // The arrows switch the manual size on.
         row("UpDownArrTaillTxtC_UpPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrTaillTxtC(), Qt::LeftButton, {}, QPoint(6, 3)); });
+            [](WinMain &w) { QTest::mouseClick(w.UpDownArrTaillTxtC(), Qt::LeftButton, {}, QPoint(6, 3)); },
+            { "ChBoxTtextCarte_ValueChanged" });
         row("UpDownArrTaillTxtC_DownPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrTaillTxtC(), Qt::LeftButton, {}, QPoint(6, 20)); });
+            [](WinMain &w) { QTest::mouseClick(w.UpDownArrTaillTxtC(), Qt::LeftButton, {}, QPoint(6, 20)); },
+            { "ChBoxTtextCarte_ValueChanged" });
         row("PushButtAdjWImgC1_Pressed", [](WinMain &w) { w.PushButtAdjWImgC1()->click(); });
         row("PushButtAdjHImgC1_Pressed", [](WinMain &w) { w.PushButtAdjHImgC1()->click(); });
         row("PushButtSelColFdImg_Pressed", [](WinMain &w) { w.PushButtSelColFdImg()->click(); });
@@ -171,8 +180,10 @@ private slots:
         row("ChBoxPrLgTitr_ValueChanged", [](WinMain &w) { w.ChBoxPrLgTitr()->click(); });
         row("SegButtCentrTxt_Pressed",
             [](WinMain &w) { QTest::mouseClick(w.SegButtCentrTxt(), Qt::LeftButton, {}, QPoint(70, 12)); });
+        // Entering the edit mode on an empty card 1 fills its save-type pop-up.
         row("SegButtEditTxt_Pressed",
-            [](WinMain &w) { QTest::mouseClick(w.SegButtEditTxt(), Qt::LeftButton, {}, QPoint(70, 12)); });
+            [](WinMain &w) { QTest::mouseClick(w.SegButtEditTxt(), Qt::LeftButton, {}, QPoint(70, 12)); },
+            { "PopMenuTypFichC1_SelectionChanged" });
         row("URLCnctVerMaJ_ContentReceived", [](WinMain &w) {
             emit w.URLCnctVerMaJ()->contentReceived(QUrl(QStringLiteral("https://example.org/v.txt")), 200, "1.2.3");
         });
@@ -192,6 +203,7 @@ private slots:
     void eventReachesItsHandler()
     {
         QFETCH(Trigger, trigger);
+        QFETCH(QStringList, alsoRaised);
         ScriptedPlatform p;
         WinMain w;
         w.show();
@@ -200,7 +212,7 @@ private slots:
         WinMain::HandlerTrace = &trace;
         trigger(w);
         WinMain::HandlerTrace = nullptr;
-        QCOMPARE(trace, QStringList { QString::fromLatin1(QTest::currentDataTag()) });
+        QCOMPARE(trace, QStringList { QString::fromLatin1(QTest::currentDataTag()) } + alsoRaised);
     }
 
     // The rotation's body runs on its own thread; the thread is not started by
@@ -221,15 +233,29 @@ private slots:
         QTRY_COMPARE(p.alerts(), QStringList { "Error !\nPlease contact the authors.\nThreadPivotImg_Run\nturn failed" });
     }
 
+    // The two openings run once each, first; the handlers after them are those of
+    // the controls the opening itself sets, in a fresh home.
     void openingMakesNoSecondOpening()
     {
+        TempHome home;
         ScriptedPlatform p;
         WinMain w;
         QStringList trace;
         WinMain::HandlerTrace = &trace;
         w.RunOpening();
         WinMain::HandlerTrace = nullptr;
-        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening" }));
+        QCOMPARE(trace.mid(0, 2), (QStringList { "LabBlockUI_Opening", "Event_Opening" }));
+        // Paints come whenever the shown window gets to draw.
+        trace.removeIf([](const QString &h) { return h.endsWith(QLatin1String("_Paint")); });
+        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening",
+                                       "ShowWinInfos",                 // a first launch
+                                       "PopupJeux_SelectionChanged",   // the game list filled
+                                       "PopupCartes_SelectionChanged", // the card list filled, row 0
+                                       "PopupCartes_SelectionChanged", // the first pair row chosen...
+                                       "TxtFieldNomC_TextChanged",     // ...and shown in the slots
+                                       "SliderWc1_ValueChanged", "SliderHc1_ValueChanged",
+                                       "TxtAreaC1_TextChanged", "PopMenuTypFichC1_SelectionChanged",
+                                       "PopMenuTypFichC2_SelectionChanged" }));
     }
 
     // The developer aids: the debug button shows the text size, the check box

@@ -8,7 +8,7 @@
 #include "CardSlotsEditor.h"
 #include "TestSupport.h"
 #include "OutsideMarker.h"
-#include "WriteFaults.h"
+#include "FileSizeLimit.h"
 
 #include "app/App.h"
 #include "controls/Canvas.h"
@@ -408,7 +408,7 @@ private slots:
             });
         }
         if (fault == "size limit") {
-            WriteFaults::FileSizeLimit limit(16);
+            FileSizeLimit limit(16);
             s.w.ActSauvF();
         } else {
             s.w.ActSauvF();

@@ -7,6 +7,7 @@
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
 #include "Sandbox.h"
+#include "TempHome.h"
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Controls.h"
@@ -80,6 +81,7 @@ private slots:
     // Every caption and help tag of the window has a glyph for each character.
     void everyCharacterHasAGlyph()
     {
+        TempHome home; // the opening makes the preferences and games folders
         Sandbox box;
         WinMain w;
         w.RunOpening();
@@ -102,6 +104,7 @@ private slots:
 
     void grabsTheWholeWindow()
     {
+        TempHome home; // the opening makes the preferences and games folders
         Sandbox box;
         WinMain w;
         w.RunOpening();

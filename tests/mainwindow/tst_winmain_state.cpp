@@ -3,6 +3,7 @@
 #include "controls/WorkerThread.h"
 #include "mainwindow/WinMain.h"
 #include "Sandbox.h"
+#include "TempHome.h"
 #include "util/Fncts_WindowBlocking.h"
 
 #include <QTest>
@@ -14,6 +15,7 @@ private slots:
     // Every property at creation, and the extension tables once the window opened.
     void startValuesAndExtensionTables()
     {
+        TempHome home; // the opening makes the preferences and games folders
         Sandbox box;
         WinMain w;
         const QColor opaqueBlack(0, 0, 0, 255);
@@ -101,6 +103,7 @@ private slots:
 
     void oneInstance()
     {
+        TempHome home; // the opening makes the preferences and games folders
         Sandbox box;
         QVERIFY(!WinMain::existingInstance());
         WinMain *first = WinMain::instance();
@@ -119,6 +122,7 @@ private slots:
     // One element of the blocking label set until the set opens, then two.
     void blockingLabels()
     {
+        TempHome home; // the opening makes the preferences and games folders
         Sandbox box;
         ScriptedPlatform &p = box.seam;
         WinMain w;

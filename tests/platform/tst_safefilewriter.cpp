@@ -3,7 +3,7 @@
 // step leaves the folder as it was. And the removal of exactly the entry looked at.
 #include "TestSupport.h"
 #include "OutsideMarker.h"
-#include "WriteFaults.h"
+#include "FileSizeLimit.h"
 
 #include "platform/SafeFileWriter.h"
 
@@ -149,7 +149,7 @@ private slots:
 
         Outcome o;
         if (fault == "size limit") {
-            WriteFaults::FileSizeLimit limit(1000);
+            FileSizeLimit limit(1000);
             o = writeFile(target, QByteArray(5000, 'n'));
         } else {
             if (fault == "hook")

@@ -1,0 +1,184 @@
+// Time from process start to the main window shown with its card list built, for
+// a games folder of 1,000 games (the first one complete, the others empty), next
+// to the same with a single game and to the time a bare Qt window takes to show.
+// Each runs as a process of its own, offscreen, in turns; the figures are the
+// medians of the runs, from the process's start and from its main().
+#include "app/App.h"
+#include "controls/PopupList.h"
+#include "mainwindow/WinMain.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char *const EditorChild = "--editor-child";
+
+// The program's own start-up; prints "shown" and the milliseconds since main()
+// began once the window is shown with its card list built and the first pair row chosen.
+int runEditor(int argc, char *argv[])
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication app(argc, argv);
+    App::StartUp();
+    WinMain *w = WinMain::existingInstance();
+    QApplication::processEvents();
+    const bool ready = w && w->isVisible() && w->PopupCartes()->rowCount() == 19
+                       && w->PopupCartes()->selectedRowIndex() == 3;
+    if (ready)
+        std::printf("shown %.1f\n", sinceMain.nsecsElapsed() / 1e6);
+    else
+        std::puts("not ready");
+    std::fflush(stdout);
+    delete w;
+    return ready ? 0 : 1;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("can't write %s", qPrintable(path));
+}
+
+void makeGamesFolder(const QString &games, int gameCount)
+{
+    QImage card(100, 142, QImage::Format_RGB32);
+    card.fill(Qt::white);
+    card.setDotsPerMeterX(2835);
+    card.setDotsPerMeterY(2835);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        card.save(&buffer, "PNG");
+    }
+    QImage background(832, 600, QImage::Format_RGB32);
+    background.fill(Qt::darkGreen);
+    background.setDotsPerMeterX(2835);
+    background.setDotsPerMeterY(2835);
+    const QString first = games + QStringLiteral("/Jeu 0000");
+    QDir().mkpath(first + QStringLiteral("/Cartes"));
+    writeFile(first + QStringLiteral("/Copyright.txt"), "© Banc d'essai");
+    background.save(first + QStringLiteral("/Fond.png"), "PNG");
+    writeFile(first + QStringLiteral("/Dos.png"), png);
+    for (int i = 1; i <= 16; ++i) {
+        const QString base = first + QStringLiteral("/Cartes/P%1").arg(i, 2, 10, QLatin1Char('0'));
+        writeFile(base + QStringLiteral("-1.png"), png);
+        writeFile(base + QStringLiteral("-2.txt"), "Carte " + QByteArray::number(i));
+    }
+    for (int i = 1; i < gameCount; ++i)
+        QDir().mkpath(games + QStringLiteral("/Jeu %1").arg(i, 4, 10, QLatin1Char('0')));
+}
+
+struct Timing
+{
+    double fromStart = 0; // milliseconds from the start of the process to its "shown" line
+    double inMain = 0;    // the part of it from the start of main()
+};
+
+Timing timeToShown(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, arguments);
+    while (!p.canReadLine()) {
+        if (!p.waitForReadyRead(30000))
+            qFatal("%s gave no line: %s", qPrintable(program), p.readAllStandardError().constData());
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    const QByteArray line = p.readLine().trimmed();
+    if (!line.startsWith("shown "))
+        qFatal("%s: %s", qPrintable(program), line.constData());
+    p.waitForFinished(30000);
+    return { ms, line.mid(6).toDouble() };
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+// A home whose games folder holds gameCount games (the first one complete) and
+// whose preferences, left by a run before, name the first game.
+QProcessEnvironment homeWith(const QTemporaryDir &home, int gameCount)
+{
+    makeGamesFolder(home.path() + QStringLiteral("/Documents/RazodAzidaDev"), gameCount);
+    const QString prefs = home.path() + QStringLiteral("/.local/share/com.razodazida.Vambrolith");
+    QDir().mkpath(prefs);
+    writeFile(prefs + QStringLiteral("/Vambrolith Prefs.txt"), "Nom Jeu Courant :@: Jeu 0000\n");
+    // A screen that holds the window (offscreen's own is 800 x 600).
+    const QString screens = home.path() + QStringLiteral("/screens.json");
+    writeFile(screens, "{ \"screens\": [ { \"name\": \"Bench\", \"x\": 0, \"y\": 0, \"width\": 1440, "
+                       "\"height\": 900, \"logicalDpi\": 72, \"dpr\": 1 } ] }");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+    return env;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], EditorChild) == 0)
+        return runEditor(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir thousandHome;
+    QTemporaryDir oneHome;
+    const QProcessEnvironment thousand = homeWith(thousandHome, 1000);
+    const QProcessEnvironment one = homeWith(oneHome, 1);
+
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList editorArgs { QString::fromLatin1(EditorChild) };
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window");
+    constexpr int Runs = 9;
+    QList<double> editor, editorMain, single, singleMain, window, windowMain;
+    timeToShown(self, editorArgs, thousand); // first runs: caches warm
+    timeToShown(bare, {}, thousand);
+    for (int i = 0; i < Runs; ++i) {
+        const Timing e = timeToShown(self, editorArgs, thousand);
+        const Timing s = timeToShown(self, editorArgs, one);
+        const Timing b = timeToShown(bare, {}, thousand);
+        editor.append(e.fromStart);
+        editorMain.append(e.inMain);
+        single.append(s.fromStart);
+        singleMain.append(s.inMain);
+        window.append(b.fromStart);
+        windowMain.append(b.inMain);
+    }
+    QTextStream out(stdout);
+    const auto row = [&out](const char *what, double fromStart, double inMain) {
+        out << QString::fromLatin1(what).leftJustified(40) << QStringLiteral("%1").arg(fromStart, 18, 'f', 1)
+            << QStringLiteral("%1").arg(inMain, 14, 'f', 1) << '\n';
+    };
+    out << "Start-up to the window shown, offscreen, median of " << Runs << " runs (ms)\n";
+    out << QString().leftJustified(40) << "from process start   from main()\n";
+    row("editor, 1,000 games, card list built", median(editor), median(editorMain));
+    row("editor, 1 game, card list built", median(single), median(singleMain));
+    row("bare Qt window", median(window), median(windowMain));
+    out << QString::fromLatin1("ratio, editor (1,000 games) / bare").leftJustified(40)
+        << QStringLiteral("%1").arg(median(editor) / median(window), 18, 'f', 2)
+        << QStringLiteral("%1").arg(median(editorMain) / median(windowMain), 14, 'f', 2) << '\n';
+    return 0;
+}

@@ -1,0 +1,219 @@
+// The preferences file between the program's state and the disk: read once while
+// the main window opens, written once when the program quits.
+
+#include "app/App.h"
+#include "app/Prefs.h"
+
+#include "controls/PopupList.h"
+#include "mainwindow/WinMain.h"
+#include "platform/Platform.h"
+#include "util/AppResources.h"
+#include "util/Fncts.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Paths.h"
+#include "util/Fncts_Sounds.h"
+#include "util/Fncts_TextForms.h"
+#include "util/Fncts_WindowBlocking.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QSaveFile>
+
+namespace App {
+
+namespace {
+
+// The whole file, or as much of it as could be read before a failure.
+bool readWhole(const FolderItem &file, QByteArray &bytes)
+{
+    QFile f(file.path());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    char chunk[16384];
+    for (;;) {
+        const qint64 n = f.read(chunk, sizeof chunk);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bytes.append(chunk, n);
+    }
+}
+
+// Through a temporary file renamed into place: a failure leaves the old file whole.
+bool writeWhole(const FolderItem &file, const QByteArray &bytes)
+{
+    if (file.isNull())
+        return false;
+    QSaveFile f(file.path());
+    // Unbuffered, so that a short write (a full disk, a size limit) is seen here:
+    // left to the buffer, it would pass unnoticed and the file be cut.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
+    return f.commit();
+}
+
+FolderItem locationOf(const QString &pathText)
+{
+    return pathText.isEmpty() ? FolderItem() : Fncts::GetFitemAbsPath(pathText, true);
+}
+
+QString programFolderText()
+{
+    return Fncts::AbsPath_f(Fncts::RetDossCetApp(), true);
+}
+
+QSize firstScreenSize()
+{
+    const QList<Platform::ScreenInfo> screens = platform().screens();
+    return screens.isEmpty() ? QSize() : screens.first().geometry.size();
+}
+
+// Where the game application is, or is expected: beside the program, else in the
+// user's folder of applications.
+FolderItem gameApplicationFallback()
+{
+    const FolderItem programFolder = Fncts::RetDossCetApp();
+    FolderItem app = programFolder.child(GameAppName, true);
+    if (app.exists())
+        return app;
+    const FolderItem installed = ApplicationsFolder();
+    if (installed.isNull() || installed.urlPath() == programFolder.urlPath())
+        return app;
+    return installed.child(GameAppName, true);
+}
+
+// The backdrop picture, or a null picture when the file can't be read as one.
+QImage backdropPicture(const FolderItem &file)
+{
+    QImageReader reader(file.path());
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
+FolderItem ApplicationsFolder()
+{
+    // Linux's counterpart for programs a user installs by hand.
+    return FolderItem(QDir::homePath() + QStringLiteral("/Applications"));
+}
+
+qint16 DefVolSon(qint16 volume, bool set)
+{
+    if (set) {
+        VolSon = (volume < 0 || volume > 100) ? qint16(80) : volume;
+        for (Platform::Sound *sound : { Bip(), Msg() }) {
+            if (sound)
+                sound->volume = VolSon;
+        }
+    }
+    return VolSon;
+}
+
+bool PrefsCharger(WinMain &w)
+{
+    bool firstLaunch = false;
+    QByteArray bytes;
+    const FolderItem file =
+        Fncts::DossierPref.isNull() ? FolderItem() : Fncts::DossierPref.child(Prefs::FileName, true);
+    if (file.isNull() || !file.exists()) {
+        firstLaunch = true;
+    } else if (!readWhole(file, bytes)) {
+        Fncts::BeepNbT(3);
+        Fncts::DeveloperAlert(Fncts::AlertForm::Joined, QStringLiteral("PrefsCharger, problem while reading file!"));
+        firstLaunch = true;
+    }
+    Fncts::CtrlFenetrOuv({ &w });
+
+    // What stands without a line: the defaults, and for a few settings the state
+    // the window was laid out or opened with.
+    Prefs::Values start;
+    start.dateLaunch = DateDuJour;
+    start.dpiRow = w.PopupDpi()->selectedRowIndex();
+    start.keepProportions = w.ChBoxImgC1Prop()->isChecked();
+    start.canvasColour = w.EdFieldTaillTxtC1()->text();
+    start.backdrop = Fncts::AbsPath_f(FichImgFond, true);
+    start.cardFrame = w.ChBoxCartCadr()->isChecked();
+    const Prefs::Values v = Prefs::Read(bytes, start, programFolderText());
+
+    DateDerLaunch = v.dateLaunch;
+    AutoCheckUpdt = v.autoCheckUpdate;
+    AppPlmJeu = locationOf(v.gameApp);
+    DossJeux = locationOf(v.gamesFolder);
+    w.NomJeuCour = v.currentGame;
+    w.CoulFondCanv = QColor(255, 255, 255);
+    w.DefTailleTextCartes = v.textSize;
+    FormTxtCtext = QString(5, QLatin1Char('\t'));
+    DossImpExp = locationOf(v.importExportFolder);
+    DossFichImpTxt = locationOf(v.textImportFolder);
+    AutoCreDossJ = v.autoCreateGamesFolder;
+    // The window is hidden and start-up unfinished: the controls' handlers act on nothing.
+    w.PopupDpi()->setSelectedRowIndex(v.dpiRow);
+    w.ChBoxImgC1Prop()->setChecked(v.keepProportions);
+    // The colour text waits in this field until the opening converts it.
+    w.EdFieldTaillTxtC1()->setText(v.canvasColour);
+    FichImgFond = locationOf(v.backdrop);
+    w.ChBoxCartCadr()->setChecked(v.cardFrame);
+
+    DefVolSon(v.volume, true);
+    w.move(Prefs::WindowPlace(v.window, w.size(), firstScreenSize()));
+
+    if (!Fncts::PasNil_Existe_Alias(AppPlmJeu, true))
+        AppPlmJeu = gameApplicationFallback();
+    if (DossJeux.exists() && !Fncts::IsDoss_f(DossJeux))
+        DossJeux = FolderItem();
+    if (Fncts::PasNil_Existe_Alias(FichImgFond, true)) {
+        const QImage picture = backdropPicture(FichImgFond);
+        if (picture.isNull()) {
+            FichImgFond = FolderItem();
+        } else {
+            w.ImgFond = picture;
+            if (v.showBackdrop)
+                w.ChBoxImgFond()->setChecked(true);
+        }
+    }
+    return firstLaunch;
+}
+
+void PrefsSauver(const WinMain &w)
+{
+    if (!Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true))
+        return;
+    const FolderItem file = Fncts::DossierPref.child(Prefs::FileName, true);
+
+    Prefs::Values v;
+    v.dateLaunch = DateDuJour;
+    v.autoCheckUpdate = AutoCheckUpdt;
+    v.volume = DefVolSon(-1, false);
+    v.window = w.pos();
+    v.gameApp = Fncts::AbsPath_f(AppPlmJeu, false);
+    v.gamesFolder = Fncts::AbsPath_f(DossJeux, true);
+    v.currentGame = w.NomJeuCour;
+    v.dpiRow = w.PopupDpi()->selectedRowIndex();
+    v.keepProportions = w.ChBoxImgC1Prop()->isChecked();
+    v.canvasColour = Fncts::ColConvEcrire(w.CoulFondCanv);
+    v.backdrop = Fncts::AbsPath_f(FichImgFond, true);
+    v.showBackdrop = w.ChBoxImgFond()->isChecked();
+    v.cardFrame = w.ChBoxCartCadr()->isChecked();
+    v.textSize = w.DefTailleTextCartes;
+    v.importExportFolder = Fncts::AbsPath_f(DossImpExp, true);
+    v.textImportFolder = Fncts::AbsPath_f(DossFichImpTxt, true);
+    v.autoCreateGamesFolder = AutoCreDossJ;
+
+    if (!writeWhole(file, Prefs::Write(v, programFolderText()))) {
+        Fncts::BeepNbT(3);
+        Fncts::DeveloperAlert(Fncts::AlertForm::Joined, QStringLiteral("PrefsSauver, problem while writing file!"));
+    }
+}
+
+} // namespace App

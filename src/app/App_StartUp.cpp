@@ -1,0 +1,40 @@
+// The program's start-up, from the QApplication to the opened main window.
+
+#include "app/App.h"
+#include "app/App_Menus.h"
+
+#include "mainwindow/WinMain.h"
+#include "platform/Platform.h"
+#include "util/FileTypes.h"
+#include "util/Fncts.h"
+
+#include <QApplication>
+
+namespace App {
+
+void StartUp()
+{
+    // Menus and handlers stay held until the main window's opening has built its lists.
+    Fncts::ResetModuleState();
+    FileTypes::Initialize();
+    QApplication::setApplicationName(QStringLiteral("Vambrolith"));
+    QApplication::setOrganizationName(QStringLiteral("RazodAzida"));
+    QApplication::setApplicationVersion(Version());
+    platform(); // starts tracking held keys
+    Event_Opening();
+}
+
+void Event_Opening()
+{
+    Fncts::DefAppEncod = QStringConverter::Utf8;
+    Fncts::AlocaleProg.reset();
+    if (WinMain::existingInstance())
+        return;
+    // Made hidden, with the menu bar and its commands on it before it opens; its
+    // opening reads the preferences and shows it.
+    auto *window = new WinMain;
+    InstallMenuBar(*window);
+    window->RunOpening();
+}
+
+} // namespace App

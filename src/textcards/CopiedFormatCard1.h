@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// What applying the copied text format (the Tab-separated fields of
+// App::FormTxtCtext) does to card 1's text tools. Fields 1 to 4 are read: the
+// size as the size field showed it ("-" first when the manual size was off),
+// centring and title as "True"/"False", and the colour text of card 1's colour.
+struct CopiedFormatCard1
+{
+    enum class Colour {
+        Keep, // card 1's colour stays as it is
+        Use,  // colour becomes card 1's colour, in use
+        Drop, // card 1's colour is no longer in use (its red, green and blue stay)
+    };
+
+    QString sizeDigits;  // the size field's new text: the digits of the size's magnitude
+    bool manualOn = false;
+    bool centred = false;
+    bool titleLine = false;
+    Colour colourChange = Colour::Keep;
+    QColor colour;       // for Use
+    QString alert;       // the detail of a developer alert ("Please contact the authors." form), or ""
+
+    // Decides from the copied format and card 1's colour box and colour.
+    static CopiedFormatCard1 Read(const QString &copied, bool colourBoxChecked, const QColor &current);
+};

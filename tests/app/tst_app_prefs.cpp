@@ -1,0 +1,288 @@
+#include "app/App.h"
+#include "FileSizeLimit.h"
+#include "controls/PopupList.h"
+#include "mainwindow/WinMain.h"
+#include "Sandbox.h"
+#include "TempHome.h"
+#include "TestSupport.h"
+#include "util/AppResources.h"
+#include "util/Fncts.h"
+#include "util/Fncts_Paths.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString WriteFailed = QStringLiteral("Error ! Please contact the authors.\nPrefsSauver, problem while writing file!");
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString pathText(const QString &path, bool folder = true)
+{
+    return Fncts::AbsPath_f(FolderItem(path), folder);
+}
+
+} // namespace
+
+class TestAppPrefs : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Every setting changed in a run comes back in the next one.
+    void settingsOutliveTheRun()
+    {
+        TempHome home;
+        const QString games = home.path(QStringLiteral("Jeux"));
+        QVERIFY(TestSupport::makeFolder(games + QStringLiteral("/Chats")));
+        QImage backdrop(4, 4, QImage::Format_RGB32);
+        backdrop.fill(Qt::green);
+        QVERIFY(backdrop.save(home.path(QStringLiteral("fond.png")), "PNG"));
+        QVERIFY(TestSupport::makeFolder(home.path(QStringLiteral("exports"))));
+        QVERIFY(TestSupport::makeFolder(home.path(QStringLiteral("textes"))));
+        QVERIFY(TestSupport::writeFile(home.path(QStringLiteral("bin/Pelomira")), "#!/bin/sh\n"));
+
+        QByteArray written;
+        QDateTime firstRun;
+        {
+            Sandbox box;
+            WinMain w;
+            w.RunOpening();
+            QVERIFY(Fncts::AinitProg);
+            firstRun = App::DateDuJour;
+            // What the user and the program changed during the run.
+            App::AutoCheckUpdt = true;
+            App::DefVolSon(35, true);
+            w.move(110, 130);
+            App::AppPlmJeu = FolderItem(home.path(QStringLiteral("bin/Pelomira")));
+            App::DossJeux = FolderItem(games);
+            w.NomJeuCour = QStringLiteral("Chats");
+            w.PopupDpi()->setSelectedRowIndex(1);
+            w.ChBoxImgC1Prop()->setChecked(true);
+            w.CoulFondCanv = QColor(0x12, 0x34, 0x56);
+            App::FichImgFond = FolderItem(home.path(QStringLiteral("fond.png")));
+            w.ChBoxImgFond()->setChecked(true);
+            w.ChBoxCartCadr()->setChecked(false);
+            w.DefTailleTextCartes = 17;
+            App::DossImpExp = FolderItem(home.path(QStringLiteral("exports")));
+            App::DossFichImpTxt = FolderItem(home.path(QStringLiteral("textes")));
+            App::AutoCreDossJ = false;
+            box.seam.clear();
+            App::PrefsSauver(w);
+            QVERIFY(box.seam.events.isEmpty());
+            written = readAll(home.prefsFile());
+        }
+        QCOMPARE(written, QByteArray("Date Launch :@: " + firstRun.toString(u"yyyy-MM-dd HH:mm:ss").toUtf8() + "\n"
+                                     "Auto Check Update :@: True\n"
+                                     "Volume Sonore :@: 35\n"
+                                     "Fenetre WinMain :@: 110,130\n"
+                                     "Chemin PelomiraApp :@: " + pathText(home.path(QStringLiteral("bin/Pelomira")), false).toUtf8() + "\n"
+                                     "Chemin DossJeux :@: " + pathText(games).toUtf8() + "\n"
+                                     "Nom Jeu Courant :@: Chats\n"
+                                     "Format Jeu Dpi :@: @2x\n"
+                                     "Echelle Proport :@: True\n"
+                                     "Couleur Fond :@: &c12345600\n"
+                                     "Chemin ImageFond :@: " + pathText(home.path(QStringLiteral("fond.png")), false).toUtf8() + "\n"
+                                     "ChBox ImageFond :@: True\n"
+                                     "Afficher carte cadre :@: False\n"
+                                     "Taille texte Cartes :@: 17\n"
+                                     "Chemin DossImpExp :@: " + pathText(home.path(QStringLiteral("exports"))).toUtf8() + "\n"
+                                     "Chemin DossFichImpTxt :@: " + pathText(home.path(QStringLiteral("textes"))).toUtf8() + "\n"
+                                     "Auto CreeDossierJeu :@: False\n"));
+
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QCOMPARE(App::DateDerLaunch, firstRun.addMSecs(-firstRun.time().msec()));
+        QVERIFY(App::AutoCheckUpdt);
+        QCOMPARE(App::VolSon, qint16(35));
+        QCOMPARE(w.pos(), QPoint(110, 130));
+        QCOMPARE(App::AppPlmJeu, FolderItem(home.path(QStringLiteral("bin/Pelomira"))));
+        QCOMPARE(App::DossJeux, FolderItem(games));
+        QCOMPARE(w.NomJeuCour, QStringLiteral("Chats"));
+        QCOMPARE(w.PopupDpi()->selectedRowIndex(), 1);
+        QVERIFY(w.ChBoxImgC1Prop()->isChecked());
+        QCOMPARE(w.CoulFondCanv, QColor(0x12, 0x34, 0x56));
+        QCOMPARE(App::FichImgFond, FolderItem(home.path(QStringLiteral("fond.png"))));
+        QVERIFY(w.ChBoxImgFond()->isChecked());
+        QVERIFY(!w.ChBoxCartCadr()->isChecked());
+        QCOMPARE(w.DefTailleTextCartes, qint16(17));
+        QCOMPARE(App::DossImpExp, FolderItem(home.path(QStringLiteral("exports"))));
+        QCOMPARE(App::DossFichImpTxt, FolderItem(home.path(QStringLiteral("textes"))));
+        QVERIFY(!App::AutoCreDossJ);
+    }
+
+    // A failed write keeps the previous file as it was, and says so.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("file-size limit") << "limit";
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("a folder in the file's place") << "folder";
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, fault);
+        TempHome home;
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QVERIFY(Fncts::AinitProg);
+        const QByteArray old = "Volume Sonore :@: 12\n";
+        if (fault == QLatin1String("folder"))
+            QVERIFY(TestSupport::makeFolder(home.prefsFile()));
+        else
+            QVERIFY(TestSupport::writeFile(home.prefsFile(), old));
+        box.seam.clear();
+
+        if (fault == QLatin1String("limit")) {
+            FileSizeLimit limit(64);
+            App::PrefsSauver(w);
+        } else if (fault == QLatin1String("read-only")) {
+            if (::geteuid() == 0)
+                QSKIP("root writes into a read-only folder");
+            QFile::setPermissions(home.prefsFolder(), QFile::ReadOwner | QFile::ExeOwner);
+            App::PrefsSauver(w);
+            QFile::setPermissions(home.prefsFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            App::PrefsSauver(w);
+        }
+
+        QCOMPARE(box.seam.alerts(), QStringList { WriteFailed });
+        QCOMPARE(box.seam.count(QStringLiteral("beep")), 3);
+        if (fault == QLatin1String("folder"))
+            QVERIFY(QFileInfo(home.prefsFile()).isDir());
+        else
+            QCOMPARE(readAll(home.prefsFile()), old);
+        // No half-written file left beside it.
+        QCOMPARE(QDir(home.prefsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList { "Vambrolith Prefs.txt" });
+    }
+
+    // Without its folder, the writer writes and says nothing.
+    void noPreferencesFolderNoFile()
+    {
+        TempHome home;
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QVERIFY(QDir(home.prefsFolder()).removeRecursively());
+        box.seam.clear();
+        App::PrefsSauver(w);
+        QVERIFY(box.seam.events.isEmpty());
+        QVERIFY(!QFileInfo::exists(home.prefsFolder()));
+    }
+
+    void volume_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("150") << 150 << 80;
+        QTest::newRow("-5") << -5 << 80;
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("100") << 100 << 100;
+        QTest::newRow("35") << 35 << 35;
+    }
+
+    void volume()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        Sandbox box;
+        QCOMPARE(App::DefVolSon(qint16(asked), true), qint16(kept));
+        QVERIFY(Bip() && Msg());
+        QCOMPARE(Bip()->volume, kept);
+        QCOMPARE(Msg()->volume, kept);
+        // Asking without setting only reads.
+        Bip()->volume = 7;
+        QCOMPARE(App::DefVolSon(55, false), qint16(kept));
+        QCOMPARE(Bip()->volume, 7);
+    }
+
+    // The game application is where the preferences say, else beside the program,
+    // else in the user's folder of applications (whether there or not).
+    void gameApplication_data()
+    {
+        QTest::addColumn<QString>("stored"); // "<home>" and "<program>" are replaced
+        QTest::addColumn<bool>("besideProgram");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("stored and there") << "<home>bin:Pelomira" << false << "<home>/bin/Pelomira";
+        QTest::newRow("relative and there") << ":Pelomira" << true << "<program>/Pelomira";
+        QTest::newRow("stored, gone, one beside the program") << "<home>bin:Perdu" << true << "<program>/Pelomira";
+        QTest::newRow("none anywhere") << "" << false << "<home>/Applications/Pelomira";
+    }
+
+    void gameApplication()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, besideProgram);
+        QFETCH(QString, found);
+        TempHome home;
+        QVERIFY(TestSupport::writeFile(home.path(QStringLiteral("bin/Pelomira")), "#!/bin/sh\n"));
+        const QString program = QCoreApplication::applicationDirPath();
+        const QString beside = program + QStringLiteral("/Pelomira");
+        if (besideProgram)
+            QVERIFY(TestSupport::writeFile(beside, "#!/bin/sh\n"));
+        stored.replace(QStringLiteral("<home>"), pathText(home.path()));
+        found.replace(QStringLiteral("<home>"), home.path()).replace(QStringLiteral("<program>"), program);
+        QVERIFY(TestSupport::writeFile(home.prefsFile(), "Chemin PelomiraApp :@: " + stored.toUtf8() + "\n"));
+
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        if (besideProgram)
+            QFile::remove(beside);
+        QCOMPARE(App::AppPlmJeu, FolderItem(found));
+    }
+
+    // A backdrop turns on only when its file is there and is a picture.
+    void backdrop_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("kept"); // the setting kept for a later run
+        QTest::newRow("a picture") << QByteArray("png") << true << true;
+        QTest::newRow("file gone") << QByteArray() << false << true;
+        QTest::newRow("not a picture") << QByteArray("not a picture") << false << false;
+    }
+
+    void backdrop()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, shown);
+        QFETCH(bool, kept);
+        TempHome home;
+        const QString file = home.path(QStringLiteral("fond.png"));
+        if (content == "png") {
+            QImage picture(5, 3, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(file, "PNG"));
+        } else if (!content.isEmpty()) {
+            QVERIFY(TestSupport::writeFile(file, content));
+        }
+        QVERIFY(TestSupport::writeFile(home.prefsFile(), "Chemin ImageFond :@: " + pathText(file, false).toUtf8()
+                                                             + "\nChBox ImageFond :@: True\n"));
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QCOMPARE(w.ChBoxImgFond()->isChecked(), shown);
+        QCOMPARE(w.ImgFond.isNull(), !shown);
+        QCOMPARE(App::FichImgFond, kept ? FolderItem(file) : FolderItem());
+        QVERIFY(box.seam.alerts().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAppPrefs)
+#include "tst_app_prefs.moc"
