@@ -41,16 +41,6 @@
 
 namespace {
 
-SaveTypeTables saveTypeTables(const WinMain &w)
-{
-    return { w.TabImgExt, w.TabImgTyp, w.TabTxtExt, w.TabTxtTyp, w.TabSonExt, w.TabSonTyp };
-}
-
-CardExtensions cardExtensions(const WinMain &w)
-{
-    return { w.TabImgExt, w.TabTxtExt, w.TabSonExt };
-}
-
 void unknownCodeAlert(const char *routine, const QString &code)
 {
     Fncts::DeveloperAlert(Fncts::AlertForm::Named, QStringLiteral("TpCtyp = '") + code + QLatin1Char('\''),
@@ -222,7 +212,7 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
     SlotCode code = CardSlotCodes::parse(TpCtyp);
     if (code == SlotCode::CpRg) {
         // Only a text file can become the copyright text.
-        if (file.isNull() || !cardExtensions(*this).isText(extension)) {
+        if (file.isNull() || !CardTables().isText(extension)) {
             Fncts::BeepNbT(1);
             return QString();
         }
@@ -244,7 +234,7 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
     // Read first: a file that can't be loaded leaves the slot as it was.
     CardFileContent content;
     if (!file.isNull() && !extension.isEmpty())
-        content = ReadCardFile(file.path(), extension, cardExtensions(*this));
+        content = ReadCardFile(file.path(), extension, CardTables());
     if (!content.ok()) {
         Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
         return QString();
@@ -414,7 +404,7 @@ void WinMain::FairePopTypeFichC(const QString &TpCtyp, const QString &extension,
     QLabel *label = card1 ? LabDpi1() : LabDpi2();
 
     pop->removeAllRows();
-    const SaveTypeChoice choice = SaveTypeRows(tag, extension, saveTypeTables(*this));
+    const SaveTypeChoice choice = SaveTypeRows(tag, extension, SaveTables());
     pop->addRows(choice.rows);
 
     label->setText(DpiLabelText(tag, card1 ? ImgCarte1 : ImgCarte2, expectedLabel, App::EcrFdpi));
@@ -493,7 +483,7 @@ void WinMain::ActOuvrF(const FolderItem &file)
     const QString extension = Fncts::Extension_f(chosen, true);
     const QString baseName = chosen.name().left(chosen.name().size() - extension.size());
     // The dialog takes a typed name of any kind: the background and the back are pictures.
-    const CardExtensions kinds = cardExtensions(*this);
+    const CardExtensions kinds = CardTables();
     if ((code == SlotCode::Fond || code == SlotCode::Dos) && (kinds.isText(extension) || kinds.isSound(extension))) {
         Fncts::BeepNbT(1);
         return;

@@ -27,11 +27,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     App::EnableMenuBoutons();
 }
 
-// ---- WinMain_Saving.cpp
-
-void WinMain::ActSauvF() {}
-void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
-
 // ---- WinMain_Picture.cpp
 
 bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }
