@@ -4,6 +4,8 @@
 // the identity), duplicating, emptying card 1 and revealing card files.
 #include "CardFileFixtures.h"
 #include "CardSlotsEditor.h"
+#include "OutsideMarker.h"
+#include "TempHome.h"
 #include "TestSupport.h"
 
 #include "app/App.h"
@@ -17,7 +19,9 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QSet>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +42,11 @@ const QString Pictures = "[*Png Bmp Jpeg Tiff Gif]";
 const QString EmptySlot = "- -  [] ";
 const QString Duplicate12 = QStringLiteral("La carte 1 ne doit pas être vide et la carte 2 doit être vide.");
 const QString SureToEmpty = QStringLiteral("Êtes-vous sûr de vouloir supprimer cette carte ?");
+
+QString sureToRemove(const QString &file)
+{
+    return "Êtes-vous sûr de vouloir supprimer le fichier “" + file + "” ?";
+}
 
 // A game whose copyright, background, back and card 1 of "Lion" are missing, so
 // that the Open button is on for each row kind; rows 4 and up are blank pairs.
@@ -867,6 +876,92 @@ private slots:
         pressWith(e, w.PushButtEffCarte());
         QCOMPARE(w.C1Nom + w.C1Ext, "Elan-1:.png");
         QVERIFY(w.Co1_Elt.isNull());
+    }
+
+    // Emptied with the button, then saved: the save offers to remove that card's
+    // file, and removes it and nothing else.
+    void emptyThenSave_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("file"); // relative to the game folder
+        QTest::newRow("card 1 of a pair") << 3 << "Cartes/Ane-1.png";
+        QTest::newRow("text card 1") << 5 << "Cartes/Chat-1.txt";
+        QTest::newRow("background") << 1 << "Fond.png";
+        QTest::newRow("back") << 2 << "Dos.png";
+    }
+
+    void emptyThenSave()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, file);
+        CardSlotsEditor e;
+        WinMain &w = e.w;
+        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
+        const QString game = e.games + "/Jeu";
+        e.show("Jeu", 3);
+        e.pick(row);
+        const QString rowText = w.PopupCartes()->selectedRowText();
+        auto expected = OutsideMarker::snapshot(game);
+        QVERIFY(expected.remove(file.toUtf8()) == 1);
+        e.box.seam.boxAnswers.enqueue(Button::Action);
+        pressWith(e, w.PushButtEffCarte());
+        e.box.seam.clear();
+
+        e.box.seam.boxAnswers.enqueue(Button::Action);
+        pressWith(e, w.PushButtSauvFich());
+
+        QCOMPARE(e.box.seam.messages(), QStringList { sureToRemove(file.section('/', -1)) });
+        QCOMPARE(OutsideMarker::snapshot(game), expected);
+        QCOMPARE(flags(w), "FF");
+        // The list is rebuilt and the row shown again, from what is left.
+        QCOMPARE(w.PopupCartes()->selectedRowText(), rowText);
+        QCOMPARE(kindOf(w.TypCart1), "-");
+    }
+
+    // A new user's way through the running editor: a blank pair, a picture opened
+    // into card 1, the pair named, saved, and found in the card list.
+    void openNameSaveEndToEnd()
+    {
+        TempHome home;
+        Sandbox box;
+        const QString games = home.documents() + "/RazodAzidaDev";
+        QVERIFY(makeCardGame(games, "Jeu",
+                             { { "Copyright.txt", "Essai\n" },
+                               { "Fond.png", CardFileFixtures::picture(832, 600) },
+                               { "Dos.png", CardFileFixtures::picture(100, 142) } }));
+        QVERIFY(QDir().mkpath(games + "/Jeu/Cartes"));
+        const QString sunset = box.path("Sunset.jpg");
+        QVERIFY(TestSupport::writeFile(sunset, CardFileFixtures::picture(100, 142, 72, "JPEG")));
+        App::StartUp();
+        std::unique_ptr<WinMain> w(WinMain::existingInstance());
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->NomJeuCour, "Jeu");
+        QCOMPARE(w->PopupCartes()->selectedRowText(), ":Paire 01");
+        QCOMPARE(w->LabNbCartes()->text(), " 1 copyright, 1 fond, 1 dos, 0 cartes - 0 paires");
+        box.seam.clear();
+
+        box.seam.fileAnswers.enqueue(sunset);
+        QTest::mouseClick(w->PushButtOuvFich(), Qt::LeftButton);
+        QCOMPARE(kindOf(w->TypCart1), "Img");
+        QCOMPARE(w->TxtFieldNomC()->text(), "Sunset");
+
+        w->TxtFieldNomC()->setFocus();
+        w->TxtFieldNomC()->selectAll();
+        QTest::keyClicks(w->TxtFieldNomC(), "Soleil");
+        QCOMPARE(w->TxtFieldNomC()->text(), "Soleil");
+        QTest::mouseClick(w->PushButtSauvFich(), Qt::LeftButton);
+
+        QCOMPARE(box.seam.messages(), QStringList());
+        QCOMPARE(sounds(box.seam), QStringList { "play Msg" }); // the save's confirmation
+        QImageReader saved(games + "/Jeu/Cartes/Soleil-1.png");
+        QCOMPARE(saved.format(), QByteArray("png"));
+        QCOMPARE(saved.size(), QSize(100, 142));
+        QCOMPARE(w->PopupCartes()->selectedRowText(), "Soleil");
+        QCOMPARE(w->PopupCartes()->rowTextAt(3), "Soleil");
+        QCOMPARE(w->LabNbCartes()->text(), " 1 copyright, 1 fond, 1 dos, 1 cartes - 1 paires");
+        QCOMPARE(card1(*w), "Img 100x142 @1x " + Pictures + " Soleil-1.png");
+        QCOMPARE(flags(*w), "FF");
+        QVERIFY(!w->PushButtSauvFich()->isEnabled());
     }
 
     // ---- Revealing card files.
