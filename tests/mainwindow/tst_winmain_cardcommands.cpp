@@ -182,6 +182,18 @@ void pressWith(CardSlotsEditor &e, QPushButton *button, QSet<int> keys = {})
     e.box.seam.heldKeys.clear();
 }
 
+// The editor on the game "Jeu" of pairGame(), showing row.
+struct OnPairGame : CardSlotsEditor
+{
+    explicit OnPairGame(int row)
+    {
+        if (!makeCardGame(games, "Jeu", pairGame()))
+            qFatal("fixture game not made");
+        show("Jeu", 3);
+        pick(row);
+    }
+};
+
 } // namespace
 
 class TestWinMainCardCommands : public QObject
@@ -380,10 +392,8 @@ private slots:
     void pairNameRefusesCharacters()
     {
         QFETCH(QString, typed);
-        CardSlotsEditor e;
+        OnPairGame e(3);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
         e.box.seam.clear();
 
         w.TxtFieldNomC()->setText(typed); // as the user's change arrives
@@ -398,10 +408,8 @@ private slots:
     // Typed on the keyboard, a colon beeps once and the name stays; other letters go in.
     void typingANameInTheField()
     {
-        CardSlotsEditor e;
+        OnPairGame e(3);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
         e.box.seam.clear();
         w.TxtFieldNomC()->setFocus();
         w.TxtFieldNomC()->end(false);
@@ -452,11 +460,8 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, change);
         QFETCH(QString, after);
-        CardSlotsEditor e;
+        OnPairGame e(row);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
-        e.pick(row);
         w.DrapSauverCart1 = before[0] == 'T';
         w.DrapSauverCart2 = before[1] == 'T';
         App::EnableMenuBoutons();
@@ -518,10 +523,8 @@ private slots:
 
     void soundButton()
     {
-        CardSlotsEditor e;
+        OnPairGame e(4);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 4);
         ScriptedPlatform &seam = e.box.seam;
         seam.clear();
         QVERIFY(w.PushButtJouerSon()->isEnabled());
@@ -568,11 +571,8 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QString, flagsOnce);
         QFETCH(QString, flagsTwice);
-        CardSlotsEditor e;
+        OnPairGame e(row);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
-        e.pick(row);
         if (setup == "choices") {
             w.PopMenuTypFichC1()->setSelectedRowIndex(2); // Jpeg, by the user
             Fncts::SettingControls setting;
@@ -626,10 +626,8 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, alpha);
         QFETCH(QString, tools);
-        CardSlotsEditor e;
+        OnPairGame e(3);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
         w.EdTailleTextCart2 = qint16(size);
         w.CoulTextCart2 = QColor(10, 20, 30, alpha);
         w.InverserCartes();
@@ -663,11 +661,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, swapped);
-        CardSlotsEditor e;
+        OnPairGame e(row);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
-        e.pick(row);
         if (!menusFree) {
             // Menus taken at the last enabling, free again by the time of the key.
             Fncts::DrapMenu = false;
@@ -700,11 +695,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, opened);
         QFETCH(QString, pending);
-        CardSlotsEditor e;
+        OnPairGame e(row);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
-        e.pick(row);
         if (opened)
             w.ActOuvrF(FolderItem(outside(e, "Loin.txt", "#16\nLoin\u00a0!\n")));
         const QStringList one = slot1(w);
@@ -740,11 +732,8 @@ private slots:
     void duplicateRefused()
     {
         QFETCH(int, row);
-        CardSlotsEditor e;
+        OnPairGame e(row);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
-        e.pick(row);
         const QStringList one = slot1(w);
         const QStringList two = slot2(w);
         e.box.seam.clear();
@@ -779,11 +768,8 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, extension);
-        CardSlotsEditor e;
+        OnPairGame e(row);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
-        e.pick(row);
         const QString name = w.C1Nom;
         const QStringList two = slot2(w);
         e.box.seam.clear();
@@ -818,10 +804,8 @@ private slots:
     // to the row's, unless card 2 is a pending duplicate.
     void emptyingKeepsTheFormatSwitchedOff()
     {
-        CardSlotsEditor e;
+        OnPairGame e(5);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 5);
         w.CoulTextCart1 = QColor(200, 10, 10);
         {
             Fncts::SettingControls setting;
@@ -865,10 +849,8 @@ private slots:
     // next save still finds the old file.
     void emptiedTwiceMarkedOnce()
     {
-        CardSlotsEditor e;
+        OnPairGame e(6);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 6);
         e.box.seam.boxAnswers << Button::Action << Button::Action;
         pressWith(e, w.PushButtEffCarte());
         w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::picture(100, 142))));
@@ -894,12 +876,9 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, file);
-        CardSlotsEditor e;
+        OnPairGame e(row);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
         const QString game = e.games + "/Jeu";
-        e.show("Jeu", 3);
-        e.pick(row);
         const QString rowText = w.PopupCartes()->selectedRowText();
         auto expected = OutsideMarker::snapshot(game);
         QVERIFY(expected.remove(file.toUtf8()) == 1);
@@ -992,11 +971,8 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(QStringList, shown);
         QFETCH(int, beeps);
-        CardSlotsEditor e;
+        OnPairGame e(row);
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
-        e.show("Jeu", 3);
-        e.pick(row);
         // A name that would be taken for an option or split by a shell.
         const QString odd = outside(e, "-x 'a' \"b\" c.png", CardFileFixtures::picture(100, 142));
         if (setup.startsWith("emptied")) {
