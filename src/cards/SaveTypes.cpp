@@ -1,6 +1,7 @@
 #include "cards/SaveTypes.h"
 
 #include "cards/CardSlotCode.h"
+#include "library/CardFileName.h"
 #include "util/Round.h"
 
 namespace {
@@ -30,6 +31,19 @@ SaveTypeChoice singleType(const QString &extension, const QStringList &ext, cons
 }
 
 } // namespace
+
+SaveTypeTables SaveTypeTables::standard()
+{
+    const CardExtensions e = CardExtensions::standard();
+    return { e.image,
+             { QStringLiteral("Png"), QStringLiteral("Bmp"), QStringLiteral("Jpeg"), QString(), QStringLiteral("Tiff"),
+               QString(), QStringLiteral("Gif") },
+             e.text,
+             { QStringLiteral("Text") },
+             e.sound,
+             { QStringLiteral("Wave"), QStringLiteral("Aiff"), QString(), QStringLiteral("Mpg3"), QStringLiteral("Sfil"),
+               QStringLiteral("Aac") } };
+}
 
 SaveTypeChoice SaveTypeRows(const QString &typeTag, const QString &extension, const SaveTypeTables &tables)
 {

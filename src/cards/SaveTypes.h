@@ -15,6 +15,9 @@ struct SaveTypeTables
     QStringList imgExt, imgTyp;
     QStringList txtExt, txtTyp;
     QStringList sonExt, sonTyp;
+
+    // The program's tables (the main window takes them from here), in their order.
+    static SaveTypeTables standard();
 };
 
 // The rows of a save-type pop-up and the row to select (-1: none).

@@ -27,22 +27,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     App::EnableMenuBoutons();
 }
 
-// ---- WinMain_CardSlots.cpp
-
-void WinMain::ActOuvrF(const FolderItem &) {}
-void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int) {}
-void WinMain::TxtFieldNomC_TextChanged(QLineEdit *) {}
-void WinMain::PushButtOuvFich_Pressed(QPushButton *) {}
-void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
-void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
-void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
-
-// ---- WinMain_Saving.cpp
-
-void WinMain::ActSauvF() {}
-void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
-
-
 // ---- WinMain_Rotation.cpp
 
 void WinMain::PushButtSymAxeV_Pressed(QPushButton *) {}

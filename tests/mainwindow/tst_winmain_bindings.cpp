@@ -155,8 +155,14 @@ private slots:
         row("PushButtAdjWImgC1_Pressed", [](WinMain &w) { w.PushButtAdjWImgC1()->click(); });
         row("PushButtAdjHImgC1_Pressed", [](WinMain &w) { w.PushButtAdjHImgC1()->click(); });
         row("PushButtSelColFdImg_Pressed", [](WinMain &w) { w.PushButtSelColFdImg()->click(); });
-        row("PushButtInvCart_Pressed", [](WinMain &w) { w.PushButtInvCart()->click(); });
-        row("PushButtEffCarte_Pressed", [](WinMain &w) { w.PushButtEffCarte()->click(); });
+        // The swap sets card 1's text tools, save types and scales from card 2's.
+        row("PushButtInvCart_Pressed", [](WinMain &w) { w.PushButtInvCart()->click(); },
+            { "TxtAreaC1_TextChanged", "ChBoxCoulText_ValueChanged", "ChBoxPrLgTitr_ValueChanged",
+              "PopMenuTypFichC1_SelectionChanged", "SliderWc1_ValueChanged", "SliderHc1_ValueChanged",
+              "PopMenuTypFichC2_SelectionChanged" });
+        // Emptying card 1 empties its text and its save types.
+        row("PushButtEffCarte_Pressed", [](WinMain &w) { w.PushButtEffCarte()->click(); },
+            { "TxtAreaC1_TextChanged", "PopMenuTypFichC1_SelectionChanged" });
         row("TxtAreaC1_TextChanged", [](WinMain &w) { w.TxtAreaC1()->setPlainText(QStringLiteral("Lion")); });
         // The scale arrows move their slider, whose own handler then runs: each
         // slider starts at the bound its arrow can't pass, so it stays.

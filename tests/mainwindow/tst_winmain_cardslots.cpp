@@ -26,6 +26,7 @@
 #include <QTextEdit>
 
 using namespace CardFileFixtures;
+using namespace SlotText;
 using Button = Platform::Button;
 
 namespace {
@@ -33,46 +34,6 @@ namespace {
 const QColor Blue(40, 120, 200);
 const QString SizeAlert = QStringLiteral("Les tailles de certaines images ne sont pas adaptées, elles doivent être "
                                          "ajustées.\n Continuer les vérifications ?");
-
-QString rowsOf(const PopupList *pop)
-{
-    QStringList rows;
-    for (int i = 0; i < pop->rowCount(); ++i)
-        rows << (i == pop->selectedRowIndex() ? "*" : "") + pop->rowTextAt(i);
-    return "[" + rows.join(' ') + "]";
-}
-
-QString kindOf(const QString &tag)
-{
-    if (tag.isEmpty())
-        return "-";
-    return tag.mid(QStringLiteral("CarteType").size());
-}
-
-QString pixels(const ShownPicture &image)
-{
-    return image.isNull() ? "-" : QString("%1x%2").arg(image.width()).arg(image.height());
-}
-
-// "kind pixels label [save types] file": what a slot holds.
-QString card1(const WinMain &w)
-{
-    return QStringList { kindOf(w.TypCart1), pixels(w.ImgCarte1), w.LabDpi1()->text(), rowsOf(w.PopMenuTypFichC1()),
-                         w.C1Nom + w.C1Ext }
-        .join(' ');
-}
-
-QString card2(const WinMain &w)
-{
-    return QStringList { kindOf(w.TypCart2), pixels(w.ImgCarte2), w.LabDpi2()->text(), rowsOf(w.PopMenuTypFichC2()),
-                         w.C2Nom + w.C2Ext }
-        .join(' ');
-}
-
-QString flags(const WinMain &w)
-{
-    return QString(w.DrapSauverCart1 ? "T" : "F") + (w.DrapSauverCart2 ? "T" : "F");
-}
 
 const QString Pictures = "[Png Bmp Jpeg Tiff Gif]";
 

@@ -650,26 +650,40 @@ private slots:
         QCOMPARE(w.ImgCarte1.size(), QSize(1498, 1200));
     }
 
-    // A photo loaded into card 1, fitted, dragged, cropped and given a background
-    // colour: the canvas shows the background colour with the card's picture at
-    // its place, one pixel a pixel.
+    // A photo loaded into card 1, fitted (or grown to 300 %), dragged, cropped and
+    // given a background colour: the canvas shows the background colour with the
+    // card's picture at its place, one pixel a pixel, and the saved card file
+    // holds exactly what the canvas showed.
+    void photoEditedEndToEnd_data()
+    {
+        QTest::addColumn<bool>("grown");
+        QTest::newRow("fitted to the card's height") << false;
+        QTest::newRow("grown to 300 %") << true;
+    }
+
     void photoEditedEndToEnd()
     {
+        QFETCH(bool, grown);
         PictureEditor e(encoded(detailed(600, 400), "JPEG"));
         WinMain &w = e.w;
         Canvas *c = w.CanvC1();
         QCOMPARE(w.ImgOrg1.size(), QSize(600, 400));
 
         w.ChBoxImgC1Prop()->click();
-        w.PushButtAdjHImgC1()->click(); // 142 points high
-        QCOMPARE(w.ImgCarte1.size(), QSize(213, 142));
+        if (grown) {
+            w.SliderWc1()->setValue(30000);
+            QCOMPARE(w.ImgCarte1.size(), QSize(1800, 1200));
+        } else {
+            w.PushButtAdjHImgC1()->click(); // 142 points high
+            QCOMPARE(w.ImgCarte1.size(), QSize(213, 142));
+        }
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(50, 50));
         QTest::mouseMove(c, QPoint(80, 60));
         QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(80, 60));
         QCOMPARE(e.centre(), QPoint(80, 81));
         w.PushButtCrop()->click();
         const QSize kept = w.ImgCarte1.size();
-        QVERIFY(kept.width() < 213 && kept.height() < 142);
+        QVERIFY(kept.width() <= 100 && kept.height() <= 142);
         e.box.seam.colorAnswers.enqueue(QColor(30, 60, 90));
         w.PushButtSelColFdImg()->click();
         w.ChBoxCartCadr()->click(); // the frame is no part of the card
@@ -680,8 +694,24 @@ private slots:
             QPainter g(&expected);
             g.drawImage(PictureGeometry::Placement(kept, 1, e.centre()), w.ImgCarte1.image());
         }
-        QCOMPARE(e.canvas(), expected);
+        const QImage shown = e.canvas();
+        QCOMPARE(shown, expected);
         QVERIFY(w.DrapSauverCart1);
+
+        // Saved losslessly: the card file is the canvas, pixel for pixel.
+        PopupList *types = w.PopMenuTypFichC1();
+        for (int i = 0; i < types->rowCount(); ++i)
+            if (types->rowTextAt(i) == "Png")
+                types->setSelectedRowIndex(i);
+        QCOMPARE(types->selectedRowText(), "Png");
+        for (int i = 0; i < 4; ++i)
+            e.box.seam.boxAnswers.enqueue(Platform::Button::Action);
+        QVERIFY(w.PushButtSauvFich()->isEnabled());
+        w.PushButtSauvFich()->click();
+        const QImage saved(e.games + "/Photos/Cartes/Lune-1.png");
+        QCOMPARE(saved.size(), QSize(100, 142));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
+        QVERIFY(!w.DrapSauverCart1);
     }
 };
 
