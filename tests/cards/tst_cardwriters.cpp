@@ -5,6 +5,7 @@
 #include "cards/CardFileContent.h"
 #include "cards/CardSaving.h"
 #include "cards/CardWriters.h"
+#include "imaging/PictureMemory.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -325,6 +326,39 @@ private slots:
         QVERIFY(!composed.hasAlphaChannel());
         const QImage expected = reference(c, ComposedFactor(c));
         QCOMPARE(composed.convertToFormat(QImage::Format_RGB32), expected);
+    }
+
+    // A picture scaled from its source far beyond the card is composed from the
+    // part the card holds, exactly as its whole would be; when that part can't be
+    // had, nothing is composed (no blank card is saved).
+    void compositionOfAScaledPicture_data()
+    {
+        QTest::addColumn<QPoint>("centre");
+        QTest::newRow("middle") << QPoint(50, 71);
+        QTest::newRow("corner off the card") << QPoint(-800, -500);
+        QTest::newRow("far off") << QPoint(2000, 71);
+    }
+
+    void compositionOfAScaledPicture()
+    {
+        QFETCH(QPoint, centre);
+        CardComposition c;
+        c.canvas = QSize(100, 142);
+        c.picture = ShownPicture::Stretched(pattern(300, 200), QSize(2400, 1600));
+        c.centre = centre;
+        c.labelFactor = 1;
+        c.background = Qt::white;
+        CardComposition whole = c;
+        whole.picture = c.picture.image();
+        QVERIFY(!whole.picture.isStretched());
+        const QImage composed = ComposeCardPicture(c);
+        QCOMPARE(composed, ComposeCardPicture(whole));
+        QCOMPARE(composed.convertToFormat(QImage::Format_RGB32), reference(whole, 1));
+
+        PictureMemory::SetCeiling(1000);
+        const bool onCard = QRect(0, 0, 100, 142).intersects(QRect(centre - QPoint(1200, 800), QSize(2400, 1600)));
+        QCOMPARE(ComposeCardPicture(c).isNull(), onCard);
+        PictureMemory::SetCeiling(-1);
     }
 
     // A picture drawn with a device pixel ratio is still put down pixel for pixel.
