@@ -1,0 +1,130 @@
+// A quarter turn of a 6000 x 4000 photo on the rotation's worker thread (from the
+// thread's start to its end, the new picture's memory included), next to
+// Magick++ rotating the same pixels by 90 degrees in this process and to plain
+// copies of the pixels: into a new picture (QImage::copy), into a new picture
+// made where the turn gets its own, and into memory already in use (memcpy). Also the half turn and the two mirrors.
+#include "BenchTiming.h"
+
+#include "cards/ImageMagick.h"
+#include "controls/WorkerThread.h"
+#include "imaging/PictureMemory.h"
+#include "imaging/PictureTurns.h"
+#include "util/Fncts.h"
+
+#include <Magick++.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QImage photo()
+{
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xFF000000u | (((x * 7) & 255) << 16) | (((y * 3) & 255) << 8) | ((x ^ y) & 255);
+    }
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    return image;
+}
+
+// The turn as the editor runs it: on the worker thread, stoppable, counting lines.
+double workerMs(const QImage &source, int turn, int runs)
+{
+    WorkerThread thread;
+    QImage turned;
+    thread.onRun = [&](WorkerThread *) { turned = Fncts::PivotImg(source, turn, true); };
+    const double ms = BenchTiming::medianMs(runs, [&] {
+        turned = QImage();
+        thread.startWorker();
+        thread.wait();
+    });
+    if (turned.isNull() || Fncts::FnctsPivImgNbre.load() != Fncts::PivotLines(source.size(), turn))
+        QTextStream(stderr) << "the turn did not complete\n";
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ImageMagick::ensureStarted();
+    QTextStream out(stdout);
+    const int runs = 7;
+    const QImage source = photo();
+    out << "Quarter turn of a 6000 x 4000 picture (medians of " << runs << " runs)\n";
+
+    const double worker = workerMs(source, Fncts::QuarterClockwise, runs);
+
+    // Magick++ gets the same pixels; each run turns a fresh image, made outside the timing.
+    double magick = 0;
+    {
+        QList<double> times;
+        for (int i = 0; i < runs; ++i) {
+            Magick::Image image(source.width(), source.height(), "BGRA", Magick::CharPixel, source.constBits());
+            QElapsedTimer t;
+            t.start();
+            image.rotate(90);
+            times.append(t.nsecsElapsed() / 1e6);
+            if (image.columns() != 4000 || image.rows() != 6000)
+                QTextStream(stderr) << "Magick++ turned to " << image.columns() << " x " << image.rows() << "\n";
+        }
+        magick = BenchTiming::median(times);
+    }
+
+    QImage copied;
+    const double copyNew = BenchTiming::medianMs(runs, [&] {
+        copied = QImage();
+        copied = source.copy();
+    });
+    // The same copy into the kind of memory the turn's picture gets.
+    const double copyPictureMemory = BenchTiming::medianMs(runs, [&] {
+        copied = QImage();
+        copied = PictureMemory::NewPicture(source.size(), source.format());
+        std::memcpy(copied.bits(), source.constBits(), std::size_t(source.sizeInBytes()));
+    });
+    std::vector<uchar> ready(std::size_t(source.sizeInBytes()));
+    std::memset(ready.data(), 0, ready.size());
+    const double copyReady = BenchTiming::medianMs(runs, [&] {
+        std::memcpy(ready.data(), source.constBits(), ready.size());
+    });
+
+    out << Qt::fixed;
+    out.setRealNumberPrecision(1);
+    out << "  worker thread, quarter turn:        " << worker << " ms\n";
+    out << "  Magick++ rotate(90):                " << magick << " ms ("
+        << MagickCore::GetMagickResourceLimit(MagickCore::ThreadResource) << " threads, quantum depth "
+        << MAGICKCORE_QUANTUM_DEPTH << ")\n";
+    out << "  copy into a new picture:            " << copyNew << " ms\n";
+    out << "  copy into a new picture's memory:   " << copyPictureMemory << " ms (PictureMemory::NewPicture)\n";
+    out << "  copy into memory in use:            " << copyReady << " ms\n";
+    out.setRealNumberPrecision(2);
+    out << "  worker / Magick++:                  " << worker / magick << "\n";
+    out << "  worker / copy into a new picture:   " << worker / copyNew << "\n";
+    out << "  worker / copy into the same memory: " << worker / copyPictureMemory << "\n";
+    out << "  worker / copy into memory in use:   " << worker / copyReady << "\n";
+    out.setRealNumberPrecision(1);
+
+    out << "Other turns on the worker thread and the mirrors (main thread)\n";
+    out << "  quarter turn counter-clockwise:     " << workerMs(source, Fncts::QuarterCounterClockwise, runs)
+        << " ms\n";
+    out << "  half turn:                          " << workerMs(source, Fncts::HalfTurn, runs) << " ms\n";
+    QImage flipped;
+    out << "  mirror left to right:               " << BenchTiming::medianMs(runs, [&] {
+        flipped = QImage();
+        flipped = Fncts::FlipImg(source, false);
+    }) << " ms\n";
+    out << "  mirror top to bottom:               " << BenchTiming::medianMs(runs, [&] {
+        flipped = QImage();
+        flipped = Fncts::FlipImg(source, true);
+    }) << " ms\n";
+    return 0;
+}
