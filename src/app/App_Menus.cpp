@@ -53,7 +53,7 @@ constexpr Binding Bindings[] = {
     { Item::EditCopiFormatTxt, nullptr, false },         // copying the shown text cards' format
     { Item::EditAppliqFtxtC, nullptr, false },           // applying the copied format to card 1
     { Item::EditAppliqFtxtJ, nullptr, false },           // applying it to the game's text cards
-    { Item::FichierImgFond, &FichierImgFond_Action, false }, // until WinMain::ActImgFond is built
+    { Item::FichierImgFond, &FichierImgFond_Action, true },
 };
 
 const Binding *bindingOf(Item item)

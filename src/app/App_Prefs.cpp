@@ -5,6 +5,7 @@
 #include "app/Prefs.h"
 
 #include "controls/PopupList.h"
+#include "imaging/BackdropPicture.h"
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
 #include "util/AppResources.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QSaveFile>
 
@@ -93,13 +93,6 @@ FolderItem gameApplicationFallback()
 }
 
 // The backdrop picture, or a null picture when the file can't be read as one.
-QImage backdropPicture(const FolderItem &file)
-{
-    QImageReader reader(file.path());
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 } // namespace
 
 FolderItem ApplicationsFolder()
@@ -173,7 +166,8 @@ bool PrefsCharger(WinMain &w)
     if (DossJeux.exists() && !Fncts::IsDoss_f(DossJeux))
         DossJeux = FolderItem();
     if (Fncts::PasNil_Existe_Alias(FichImgFond, true)) {
-        const QImage picture = backdropPicture(FichImgFond);
+        // Read as the backdrop command reads it; a file that can't be used is forgotten.
+        const QImage picture = ReadBackdrop(FichImgFond).picture;
         if (picture.isNull()) {
             FichImgFond = FolderItem();
         } else {

@@ -34,6 +34,9 @@ class WorkerThread;
 namespace Fncts {
 class BlockLabel;
 }
+namespace FileDrops {
+struct CanvasState;
+}
 
 class QCheckBox;
 class QGroupBox;
@@ -47,6 +50,7 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 class QTextEdit;
+class RotationJob;
 
 // The program's one main window, and the holder of the card editor's state: the
 // two card slots (card 1, edited, and card 2, its partner, shown only), the
@@ -402,8 +406,8 @@ public:
     // that axis), with no side beyond MaxImageSide (one beep); marks card 1 unsaved
     // and repaints. Does nothing while Fncts::AinitProg is False or without a
     // source. A picture whose memory can't be had leaves the card, its scales and
-    // its centre as they were, with one beep.
-    void FaireImgEch(bool fitWidth, bool fitHeight);
+    // its centre as they were, with one beep, and gives False.
+    bool FaireImgEch(bool fitWidth, bool fitHeight);
     void CanvC1_Paint(Canvas *control, QPainter &g, const QRect &area);
     bool CanvC1_MouseDown(Canvas *control, int x, int y);
     void CanvC1_MouseDrag(Canvas *control, int x, int y);
@@ -435,12 +439,33 @@ public:
     void PushButtRotD_Pressed(QPushButton *control);
     void PushButtRotG_Pressed(QPushButton *control);
     void PushButtRotC_Pressed(QPushButton *control);
+    // Starts turning card 1's source picture by turn (1 a quarter turn clockwise,
+    // 2 a half turn, 3 a quarter turn counter-clockwise) on the worker thread: the
+    // menus and card tools off, the progress bar shown, App::ThrPt1 the rotation's
+    // progress command until the end step has run (the window is not closed
+    // meanwhile).
+    void PivotImgA(qint8 turn);
+    // The end step, run by the action timer once the worker has handed back: a
+    // turned picture becomes card 1's source (the sliders exchanged for a quarter
+    // turn) and card 1 is marked; a stopped turn changes nothing; a failed one is
+    // told. Then the menus and controls are free again.
+    void PivotImgB();
+    // A progress step of the action timer while the worker turns: the bar shows
+    // the lines done, and a stop key held down stops the turn.
+    void ShowRotationProgress();
     // Runs on the worker thread: touches no widget.
     void ThreadPivotImg_Run(WorkerThread *control);
 
     // ---- WinMain_Drops.cpp: file drops, the drop highlight and the backdrop image.
-    // Loads the file as the backdrop picture; with nil, asks for one first.
+    // Loads the file as the backdrop picture, remembers it and checks ChBoxImgFond;
+    // with nil, asks for one first. A file that can't be read is told about and
+    // changes nothing; a box left checked without a backdrop picture is unchecked.
     void ActImgFond(const FolderItem &file);
+    // Lays the drop highlight CanvDrag over that rectangle of the control area with
+    // those locks; a negative width or height hides it and parks it at (0, 18),
+    // 16 x 16, locked left and top.
+    void AffCanvDrag(qint16 left, qint16 top, qint16 width, qint16 height, bool lockLeft, bool lockTop,
+                     bool lockRight, bool lockBottom);
     void CanvC1_DropObject(Canvas *control, const QMimeData *item);
     void CanvC1_DragExit(Canvas *control);
     bool CanvC1_DragEnter(Canvas *control, const QMimeData *item); // true refuses
@@ -553,6 +578,15 @@ private:
     // The sliders' values that go with the shown picture (the last set by the
     // program), taken back when a new picture can't be had.
     QPoint m_ScalesShown { 10000, 10000 };
+
+    // ---- WinMain_Drops.cpp
+    // What a drop on card 1's canvas depends on, read from the window.
+    FileDrops::CanvasState CanvasDropState() const;
+
+    // ---- WinMain_Rotation.cpp
+    // Mirrors card 1's source picture and shows it; nothing changes without memory.
+    void MirrorCard1(bool topToBottom);
+    RotationJob *m_rotation = nullptr; // made with the worker thread
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,6 +4,7 @@
 
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WinMain_Dispatch.h"
+#include "mainwindow/RotationJob.h"
 
 #include "controls/ActionTimer.h"
 #include "controls/Canvas.h"
@@ -378,6 +379,7 @@ void WinMain::CreateWindowObjects()
     m_ThreadPivotImg = new WorkerThread(this);
     m_ThreadPivotImg->setObjectName(QStringLiteral("ThreadPivotImg"));
     m_ThreadPivotImg->startPriority = QThread::HighPriority;
+    m_rotation = new RotationJob(m_ThreadPivotImg, m_TimerAct, this);
 
     // Element 0 of the blocking label set, on the window itself so that its cover
     // (element 1, made when element 0 opens) spans the menu bar too. It is made

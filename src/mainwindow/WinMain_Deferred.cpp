@@ -45,10 +45,10 @@ void WinMain::TimerAct_Action(ActionTimer *timer)
         App::ThrPt1.clear();
         break;
     case Command::RotationProgress:
-        // The rotation's progress display comes with the rotation.
+        ShowRotationProgress();
         break;
     case Command::RotationEnd:
-        // The end of a rotation comes with the rotation.
+        PivotImgB();
         break;
     case Command::Unknown:
         Fncts::DeveloperAlert(Fncts::AlertForm::Short, unknownCommandDetail(App::ThrPt1));

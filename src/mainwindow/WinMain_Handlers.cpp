@@ -27,27 +27,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     App::EnableMenuBoutons();
 }
 
-// ---- WinMain_Rotation.cpp
-
-void WinMain::PushButtSymAxeV_Pressed(QPushButton *) {}
-void WinMain::PushButtSymAxeH_Pressed(QPushButton *) {}
-void WinMain::PushButtRotD_Pressed(QPushButton *) {}
-void WinMain::PushButtRotG_Pressed(QPushButton *) {}
-void WinMain::PushButtRotC_Pressed(QPushButton *) {}
-void WinMain::ThreadPivotImg_Run(WorkerThread *) {}
-
-// ---- WinMain_Drops.cpp
-
-void WinMain::ActImgFond(const FolderItem &) {}
-void WinMain::CanvC1_DropObject(Canvas *, const QMimeData *) {}
-void WinMain::CanvC1_DragExit(Canvas *) {}
-bool WinMain::CanvC1_DragEnter(Canvas *, const QMimeData *) { return true; }
-void WinMain::ChBoxImgFond_ValueChanged(QCheckBox *) {}
-void WinMain::ChBoxImgFond_DropObject(QCheckBox *, const QMimeData *) {}
-bool WinMain::ChBoxImgFond_DragEnter(QCheckBox *, const QMimeData *) { return true; }
-void WinMain::ChBoxImgFond_DragExit(QCheckBox *) {}
-void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
-
 // ---- WinMain_WindowEvents.cpp
 
 void WinMain::LabBlockUI_Opening(QLabel *)

@@ -270,10 +270,10 @@ void WinMain::PushButtSelColFdImg_Pressed(QPushButton *control)
 
 // ---- Scaling
 
-void WinMain::FaireImgEch(bool fitWidth, bool fitHeight)
+bool WinMain::FaireImgEch(bool fitWidth, bool fitHeight)
 {
     if (!Fncts::AinitProg || ImgOrg1.isNull())
-        return;
+        return true;
     if (!DrapSauverCart1) {
         DrapSauverCart1 = true;
         App::EnableMenuBoutons();
@@ -320,10 +320,11 @@ void WinMain::FaireImgEch(bool fitWidth, bool fitHeight)
         Canv1X = qint16(centreBefore.x());
         Canv1Y = qint16(centreBefore.y());
         Fncts::BeepNbT(1);
-        return;
+        return false;
     }
     ImgCarte1 = next;
     CanvC1()->update();
+    return true;
 }
 
 void WinMain::ScaleSliderChanged(QSlider *slider, qint32 &lastChosen, QLineEdit *text)

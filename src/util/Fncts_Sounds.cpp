@@ -108,6 +108,12 @@ bool KbAsyncShCutKey()
     return platform().isKeyHeld(Qt::Key_Control);
 }
 
+bool KbStopKeyHeld()
+{
+    Platform &p = platform();
+    return p.isKeyHeld(Qt::Key_Escape) || p.isKeyHeld(Qt::Key_Space) || p.isKeyHeld(Qt::Key_Tab);
+}
+
 std::optional<QDateTime> MemeDate(const std::optional<QDateTime> &date)
 {
     // QDateTime is a value: the copy and the original change independently.

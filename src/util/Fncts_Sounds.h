@@ -43,6 +43,9 @@ void PressPapTxt(const QString &text);
 // True while the Command key (Ctrl on Linux) is held down right now, whatever
 // event is being handled.
 bool KbAsyncShCutKey();
+// True while a key of the emergency stop (ArretUrg) is held down right now:
+// Escape, Space or Tab.
+bool KbStopKeyHeld();
 
 // A copy of the date and time; none for none.
 std::optional<QDateTime> MemeDate(const std::optional<QDateTime> &date);

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -223,7 +224,8 @@ private slots:
                 && !a->objectName().startsWith(QLatin1String("Edit")) && !a->objectName().isEmpty())
                 enabled << a->objectName();
         enabled.sort();
-        QCOMPARE(enabled, (QStringList { "AideAide", "FichierRefaireMenuJ", "FichierSauvFich", "FichierSuppJeuC" }));
+        QCOMPARE(enabled, (QStringList { "AideAide", "FichierImgFond", "FichierRefaireMenuJ", "FichierSauvFich",
+                                         "FichierSuppJeuC" }));
 
         // Open is landed: on with card 1 empty.
         w->TypCart1.clear();
@@ -367,6 +369,22 @@ private slots:
         QVERIFY(commands().isEmpty());
         QVERIFY(w->CanvC1()->hasFocus());
         QCOMPARE(w->PopupJeux()->rowCount(), gameRows);
+    }
+
+    // The backdrop command asks for a picture or PDF file, application-modal; a
+    // cancelled choice leaves the box unchecked.
+    void backdropCommandAsksForAFile()
+    {
+        showWindow();
+        Fncts::DrapMenu = true;
+        App::EnableMenuBoutons();
+        choose(FichierImgFond());
+        QCOMPARE(commands(), QStringList { "FichierImgFond_Action" });
+        const auto dialogs = seam().eventsOf(QStringLiteral("fileDialog"));
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().file.prompt, QStringLiteral("Sélectionner un fichier :"));
+        QCOMPARE(dialogs.first().file.window, nullptr);
+        QVERIFY(!w->ChBoxImgFond()->isChecked());
     }
 
     // ---- The help dialog.

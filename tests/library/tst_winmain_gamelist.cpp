@@ -334,24 +334,30 @@ private slots:
     {
         QTest::addColumn<QString>("pending");
         QTest::addColumn<QStringList>("alerts");
+        QTest::addColumn<QString>("left"); // the pending command afterwards
         QTest::newRow("nothing pending") << QString()
-                                         << QStringList { QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = ''") };
+                                         << QStringList { QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = ''") }
+                                         << QString();
         QTest::newRow("game-name request") << QStringLiteral("+\tMon jeu")
-                                           << QStringList { QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = '+\tMon jeu'") };
-        QTest::newRow("rotation progress") << QStringLiteral("PivotImg-Encours") << QStringList();
-        QTest::newRow("rotation end") << QStringLiteral("PivotImg-Fin") << QStringList();
+                                           << QStringList { QStringLiteral("Please contact the authors.\nTimerAct\nApp.ThrPt1 = '+\tMon jeu'") }
+                                           << QStringLiteral("+\tMon jeu");
+        QTest::newRow("rotation progress") << QStringLiteral("PivotImg-Encours") << QStringList()
+                                           << QStringLiteral("PivotImg-Encours");
+        // The end step of a rotation (here one that gave no picture) empties it.
+        QTest::newRow("rotation end") << QStringLiteral("PivotImg-Fin") << QStringList() << QString();
     }
 
     void timerCommandWords()
     {
         QFETCH(QString, pending);
         QFETCH(QStringList, alerts);
+        QFETCH(QString, left);
         App::ThrPt1 = pending;
         w->TimerAct()->setPeriod(10);
         w->TimerAct()->setRunMode(ActionTimer::RunMode::Single);
         QVERIFY(waitForTimer());
         QCOMPARE(p->alerts(), alerts);
-        QCOMPARE(App::ThrPt1, pending);
+        QCOMPARE(App::ThrPt1, left);
         QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Off);
     }
 
