@@ -112,6 +112,10 @@ DropOutcome CanvasDropped(const CanvasState &state, const Dragged &drag)
     if (!state.openButtonEnabled || !state.gameCurrent) {
         if (!state.menusFree)
             return DropOutcome();
+        // The open button is off for a full card 1 too: that is the reason to give
+        // when a game is current.
+        if (state.gameCurrent && !state.card1Empty)
+            return tell(Localisation::Txt_Carte1DoitVide(), true);
         return tell(state.gamesFolderUsable ? Localisation::Txt_CreerUnJeuC() : Localisation::Txt_DabSelDossCG(),
                     false);
     }
