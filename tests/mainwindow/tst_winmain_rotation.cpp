@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTransform>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 
 using namespace CardFileFixtures;
@@ -369,6 +371,43 @@ private slots:
         QCOMPARE(e.scales(), QPoint(8000, 12000));
         QVERIFY(w.DrapSauverCart1);
         e.checkFree();
+    }
+
+    // A turn code out of range (a programming error) is told in a developer alert;
+    // the worker gives no picture and the turn ends as a stopped one.
+    void badTurnCode()
+    {
+        RotationEditor e;
+        e.w.PivotImgA(5);
+        QCOMPARE(e.box.seam.alerts(),
+                 QStringList { QStringLiteral("Error ! Please contact the authors, PivotImgA\n"
+                                              "CetRotat should be 1, 2 or 3 and is 5 !") });
+        QTRY_VERIFY(e.ended());
+        e.checkUnchangedAndFree();
+        QCOMPARE(e.box.seam.alerts().size(), 1);
+    }
+
+    // The window goes while the worker turns: the worker is stopped and waited for.
+    void windowGoesDuringATurn()
+    {
+        auto e = std::make_unique<RotationEditor>();
+        WorkerThread *worker = e->w.ThreadPivotImg();
+        QSemaphore reached;
+        std::atomic<qint32> lastLine { -1 };
+        RotationJob::BeforeLine = [&reached, &lastLine, worker](qint32 line) {
+            lastLine = line;
+            if (line != 20)
+                return;
+            reached.release();
+            while (!worker->isInterruptionRequested())
+                QThread::msleep(1);
+        };
+        e->w.PushButtRotD()->click();
+        QVERIFY(QTest::qWaitFor([&] { return reached.tryAcquire(); }));
+        e.reset();
+        QCoreApplication::processEvents();
+        // Stopped at the line it was on: nothing more was asked.
+        QCOMPARE(lastLine.load(), 20);
     }
 
     // A deferred command the action timer has still to run goes first: the worker
