@@ -78,6 +78,9 @@ struct RotationEditor : CardSlotsEditor
 
     ~RotationEditor()
     {
+        // The worker reads the hook: it goes first, as it goes with the window.
+        w.ThreadPivotImg()->requestInterruption();
+        w.ThreadPivotImg()->wait();
         RotationJob::BeforeLine = nullptr;
         PictureMemory::SetCeiling(-1);
     }
