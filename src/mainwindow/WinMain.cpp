@@ -103,7 +103,9 @@ int WinMain::LabBlockUICount() const
 
 void WinMain::RunOpening()
 {
-    if (QLabel *label = LabBlockUI(0))
+    // Every element of the blocking label set opens; the first one's opening makes
+    // the next.
+    for (int i = 0; QLabel *label = LabBlockUI(i); ++i)
         dispatch("LabBlockUI_Opening", [&] { LabBlockUI_Opening(label); });
     dispatch("Event_Opening", [&] { Event_Opening(); });
 }

@@ -9,10 +9,8 @@
 #include "controls/Canvas.h"
 #include "platform/Platform.h"
 #include "util/Fncts.h"
-#include "util/Fncts_WindowBlocking.h"
 
 #include <QCheckBox>
-#include <QLabel>
 
 // ---- Developer aids (hidden).
 
@@ -87,13 +85,6 @@ void WinMain::ChBoxImgFond_DropObject(QCheckBox *, const QMimeData *) {}
 bool WinMain::ChBoxImgFond_DragEnter(QCheckBox *, const QMimeData *) { return true; }
 void WinMain::ChBoxImgFond_DragExit(QCheckBox *) {}
 void WinMain::CanvDrag_Paint(Canvas *, QPainter &, const QRect &) {}
-
-// ---- WinMain_WindowEvents.cpp
-
-void WinMain::LabBlockUI_Opening(QLabel *)
-{
-    Fncts::LabBlockUI_Opening(this, QColor(255, 0, 0));
-}
 
 // ---- WinMain_UpdateCheck.cpp
 

@@ -86,7 +86,8 @@ private slots:
 
     // Each control event reaches its own handler, and only that one. A handler
     // that sets another control itself raises that control's event too (its handler
-    // ignores the program's own change): those follow, named in alsoRaised.
+    // ignores the program's own change), and a key or press the control does not
+    // take goes on to the window's own handler: those follow, named in alsoRaised.
     void eventReachesItsHandler_data()
     {
         QTest::addColumn<Trigger>("trigger");
@@ -98,7 +99,8 @@ private slots:
         row("RadGrpOrdo_SelectionChanged", [](WinMain &w) { w.RadGrpOrdo()->setSelectedIndex(1); });
         row("CanvC1_Paint", [](WinMain &w) { w.CanvC1()->grab(); });
         row("CanvC1_DropObject", [](WinMain &w) { drag(w.CanvC1(), QEvent::Drop); });
-        row("CanvC1_MouseDown", [](WinMain &w) { QTest::mousePress(w.CanvC1(), Qt::LeftButton, {}, QPoint(5, 5)); });
+        row("CanvC1_MouseDown", [](WinMain &w) { QTest::mousePress(w.CanvC1(), Qt::LeftButton, {}, QPoint(5, 5)); },
+            { "Event_MouseDown" });
         row("CanvC1_MouseDrag", [](WinMain &w) { w.CanvC1()->onMouseDrag(5, 6); });
         row("CanvC1_MouseUp", [](WinMain &w) { w.CanvC1()->onMouseUp(5, 6); });
         row("CanvC1_MouseExit", [](WinMain &w) {
@@ -109,12 +111,13 @@ private slots:
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
             QApplication::sendEvent(w.CanvC1(), &enter);
         });
-        row("CanvC1_KeyDown", [](WinMain &w) { QTest::keyClick(w.CanvC1(), Qt::Key_A); });
+        row("CanvC1_KeyDown", [](WinMain &w) { QTest::keyClick(w.CanvC1(), Qt::Key_A); }, { "Event_KeyDown" });
         row("CanvC1_DragExit", [](WinMain &w) { drag(w.CanvC1(), QEvent::DragLeave); });
         row("CanvC1_DragEnter", [](WinMain &w) { drag(w.CanvC1(), QEvent::DragEnter); });
         row("TxtFieldNomC_TextChanged", [](WinMain &w) { w.TxtFieldNomC()->setText(QStringLiteral("Lion")); });
         row("CanvC2_Paint", [](WinMain &w) { w.CanvC2()->grab(); });
-        row("CanvC2_MouseDown", [](WinMain &w) { QTest::mousePress(w.CanvC2(), Qt::LeftButton, {}, QPoint(5, 5)); });
+        row("CanvC2_MouseDown", [](WinMain &w) { QTest::mousePress(w.CanvC2(), Qt::LeftButton, {}, QPoint(5, 5)); },
+            { "Event_MouseDown" });
         row("CanvC2_MouseUp", [](WinMain &w) { w.CanvC2()->onMouseUp(5, 5); });
         row("PopupJeux_SelectionChanged", [](WinMain &w) {
             w.PopupJeux()->addRow(QStringLiteral("Animaux"));
@@ -172,11 +175,12 @@ private slots:
             w.CanvFocus()->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.CanvFocus()));
             QTest::keyClick(w.windowHandle(), Qt::Key_Down);
-        });
+        }, { "Event_KeyDown" });
         row("TimerAct_Action", [](WinMain &w) { emit w.TimerAct()->action(); });
         row("TestButtDebug_Pressed", [](WinMain &w) { w.TestButtDebug()->click(); });
         row("TestChBoxEnabMenu_ValueChanged", [](WinMain &w) { w.TestChBoxEnabMenu()->click(); });
-        row("TimerQuit_Action", [](WinMain &w) { emit w.TimerQuit()->action(); });
+        // Before any close was accepted, the quit timer closes the window.
+        row("TimerQuit_Action", [](WinMain &w) { emit w.TimerQuit()->action(); }, { "Event_CancelClosing" });
         row("ChBoxPrLgTitr_ValueChanged", [](WinMain &w) { w.ChBoxPrLgTitr()->click(); });
         row("SegButtCentrTxt_Pressed",
             [](WinMain &w) { QTest::mouseClick(w.SegButtCentrTxt(), Qt::LeftButton, {}, QPoint(70, 12)); });
@@ -233,8 +237,9 @@ private slots:
         QTRY_COMPARE(p.alerts(), QStringList { "Error !\nPlease contact the authors.\nThreadPivotImg_Run\nturn failed" });
     }
 
-    // The two openings run once each, first; the handlers after them are those of
-    // the controls the opening itself sets, in a fresh home.
+    // The openings run once each, first: the blocking labels' (the designed element,
+    // then the one its opening makes) and the window's; the handlers after them are
+    // those of the controls the opening itself sets, in a fresh home.
     void openingMakesNoSecondOpening()
     {
         TempHome home;
@@ -244,10 +249,13 @@ private slots:
         WinMain::HandlerTrace = &trace;
         w.RunOpening();
         WinMain::HandlerTrace = nullptr;
-        QCOMPARE(trace.mid(0, 2), (QStringList { "LabBlockUI_Opening", "Event_Opening" }));
-        // Paints come whenever the shown window gets to draw.
-        trace.removeIf([](const QString &h) { return h.endsWith(QLatin1String("_Paint")); });
-        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening",
+        QCOMPARE(trace.mid(0, 3), (QStringList { "LabBlockUI_Opening", "LabBlockUI_Opening", "Event_Opening" }));
+        // Paints come whenever the shown window gets to draw, its activation
+        // whenever the window system makes it active.
+        trace.removeIf([](const QString &h) {
+            return h.endsWith(QLatin1String("_Paint")) || h == QLatin1String("Event_Activated");
+        });
+        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "LabBlockUI_Opening", "Event_Opening",
                                        "ShowWinInfos",                 // a first launch
                                        "PopupJeux_SelectionChanged",   // the game list filled
                                        "PopupCartes_SelectionChanged", // the card list filled, row 0
