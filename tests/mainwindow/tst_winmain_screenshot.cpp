@@ -181,19 +181,7 @@ private slots:
         QFETCH(QString, card1);
         using namespace CardFileFixtures;
         TempHome home;
-        QList<QPair<QString, QByteArray>> files = {
-            { "Copyright.txt", "Jeu d'essai\n" },
-            { "Fond.png", picture(832, 600) },
-            { "Dos.png", picture(100, 142, 72, "PNG", QColor(120, 60, 160)) },
-            { "Cartes/Animal 01-1.png", picture(100, 142, 72, "PNG", QColor(230, 160, 40)) },
-            { "Cartes/Animal 01-2.txt", "#14ch\nLion\nLe roi des animaux\n" },
-        };
-        for (int pair = 2; pair <= 16; ++pair) {
-            const QString name = QStringLiteral("Cartes/Animal %1").arg(pair, 2, 10, QLatin1Char('0'));
-            files.append({ name + QStringLiteral("-A.txt"), "Question\n" });
-            files.append({ name + QStringLiteral("-B.txt"), "#12\nRéponse\n" });
-        }
-        QVERIFY(makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), "Essai", files));
+        QVERIFY(makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), "Essai", sixteenPairs()));
         Sandbox box;
         WinMain w;
         w.RunOpening();
