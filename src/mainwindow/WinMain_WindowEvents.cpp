@@ -8,6 +8,7 @@
 #include "controls/ControlArea.h"
 #include "platform/Platform.h"
 #include "util/Fncts.h"
+#include "util/Fncts_Controls.h"
 #include "util/Fncts_WindowBlocking.h"
 
 #include <QKeyEvent>
@@ -64,7 +65,12 @@ void WinMain::LabBlockUI_Opening(QLabel *)
 
 void WinMain::keyPressEvent(QKeyEvent *event)
 {
-    // Keys the focused control did not take come up to the window.
+    // Keys the focused control did not take come up to the window; a modifier
+    // pressed alone is no key.
+    if (Fncts::IsModifierKey(event->key())) {
+        event->ignore();
+        return;
+    }
     const bool taken = dispatchOr("Event_KeyDown", false, [&] { return Event_KeyDown(typedKey(event)); });
     event->setAccepted(taken);
 }
