@@ -8,6 +8,13 @@
 
 namespace BenchTiming {
 
+// The median of the values.
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 // Median time of runs calls of work, in milliseconds.
 inline double medianMs(int runs, const std::function<void()> &work)
 {
@@ -18,8 +25,7 @@ inline double medianMs(int runs, const std::function<void()> &work)
         work();
         times.append(t.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }
 
 } // namespace BenchTiming

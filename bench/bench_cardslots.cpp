@@ -2,6 +2,7 @@
 // slots, next to the time Qt's image reader alone takes to decode the same two
 // files; and the time of loading a 6000 x 4000 JPEG photo into card 1's slot, next
 // to the reader alone.
+#include "BenchEditor.h"
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -45,12 +46,10 @@ QImage decode(const QString &path)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString game = dir.path() + QStringLiteral("/Grand");
-    QDir().mkpath(game + QStringLiteral("/Cartes"));
+    const QString game = BenchEditor::MakeGame(dir.path(), QStringLiteral("Grand"));
     const QString card1 = game + QStringLiteral("/Cartes/Paysage-1.png");
     const QString card2 = game + QStringLiteral("/Cartes/Paysage-2.png");
     writePicture(card1, 1664, 1200, QColor(40, 120, 200), "PNG");
@@ -58,16 +57,12 @@ int main(int argc, char **argv)
     const QString photo = dir.path() + QStringLiteral("/photo.jpg");
     writePicture(photo, 6000, 4000, QColor(90, 160, 90), "JPEG");
 
-    App::DossJeux = FolderItem(dir.path());
     WinMain win;
-    win.FaireTabExt();
-    win.DefTailleTextCartes = 10;
-    win.ReDimCanv(); // the designed layout recorded, as at start-up
-    win.NomJeuCour = QStringLiteral("Grand");
-    win.FairePopCartes(true, false, QString(), 3); // start-up not finished: nothing shown yet
-    win.PopupCartes()->setSelectedRowIndex(3);
-    Fncts::AinitProg = true;
-    Fncts::DrapMenu = true;
+    BenchEditor::OpenGame(win, QStringLiteral("Grand"));
+    {
+        Fncts::SettingControls setting; // selected, not shown
+        win.PopupCartes()->setSelectedRowIndex(3);
+    }
     // Unfit sizes: the alert would wait for an answer.
     auto showRow = [&] {
         win.DrapAlrtTaillImg = false;

@@ -2,6 +2,7 @@
 // card whose size was set automatically: the time from a keystroke to the preview
 // repainted, next to the renderer's own time for the same text and format, the
 // automatic size of that text, and leaving the mode (which renders the card).
+#include "BenchEditor.h"
 #include "BenchTexts.h"
 #include "BenchTiming.h"
 
@@ -39,12 +40,10 @@ void key(QWidget *target, int code, const QString &text)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString game = dir.path() + QStringLiteral("/Long");
-    QDir().mkpath(game + QStringLiteral("/Cartes"));
+    const QString game = BenchEditor::MakeGame(dir.path(), QStringLiteral("Long"));
     const QString text = BenchTexts::longCardText(1000);
     {
         QFile f(game + QStringLiteral("/Cartes/Texte-1.txt"));
@@ -52,18 +51,8 @@ int main(int argc, char **argv)
             qFatal("can't write the card");
     }
 
-    App::DossJeux = FolderItem(dir.path());
-    App::EcrFdpi = 1;
     WinMain win;
-    win.FaireTabExt();
-    win.DefTailleTextCartes = 10;
-    win.EdTailleTextCart1 = win.EdTailleTextCart2 = -10;
-    win.CoulTextCart1 = win.CoulTextCart2 = QColor(0, 0, 0, 0);
-    win.ReDimCanv();
-    win.NomJeuCour = QStringLiteral("Long");
-    win.FairePopCartes(true, false, QString(), 3);
-    Fncts::AinitProg = true;
-    Fncts::DrapMenu = true;
+    BenchEditor::OpenGame(win, QStringLiteral("Long"));
     win.PopupCartes()->setSelectedRowIndex(3);
     win.show();
     if (win.TxtAreaC1Text() != text + QLatin1Char('\n'))

@@ -37,8 +37,8 @@ constexpr Binding Bindings[] = {
     { Item::ApplePrefs, &ApplePrefs_Action, false },     // until ShowWinPrefs shows WinPrefs
     { Item::AppleVMaJ, nullptr, false },                 // the update check's request
     { Item::AppleApropos, &AppleApropos_Action, false }, // until ShowWinInfos shows WinInfos
-    { Item::FichierOuvrFich, &FichierOuvrFich_Action, false }, // until WinMain::ActOuvrF is built
-    { Item::FichierSauvFich, &FichierSauvFich_Action, false }, // until WinMain::ActSauvF is built
+    { Item::FichierOuvrFich, &FichierOuvrFich_Action, true },
+    { Item::FichierSauvFich, &FichierSauvFich_Action, true },
     { Item::FichierLancePlmJeu, nullptr, false },        // the game application launch
     { Item::AideAide, &AideAide_Action, true },
     { Item::FichierDupliqJeuC, nullptr, false },         // the game-name dialog, mode "d"

@@ -1,5 +1,7 @@
 #include "cards/CardPictureReader.h"
 
+#include "cards/ImageMagick.h"
+
 #include <Magick++.h>
 
 #include <QFile>
@@ -44,21 +46,12 @@ bool isPict(const QString &extension)
         || extension.compare(QLatin1String(".pict"), Qt::CaseInsensitive) == 0;
 }
 
-void initMagick()
-{
-    static const bool done = [] {
-        Magick::InitializeMagick(nullptr);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 PictureRead readPict(QIODevice *device)
 {
     const QByteArray data = device->readAll();
     if (auto *file = qobject_cast<QFileDevice *>(device); file && file->error() != QFileDevice::NoError)
         return status(PictureRead::Status::Unreadable);
-    initMagick();
+    ImageMagick::ensureStarted();
     try {
         const Magick::Blob blob(data.constData(), size_t(data.size()));
         Magick::Image probe;

@@ -1,6 +1,7 @@
 #include "cards/SaveTypes.h"
 
 #include "cards/CardSlotCode.h"
+#include "library/CardFileName.h"
 #include "util/Round.h"
 
 namespace {
@@ -31,6 +32,19 @@ SaveTypeChoice singleType(const QString &extension, const QStringList &ext, cons
 
 } // namespace
 
+SaveTypeTables SaveTypeTables::standard()
+{
+    const CardExtensions e = CardExtensions::standard();
+    return { e.image,
+             { QStringLiteral("Png"), QStringLiteral("Bmp"), QStringLiteral("Jpeg"), QString(), QStringLiteral("Tiff"),
+               QString(), QStringLiteral("Gif") },
+             e.text,
+             { QStringLiteral("Text") },
+             e.sound,
+             { QStringLiteral("Wave"), QStringLiteral("Aiff"), QString(), QStringLiteral("Mpg3"), QStringLiteral("Sfil"),
+               QStringLiteral("Aac") } };
+}
+
 SaveTypeChoice SaveTypeRows(const QString &typeTag, const QString &extension, const SaveTypeTables &tables)
 {
     if (same(typeTag, CardTypeTag::Img)) {
@@ -57,7 +71,7 @@ SaveTypeChoice SaveTypeRows(const QString &typeTag, const QString &extension, co
     return {};
 }
 
-QString DpiLabelText(const QString &typeTag, const QImage &picture, const QString &expected, int screenScale)
+QString DpiLabelText(const QString &typeTag, const ShownPicture &picture, const QString &expected, int screenScale)
 {
     if (same(typeTag, CardTypeTag::Img)) {
         if (picture.isNull())

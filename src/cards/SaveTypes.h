@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/ShownPicture.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,9 @@ struct SaveTypeTables
     QStringList imgExt, imgTyp;
     QStringList txtExt, txtTyp;
     QStringList sonExt, sonTyp;
+
+    // The program's tables (the main window takes them from here), in their order.
+    static SaveTypeTables standard();
 };
 
 // The rows of a save-type pop-up and the row to select (-1: none).
@@ -34,4 +39,4 @@ SaveTypeChoice SaveTypeRows(const QString &typeTag, const QString &extension, co
 // picture, where the scale is the horizontal resolution over 72 dpi, rounded;
 // expected (or "#?#" when that is empty) for a picture card without one;
 // "@" + screenScale + "x" for a text or sound card; "" for an empty slot.
-QString DpiLabelText(const QString &typeTag, const QImage &picture, const QString &expected, int screenScale);
+QString DpiLabelText(const QString &typeTag, const ShownPicture &picture, const QString &expected, int screenScale);

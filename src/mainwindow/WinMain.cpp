@@ -112,15 +112,23 @@ void WinMain::RunOpening()
 
 void WinMain::FaireTabExt()
 {
-    const CardExtensions tables = CardExtensions::standard();
-    TabImgExt = tables.image;
-    TabTxtExt = tables.text;
-    TabSonExt = tables.sound;
-    TabImgTyp = { QStringLiteral("Png"), QStringLiteral("Bmp"), QStringLiteral("Jpeg"), QString(),
-                  QStringLiteral("Tiff"), QString(), QStringLiteral("Gif") };
-    TabTxtTyp = { QStringLiteral("Text") };
-    TabSonTyp = { QStringLiteral("Wave"), QStringLiteral("Aiff"), QString(), QStringLiteral("Mpg3"),
-                  QStringLiteral("Sfil"), QStringLiteral("Aac") };
+    const SaveTypeTables tables = SaveTypeTables::standard();
+    TabImgExt = tables.imgExt;
+    TabImgTyp = tables.imgTyp;
+    TabTxtExt = tables.txtExt;
+    TabTxtTyp = tables.txtTyp;
+    TabSonExt = tables.sonExt;
+    TabSonTyp = tables.sonTyp;
+}
+
+SaveTypeTables WinMain::SaveTables() const
+{
+    return { TabImgExt, TabImgTyp, TabTxtExt, TabTxtTyp, TabSonExt, TabSonTyp };
+}
+
+CardExtensions WinMain::CardTables() const
+{
+    return { TabImgExt, TabTxtExt, TabSonExt };
 }
 
 bool WinMain::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cards/CardAreaLayout.h"
+#include "cards/CardSaving.h"
+#include "cards/SaveTypes.h"
+#include "imaging/ShownPicture.h"
 #include "library/GameItemLocation.h"
 #include "platform/FolderItem.h"
 #include "platform/Platform.h"
@@ -9,6 +12,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +20,7 @@
 #include <optional>
 
 class ActionTimer;
+struct CardSlotState;
 class ControlArea;
 class Canvas;
 class ColorSwatch;
@@ -92,7 +97,7 @@ public:
     QString C1Ext;             // its extension with the dot; a leading ":" marks a deleted card
     FolderItem Co1_Elt;        // a file opened into card 1 and not saved into the game yet
     QImage ImgOrg1;            // source picture at its own resolution; null: nil
-    QImage ImgCarte1;          // card 1 as shown and saved; null: nil
+    ShownPicture ImgCarte1;    // card 1 as shown and saved; null: nil
     qint16 Canv1X = 0;         // centre of the picture on the canvas, in points
     qint16 Canv1Y = 0;
     qint16 MemX = 0;           // mouse position at the previous step of a picture drag
@@ -111,7 +116,7 @@ public:
     QString C2Ext;
     FolderItem Co2_Elt;        // source of a card 2 made by duplicating card 1
     QImage ImgOrg2;
-    QImage ImgCarte2;
+    ShownPicture ImgCarte2;
     qint16 Canv2X = 0;
     qint16 Canv2Y = 0;
     qint32 SliderWc2 = 0;      // card 2's kept scales, swapped with SliderWc1 / SliderHc1
@@ -151,6 +156,9 @@ public:
 
     // Fills the six extension tables.
     void FaireTabExt();
+    // The tables as they stand.
+    SaveTypeTables SaveTables() const;
+    CardExtensions CardTables() const;
 
     // ---- Card list of the current game (WinMain_CardList.cpp).
     // Rebuilds the card list: checks the game folder (one continue-checks alert per
@@ -293,12 +301,17 @@ public:
     // card without picture. Selects the extension's type as the program's choice:
     // no save flag is set.
     void FairePopTypeFichC(const QString &TpCtyp, const QString &extension, const QString &expectedLabel);
-    // Swaps card 1 and card 2.
+    // Swaps card 1 and card 2 whole; every slot that then holds a card needs saving.
     void InverserCartes();
+    // Copies card 1 into an empty card 2; with card 1 empty or card 2 not, refuses
+    // with a message.
+    void DupliquerCarte();
     // True when the cards on screen may be left: nothing unsaved, or the user chose
     // "Continuer" and the changes were dropped. False: the user stays with them.
     bool VrifCartesSauvees();
-    // Opens a file into slot 1 as an unsaved change; with nil, asks for one first.
+    // Opens a file into card 1's slot of the selected row as an unsaved change; with
+    // nil, asks for one first. A blank pair takes the file's name. The one open path
+    // of the Open button, the File menu and a file dropped on card 1.
     void ActOuvrF(const FolderItem &file);
     void RadGrpOrdo_SelectionChanged(RadioGroup *control, int selectedIndex);
     void TxtFieldNomC_TextChanged(QLineEdit *control);
@@ -316,9 +329,35 @@ public:
     void ReDimCanv();
 
     // ---- WinMain_Saving.cpp: saving the card slots as card files.
-    // Saves the shown slot, or the pair's changed cards, into the current game.
+    // Saves the shown slot, or the pair's changed cards, into the current game:
+    // the copyright text, background or back into the game folder, a pair's cards
+    // into "Cartes". A card is written only after every question about the files it
+    // replaces was answered yes, and those files are removed only once it is in
+    // place. When all went well the list is rebuilt and the row shown again from
+    // the files; a card that failed keeps its changes and stays unsaved.
     void ActSauvF();
     void PushButtSauvFich_Pressed(QPushButton *control);
+    // The card writers. Each writes name + suffix + the extension of its save type
+    // into folder and returns that extension, or "" when the user kept a file it
+    // would replace or the writing failed (the user was told; nothing was changed).
+    // A picture type outside the five is told about and written as PNG.
+    QString SauvImg(const QImage &picture, const FolderItem &folder, const QString &name, const QString &suffix,
+                    const QString &type);
+    QString SauvTxt(const QString &text, const FolderItem &folder, const QString &name, const QString &suffix,
+                    const QString &type);
+    // Writes card 1's sound bytes (card1) or card 2's.
+    QString SauvSon(bool card1, const FolderItem &folder, const QString &name, const QString &suffix,
+                    const QString &type);
+    // Asks, in table order, about every entry of folder named name + suffix + a card
+    // extension. The entries to remove once the new file is in place, or nullopt
+    // when one was kept or is a folder ("Remplacement impossible !"). Removes nothing.
+    std::optional<QList<CardSaving::ReplacedEntry>> VrifExistEffElt(const FolderItem &folder, const QString &name,
+                                                                     const QString &suffix);
+    // Offers to delete oldFile, the file a saved card came from, when it is neither
+    // card's file now (CardSaving::OffersOldFile).
+    void VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder, const QString &name,
+                       const QString &ownSuffix, const QString &otherSuffix, const QString &ownExt,
+                       const QString &otherExt);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
     // Enters (editOn) or leaves card 1's text edit mode, in which the text area over
@@ -360,10 +399,15 @@ public:
     void ChBoxTtextCarte_ValueChanged(QCheckBox *control);
 
     // ---- WinMain_Picture.cpp: the card canvases and picture editing of card 1.
-    // Puts card 1's ImageCentre in the middle of CanvC1 on the axes asked.
+    // Puts card 1's ImageCentre in the middle of CanvC1 on the axes asked; the
+    // caller repaints.
     void CentrImg(bool horizontal, bool vertical);
-    // Rebuilds card 1's shown picture from its source by the sliders; while
-    // Fncts::AinitProg is False it only records the sliders' values.
+    // Rebuilds card 1's shown picture from its source at the sliders' scales, after
+    // fitting the width or the height to the canvas when asked (and centring on
+    // that axis), with no side beyond MaxImageSide (one beep); marks card 1 unsaved
+    // and repaints. Does nothing while Fncts::AinitProg is False or without a
+    // source. A picture whose memory can't be had leaves the card, its scales and
+    // its centre as they were, with one beep.
     void FaireImgEch(bool fitWidth, bool fitHeight);
     void CanvC1_Paint(Canvas *control, QPainter &g, const QRect &area);
     bool CanvC1_MouseDown(Canvas *control, int x, int y);
@@ -484,9 +528,39 @@ private:
     void EndStartUp(const QString &message);
 
     // ---- WinMain_CardSlots.cpp
+    // Puts a copyright text into card 1's slot: a text card (isText) or none.
+    void ShowCopyright(const QString &text, bool isText, const QString &extension);
+    // Card 1's and card 2's slots as plain values, and back (card 1's share lives
+    // in its controls, which are set without their handlers acting).
+    CardSlotState Slot1() const;
+    CardSlotState Slot2() const;
+    void SetSlot1(const CardSlotState &slot);
+    void SetSlot2(const CardSlotState &slot);
+    // Empties card 1, after asking when it holds a card; its file is marked for
+    // removal at the next save.
+    void EmptyCard1();
+    // Shows card 2's (else card 1's) pending file and file in the game in the file
+    // manager; one beep when there is neither.
+    void RevealCard(bool card2, const FolderItem &gameFile);
+    // The last text of the pair-name field accepted or set by the program.
+    QString m_MemMeText;
     // The user chose a save type for the card whose save flag is given: the card
     // is marked unsaved and card 1's text editing ends.
     void SaveTypeChosen(bool &saveFlag);
+
+    // ---- WinMain_Saving.cpp
+    // One card's step of a save; card1FileName is card 1's file name after its step.
+    QString SaveCard(bool card1, int row, const FolderItem &folder, const CardSaving::Target &target,
+                     const FolderItem &previous, bool hadPrevious, int listFactor, const QString &card1FileName);
+    // The picture a picture card is saved as.
+    QImage ComposeSavedCard(bool card1, int listFactor) const;
+    // Asks, writes the bytes as name + suffix + extension, then removes what they replace.
+    QString WriteCardFile(const FolderItem &folder, const QString &name, const QString &suffix,
+                          const QString &extension, const QByteArray &bytes, qint16 failureBeeps);
+    // Removes the entries a written card replaces; False after telling the user.
+    bool RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, const FolderIdentity &folder);
+    // Asks, then removes the file of an emptied card: "." when it is gone, "" when kept.
+    QString RemoveEmptiedCard(const FolderItem &previous);
 
     // ---- WinMain_TextTools.cpp
     // A press of the size arrows: +1 up, -1 down.
@@ -509,8 +583,17 @@ private:
     bool m_quitAllowed = false; // the guard allowed a quit: the closes Qt now makes are part of it
 
     // ---- WinMain_Picture.cpp
-    int m_MemSlidWc1 = 0; // the sliders' values as FaireImgEch last knew them
-    int m_MemSlidHc1 = 0;
+    // Image editing of card 1 is allowed: menus free and an image card.
+    bool ImageEditingAllowed() const;
+    // The step of the scale arrows for the keys held now.
+    int ScaleArrowStep() const;
+    // A scale slider moved: by the user, the last choice is kept and card 1
+    // rescaled; by the program, the scales are taken as the shown picture's. Its
+    // text follows either way.
+    void ScaleSliderChanged(QSlider *slider, qint32 &lastChosen, QLineEdit *text);
+    // The sliders' values that go with the shown picture (the last set by the
+    // program), taken back when a new picture can't be had.
+    QPoint m_ScalesShown { 10000, 10000 };
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

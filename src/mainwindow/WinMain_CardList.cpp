@@ -53,7 +53,7 @@ void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowTex
     DrapAlrtTaillImg = true;
     LabNbCartes()->setText(Localisation::Txt_Attente());
 
-    const CardExtensions tables { TabImgExt, TabTxtExt, TabSonExt };
+    const CardExtensions tables = CardTables();
     ContinueChecksAlerts alerts(this);
     CheckBatch batch(&alerts, alertsOn);
 

@@ -25,46 +25,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     App::EnableMenuBoutons();
 }
 
-// ---- WinMain_CardSlots.cpp
-
-void WinMain::ActOuvrF(const FolderItem &) {}
-void WinMain::RadGrpOrdo_SelectionChanged(RadioGroup *, int) {}
-void WinMain::TxtFieldNomC_TextChanged(QLineEdit *) {}
-void WinMain::PushButtOuvFich_Pressed(QPushButton *) {}
-void WinMain::PushButtInvCart_Pressed(QPushButton *) {}
-void WinMain::PushButtEffCarte_Pressed(QPushButton *) {}
-void WinMain::PushButtJouerSon_Pressed(QPushButton *) {}
-
-// ---- WinMain_Saving.cpp
-
-void WinMain::ActSauvF() {}
-void WinMain::PushButtSauvFich_Pressed(QPushButton *) {}
-
-// ---- WinMain_Picture.cpp
-
-bool WinMain::CanvC1_MouseDown(Canvas *, int, int) { return false; }
-void WinMain::CanvC1_MouseDrag(Canvas *, int, int) {}
-void WinMain::CanvC1_MouseUp(Canvas *, int, int) {}
-void WinMain::CanvC1_MouseExit(Canvas *) {}
-void WinMain::CanvC1_MouseEnter(Canvas *) {}
-bool WinMain::CanvC1_KeyDown(Canvas *, QKeyEvent *) { return false; }
-bool WinMain::CanvC2_MouseDown(Canvas *, int, int) { return false; }
-void WinMain::CanvC2_MouseUp(Canvas *, int, int) {}
-void WinMain::SliderWc1_ValueChanged(QSlider *) {}
-void WinMain::SliderHc1_ValueChanged(QSlider *) {}
-void WinMain::ChBoxImgC1Prop_ValueChanged(QCheckBox *) {}
-void WinMain::PushButtCentrImgC1_Pressed(QPushButton *) {}
-void WinMain::PushButtAdjWImgC1_Pressed(QPushButton *) {}
-void WinMain::PushButtAdjHImgC1_Pressed(QPushButton *) {}
-void WinMain::PushButtSelColFdImg_Pressed(QPushButton *) {}
-void WinMain::UpDownArrWc1_UpPressed(UpDownArrows *) {}
-void WinMain::UpDownArrWc1_DownPressed(UpDownArrows *) {}
-void WinMain::UpDownArrHc1_UpPressed(UpDownArrows *) {}
-void WinMain::UpDownArrHc1_DownPressed(UpDownArrows *) {}
-void WinMain::CanvSelColFdImg_Paint(Canvas *, QPainter &, const QRect &) {}
-void WinMain::PushButtCrop_Pressed(QPushButton *) {}
-void WinMain::ChBoxCartCadr_ValueChanged(QCheckBox *) {}
-
 // ---- WinMain_Rotation.cpp
 
 void WinMain::PushButtSymAxeV_Pressed(QPushButton *) {}

@@ -9,6 +9,7 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
+#include "imaging/CardCanvasPaint.h"
 #include "library/CardFileName.h"
 #include "texts/Localisation.h"
 #include "textcards/App_PositionEoF.h"
@@ -511,11 +512,7 @@ void WinMain::ChBoxCoulText_ValueChanged(QCheckBox *control)
 
 void WinMain::CanvSelColText_Paint(Canvas *control, QPainter &g, const QRect &)
 {
-    const QRect r(0, 0, control->width(), control->height());
-    g.fillRect(r, opaque(CoulTextCart1));
-    g.setPen(QColor(0xE0, 0xE0, 0xE0));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(r.adjusted(0, 0, -1, -1));
+    PaintColourSwatch(g, control->size(), opaque(CoulTextCart1));
 }
 
 // ---- Applying a copied text format.

@@ -69,6 +69,9 @@ public:
         QByteArray bytes;
         QString extension;  // ".wav", ".mp3" … (hint for the decoder)
         int volume = 100;   // 0 to 100
+        // Tells this sound's plays from those of any other; 0: plays that can't be
+        // asked about or stopped (see Fncts::CloneSound).
+        quint64 serial = 0;
     };
 
     virtual ~Platform() = default;
@@ -83,6 +86,10 @@ public:
     virtual void beep() = 0;
     // Starts the sound (waiting for its end when wait is true). False when it can't be played.
     virtual bool playSound(const Sound &sound, bool wait) = 0;
+    // Whether a play of the sound (by its serial, not 0) is still going on.
+    virtual bool isSoundPlaying(const Sound &sound) = 0;
+    // Stops every play of the sound (by its serial, not 0).
+    virtual void stopSound(const Sound &sound) = 0;
 
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() = 0;

@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -22,6 +25,9 @@
 #include <algorithm>
 
 namespace {
+
+// The serial of the sound a player plays.
+constexpr const char *kSoundSerial = "soundSerial";
 
 // Shift+Tab comes as Backtab, and its release may come as Tab once Shift is up:
 // both are the Tab key.
@@ -190,6 +196,7 @@ bool RealPlatform::playSound(const Sound &sound, bool wait)
         return false;
     // Each play gets its own player, so a sound still playing is never cut off.
     auto *player = new QMediaPlayer(qApp);
+    player->setProperty(kSoundSerial, sound.serial);
     auto *output = new QAudioOutput(player);
     auto *buffer = new QBuffer(player);
     buffer->setData(sound.bytes);
@@ -214,6 +221,31 @@ bool RealPlatform::playSound(const Sound &sound, bool wait)
     return true;
 }
 
+QList<QMediaPlayer *> RealPlatform::playersOf(const Sound &sound)
+{
+    QList<QMediaPlayer *> players;
+    if (sound.serial == 0 || !qApp)
+        return players;
+    for (QMediaPlayer *p : qApp->findChildren<QMediaPlayer *>(Qt::FindDirectChildrenOnly))
+        if (p->property(kSoundSerial).toULongLong() == sound.serial)
+            players.append(p);
+    return players;
+}
+
+bool RealPlatform::isSoundPlaying(const Sound &sound)
+{
+    const QList<QMediaPlayer *> players = playersOf(sound);
+    return std::any_of(players.begin(), players.end(),
+                       [](QMediaPlayer *p) { return p->playbackState() == QMediaPlayer::PlayingState; });
+}
+
+void RealPlatform::stopSound(const Sound &sound)
+{
+    // A stopped player deletes itself.
+    for (QMediaPlayer *p : playersOf(sound))
+        p->stop();
+}
+
 void RealPlatform::setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -231,11 +263,30 @@ bool RealPlatform::openUrl(const QUrl &url)
 
 bool RealPlatform::revealFile(const QString &path)
 {
-    // Desktop services can't select an item: the window of the folder that holds it
-    // is the nearest thing, for a folder as for a file.
-    QFileInfo info(path);
-    const QString folder = info.absoluteFilePath() == QLatin1String("/") ? info.absoluteFilePath() : info.absolutePath();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    const QFileInfo info(path);
+    const bool root = info.absoluteFilePath() == QLatin1String("/");
+    const QString folder = root ? info.absoluteFilePath() : info.absolutePath();
+    const auto openFolder = [folder] { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+
+    // The file managers' shared interface shows the item itself, selected; without
+    // it the window of its folder is the nearest thing. The path travels as one
+    // encoded URL, never through a shell.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (root || !bus.isConnected())
+        return openFolder();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList { QString::fromLatin1(QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded()) }
+         << QString();
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), qApp);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [openFolder](QDBusPendingCallWatcher *w) {
+                         if (w->isError())
+                             openFolder();
+                         w->deleteLater();
+                     });
+    return true;
 }
 
 bool RealPlatform::launchApplication(const QString &path)

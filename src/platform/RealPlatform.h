@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSet>
 
+class QMediaPlayer;
+
 // Tracks which keys are held down, from every key event of the application
 // (Qt can't poll the keyboard).
 class HeldKeysFilter : public QObject
@@ -34,6 +36,8 @@ public:
 
     void beep() override;
     bool playSound(const Sound &sound, bool wait) override;
+    bool isSoundPlaying(const Sound &sound) override;
+    void stopSound(const Sound &sound) override;
 
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
@@ -51,6 +55,8 @@ public:
 
 private:
     HeldKeysFilter *heldKeys();
+    // The players started for the sound and not gone yet; none for serial 0.
+    static QList<QMediaPlayer *> playersOf(const Sound &sound);
 
     QElapsedTimer m_clock;
     HeldKeysFilter *m_heldKeys = nullptr;

@@ -90,6 +90,14 @@ void PlayT(const Platform::Sound *sound, bool wait)
         s.TpDerTicks += kFailurePenalty;
 }
 
+Platform::Sound CloneSound(const Platform::Sound &sound)
+{
+    static quint64 lastSerial = 0;
+    Platform::Sound clone = sound;
+    clone.serial = ++lastSerial;
+    return clone;
+}
+
 void PressPapTxt(const QString &text)
 {
     platform().setClipboardText(text);

@@ -23,6 +23,10 @@ void BeepNbT(qint16 count);
 // count back 120 ticks more. No sound (nullptr) still counts as a play.
 void PlayT(const Platform::Sound *sound, bool wait);
 
+// A copy of the sound that is a sound of its own: the seam tells its plays from
+// those of every other sound, so that they can be asked about and stopped.
+Platform::Sound CloneSound(const Platform::Sound &sound);
+
 // The state PlayT keeps for the whole run.
 struct PlayTState
 {

@@ -1,5 +1,7 @@
 #include "util/Fncts_TextCleaning.h"
 
+#include "util/Utf8Check.h"
+
 namespace Fncts {
 
 namespace {
@@ -119,13 +121,13 @@ bool EncodValide(const QByteArray &bytes, QStringConverter::Encoding encoding)
         const QString decoded = decoder.decode(bytes);
         return !decoder.hasError();
     }
-    return bytes.isValidUtf8();
+    return Utf8Check::isValid(bytes);
 }
 
 QByteArray NettoiBadEncod(const QByteArray &bytes, QStringConverter::Encoding encoding)
 {
     // Valid text, the common case, comes back as it is, without a copy.
-    if (!isUtf8(encoding) || bytes.isValidUtf8())
+    if (!isUtf8(encoding) || Utf8Check::isValid(bytes))
         return bytes;
     QByteArray result;
     result.reserve(bytes.size());

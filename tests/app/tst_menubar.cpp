@@ -224,7 +224,12 @@ private slots:
                 && !a->objectName().startsWith(QLatin1String("Edit")) && !a->objectName().isEmpty())
                 enabled << a->objectName();
         enabled.sort();
-        QCOMPARE(enabled, (QStringList { "AideAide", "FichierRefaireMenuJ", "FichierSuppJeuC" }));
+        QCOMPARE(enabled, (QStringList { "AideAide", "FichierRefaireMenuJ", "FichierSauvFich", "FichierSuppJeuC" }));
+
+        // Open is landed: on with card 1 empty.
+        w->TypCart1.clear();
+        emit fichier->aboutToShow();
+        QVERIFY(FichierOuvrFich()->isEnabled());
 
         Fncts::DrapMenu = false;
         emit fichier->aboutToShow();
@@ -249,9 +254,16 @@ private slots:
         QTest::newRow("help, menus taken since") << int(Qt::Key_Question) << ctrl << true << false << QStringList();
         QTest::newRow("help, menus freed since") << int(Qt::Key_Question) << ctrl << false << true << help;
         QTest::newRow("help, menus off") << int(Qt::Key_Question) << ctrl << false << false << QStringList();
+        const QStringList open { "FichierOuvrFich_Action" };
+        QTest::newRow("open") << int(Qt::Key_O) << ctrl << true << true << open;
+        QTest::newRow("open, menus taken since") << int(Qt::Key_O) << ctrl << true << false << QStringList();
+        QTest::newRow("open, menus freed since") << int(Qt::Key_O) << ctrl << false << true << open;
+        // The save finds no games folder here: its developer alert shows it ran.
+        const QStringList save { "FichierSauvFich_Action" };
+        QTest::newRow("save") << int(Qt::Key_S) << ctrl << true << true << save;
+        QTest::newRow("save, menus taken since") << int(Qt::Key_S) << ctrl << true << false << QStringList();
+        QTest::newRow("save, menus freed since") << int(Qt::Key_S) << ctrl << false << true << save;
         // Allowed by their rules but not landed yet: nothing.
-        QTest::newRow("open") << int(Qt::Key_O) << ctrl << true << true << QStringList();
-        QTest::newRow("save") << int(Qt::Key_S) << ctrl << true << true << QStringList();
         QTest::newRow("preferences") << int(Qt::Key_Comma) << ctrl << true << true << QStringList();
         QTest::newRow("copy format") << int(Qt::Key_C) << ctrlAlt << true << true << QStringList();
         QTest::newRow("apply to card") << int(Qt::Key_V) << ctrlAlt << true << true << QStringList();
@@ -278,7 +290,10 @@ private slots:
 
         QTest::keyClick(w.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(commands(), fired);
-        QCOMPARE(seam().count(QStringLiteral("messageBox")), fired.isEmpty() ? 0 : 1);
+        // Help shows its box, open its file dialog (cancelled), save its alert.
+        QCOMPARE(seam().count(QStringLiteral("messageBox")) + seam().count(QStringLiteral("fileDialog"))
+                     + seam().count(QStringLiteral("plainAlert")),
+                 fired.isEmpty() ? 0 : 1);
     }
 
     // While a dialog covers the window the menus are off: no shortcut fires, on the

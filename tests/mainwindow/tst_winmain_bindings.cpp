@@ -57,6 +57,15 @@ void drag(QWidget *target, QEvent::Type type)
     }
 }
 
+// Runs setup without recording it, so that a row's trace holds its own event only.
+void untraced(const std::function<void()> &setup)
+{
+    QStringList *trace = WinMain::HandlerTrace;
+    WinMain::HandlerTrace = nullptr;
+    setup();
+    WinMain::HandlerTrace = trace;
+}
+
 // A platform whose first plain alert fails, as a handler's own failure would.
 class FailingAlertPlatform : public ScriptedPlatform
 {
@@ -99,8 +108,7 @@ private slots:
         row("RadGrpOrdo_SelectionChanged", [](WinMain &w) { w.RadGrpOrdo()->setSelectedIndex(1); });
         row("CanvC1_Paint", [](WinMain &w) { w.CanvC1()->grab(); });
         row("CanvC1_DropObject", [](WinMain &w) { drag(w.CanvC1(), QEvent::Drop); });
-        row("CanvC1_MouseDown", [](WinMain &w) { QTest::mousePress(w.CanvC1(), Qt::LeftButton, {}, QPoint(5, 5)); },
-            { "Event_MouseDown" });
+        row("CanvC1_MouseDown", [](WinMain &w) { QTest::mousePress(w.CanvC1(), Qt::LeftButton, {}, QPoint(5, 5)); });
         row("CanvC1_MouseDrag", [](WinMain &w) { w.CanvC1()->onMouseDrag(5, 6); });
         row("CanvC1_MouseUp", [](WinMain &w) { w.CanvC1()->onMouseUp(5, 6); });
         row("CanvC1_MouseExit", [](WinMain &w) {
@@ -111,13 +119,12 @@ private slots:
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
             QApplication::sendEvent(w.CanvC1(), &enter);
         });
-        row("CanvC1_KeyDown", [](WinMain &w) { QTest::keyClick(w.CanvC1(), Qt::Key_A); }, { "Event_KeyDown" });
+        row("CanvC1_KeyDown", [](WinMain &w) { QTest::keyClick(w.CanvC1(), Qt::Key_A); });
         row("CanvC1_DragExit", [](WinMain &w) { drag(w.CanvC1(), QEvent::DragLeave); });
         row("CanvC1_DragEnter", [](WinMain &w) { drag(w.CanvC1(), QEvent::DragEnter); });
         row("TxtFieldNomC_TextChanged", [](WinMain &w) { w.TxtFieldNomC()->setText(QStringLiteral("Lion")); });
         row("CanvC2_Paint", [](WinMain &w) { w.CanvC2()->grab(); });
-        row("CanvC2_MouseDown", [](WinMain &w) { QTest::mousePress(w.CanvC2(), Qt::LeftButton, {}, QPoint(5, 5)); },
-            { "Event_MouseDown" });
+        row("CanvC2_MouseDown", [](WinMain &w) { QTest::mousePress(w.CanvC2(), Qt::LeftButton, {}, QPoint(5, 5)); });
         row("CanvC2_MouseUp", [](WinMain &w) { w.CanvC2()->onMouseUp(5, 5); });
         row("PopupJeux_SelectionChanged", [](WinMain &w) {
             w.PopupJeux()->addRow(QStringLiteral("Animaux"));
@@ -149,17 +156,33 @@ private slots:
         row("PushButtAdjWImgC1_Pressed", [](WinMain &w) { w.PushButtAdjWImgC1()->click(); });
         row("PushButtAdjHImgC1_Pressed", [](WinMain &w) { w.PushButtAdjHImgC1()->click(); });
         row("PushButtSelColFdImg_Pressed", [](WinMain &w) { w.PushButtSelColFdImg()->click(); });
-        row("PushButtInvCart_Pressed", [](WinMain &w) { w.PushButtInvCart()->click(); });
-        row("PushButtEffCarte_Pressed", [](WinMain &w) { w.PushButtEffCarte()->click(); });
+        // The swap sets card 1's text tools, save types and scales from card 2's.
+        row("PushButtInvCart_Pressed", [](WinMain &w) { w.PushButtInvCart()->click(); },
+            { "TxtAreaC1_TextChanged", "ChBoxCoulText_ValueChanged", "ChBoxPrLgTitr_ValueChanged",
+              "PopMenuTypFichC1_SelectionChanged", "SliderWc1_ValueChanged", "SliderHc1_ValueChanged",
+              "PopMenuTypFichC2_SelectionChanged" });
+        // Emptying card 1 empties its text and its save types.
+        row("PushButtEffCarte_Pressed", [](WinMain &w) { w.PushButtEffCarte()->click(); },
+            { "TxtAreaC1_TextChanged", "PopMenuTypFichC1_SelectionChanged" });
         row("TxtAreaC1_TextChanged", [](WinMain &w) { w.TxtAreaC1()->setPlainText(QStringLiteral("Lion")); });
-        row("UpDownArrWc1_UpPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 3)); });
-        row("UpDownArrWc1_DownPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 20)); });
-        row("UpDownArrHc1_UpPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrHc1(), Qt::LeftButton, {}, QPoint(6, 3)); });
-        row("UpDownArrHc1_DownPressed",
-            [](WinMain &w) { QTest::mouseClick(w.UpDownArrHc1(), Qt::LeftButton, {}, QPoint(6, 20)); });
+        // The scale arrows move their slider, whose own handler then runs: each
+        // slider starts at the bound its arrow can't pass, so it stays.
+        row("UpDownArrWc1_UpPressed", [](WinMain &w) {
+            untraced([&] { w.SliderWc1()->setValue(w.SliderWc1()->maximum()); });
+            QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 3));
+        });
+        row("UpDownArrWc1_DownPressed", [](WinMain &w) {
+            untraced([&] { w.SliderWc1()->setValue(w.SliderWc1()->minimum()); });
+            QTest::mouseClick(w.UpDownArrWc1(), Qt::LeftButton, {}, QPoint(6, 20));
+        });
+        row("UpDownArrHc1_UpPressed", [](WinMain &w) {
+            untraced([&] { w.SliderHc1()->setValue(w.SliderHc1()->maximum()); });
+            QTest::mouseClick(w.UpDownArrHc1(), Qt::LeftButton, {}, QPoint(6, 3));
+        });
+        row("UpDownArrHc1_DownPressed", [](WinMain &w) {
+            untraced([&] { w.SliderHc1()->setValue(w.SliderHc1()->minimum()); });
+            QTest::mouseClick(w.UpDownArrHc1(), Qt::LeftButton, {}, QPoint(6, 20));
+        });
         row("PushButtSymAxeV_Pressed", [](WinMain &w) { w.PushButtSymAxeV()->click(); });
         row("PushButtSymAxeH_Pressed", [](WinMain &w) { w.PushButtSymAxeH()->click(); });
         row("PushButtJouerSon_Pressed", [](WinMain &w) { w.PushButtJouerSon()->click(); });

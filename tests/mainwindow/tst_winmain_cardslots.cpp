@@ -26,6 +26,7 @@
 #include <QTextEdit>
 
 using namespace CardFileFixtures;
+using namespace SlotText;
 using Button = Platform::Button;
 
 namespace {
@@ -33,46 +34,6 @@ namespace {
 const QColor Blue(40, 120, 200);
 const QString SizeAlert = QStringLiteral("Les tailles de certaines images ne sont pas adaptées, elles doivent être "
                                          "ajustées.\n Continuer les vérifications ?");
-
-QString rowsOf(const PopupList *pop)
-{
-    QStringList rows;
-    for (int i = 0; i < pop->rowCount(); ++i)
-        rows << (i == pop->selectedRowIndex() ? "*" : "") + pop->rowTextAt(i);
-    return "[" + rows.join(' ') + "]";
-}
-
-QString kindOf(const QString &tag)
-{
-    if (tag.isEmpty())
-        return "-";
-    return tag.mid(QStringLiteral("CarteType").size());
-}
-
-QString pixels(const QImage &image)
-{
-    return image.isNull() ? "-" : QString("%1x%2").arg(image.width()).arg(image.height());
-}
-
-// "kind pixels label [save types] file": what a slot holds.
-QString card1(const WinMain &w)
-{
-    return QStringList { kindOf(w.TypCart1), pixels(w.ImgCarte1), w.LabDpi1()->text(), rowsOf(w.PopMenuTypFichC1()),
-                         w.C1Nom + w.C1Ext }
-        .join(' ');
-}
-
-QString card2(const WinMain &w)
-{
-    return QStringList { kindOf(w.TypCart2), pixels(w.ImgCarte2), w.LabDpi2()->text(), rowsOf(w.PopMenuTypFichC2()),
-                         w.C2Nom + w.C2Ext }
-        .join(' ');
-}
-
-QString flags(const WinMain &w)
-{
-    return QString(w.DrapSauverCart1 ? "T" : "F") + (w.DrapSauverCart2 ? "T" : "F");
-}
 
 const QString Pictures = "[Png Bmp Jpeg Tiff Gif]";
 
@@ -177,8 +138,8 @@ private slots:
             QCOMPARE(QPoint(w.Canv2X, w.Canv2Y), QPoint(50, 71));
         }
         // The source and the shown picture are the same, at the resolution of their label.
-        QCOMPARE(w.ImgOrg1, w.ImgCarte1);
-        QCOMPARE(w.ImgOrg2, w.ImgCarte2);
+        QCOMPARE(w.ImgOrg1, w.ImgCarte1.image());
+        QCOMPARE(w.ImgOrg2, w.ImgCarte2.image());
         if (!w.ImgCarte1.isNull())
             QCOMPARE(w.ImgCarte1.dotsPerMeterX(), w.LabDpi1()->text() == "@2x" ? 5669 : 2835);
         QVERIFY(w.TypCart2.isEmpty() || row > 2);
@@ -364,10 +325,13 @@ private slots:
         WinMain &w = e.w;
         QVERIFY(TestSupport::writeFile(e.box.path("good.png"), picture(200, 284)));
         QCOMPARE(w.CreerCarte(code, FolderItem(e.box.path("good.png")), ".png", false), "100x142");
+        // A scale the user chose: a picture card 1 is rescaled and marked unsaved.
         w.SliderWc1()->setValue(3000);
         w.SliderWc2 = 3000;
+        const QString flagsBefore = flags(w);
+        QCOMPARE(flagsBefore, code == "C2" ? "FF" : "TF");
         const QString before = code == "C2" ? card2(w) : card1(w);
-        const QImage picture = code == "C2" ? w.ImgCarte2 : w.ImgCarte1;
+        const QImage picture = (code == "C2" ? w.ImgCarte2 : w.ImgCarte1).image();
         e.box.seam.clear();
 
         if (bytes.isNull())
@@ -381,9 +345,9 @@ private slots:
         QCOMPARE(box.actionCaption, "Ok");
         QVERIFY(box.cancelCaption.isEmpty());
         QCOMPARE(code == "C2" ? card2(w) : card1(w), before);
-        QCOMPARE(code == "C2" ? w.ImgCarte2 : w.ImgCarte1, picture);
+        QCOMPARE((code == "C2" ? w.ImgCarte2 : w.ImgCarte1).image(), picture);
         QCOMPARE(code == "C2" ? w.SliderWc2 : w.SliderWc1()->value(), 3000);
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(flags(w), flagsBefore);
     }
 
     // In a row, a card that can't be loaded is told about and shown empty; the

@@ -5,6 +5,8 @@
 #include "controls/PopupList.h"
 #include "util/Fncts.h"
 
+#include <QLabel>
+#include <QStringList>
 #include <QTextEdit>
 
 CardSlotsEditor::CardSlotsEditor()
@@ -36,3 +38,46 @@ void CardSlotsEditor::pick(int row)
     w.DrapSauverCart1 = w.DrapSauverCart2 = false;
     w.PopupCartes()->setSelectedRowIndex(row);
 }
+
+namespace SlotText {
+
+QString rowsOf(const PopupList *pop)
+{
+    QStringList rows;
+    for (int i = 0; i < pop->rowCount(); ++i)
+        rows << (i == pop->selectedRowIndex() ? "*" : "") + pop->rowTextAt(i);
+    return "[" + rows.join(' ') + "]";
+}
+
+QString kindOf(const QString &tag)
+{
+    if (tag.isEmpty())
+        return "-";
+    return tag.mid(QStringLiteral("CarteType").size());
+}
+
+QString pixels(const ShownPicture &image)
+{
+    return image.isNull() ? "-" : QString("%1x%2").arg(image.width()).arg(image.height());
+}
+
+QString card1(const WinMain &w)
+{
+    return QStringList { kindOf(w.TypCart1), pixels(w.ImgCarte1), w.LabDpi1()->text(), rowsOf(w.PopMenuTypFichC1()),
+                         w.C1Nom + w.C1Ext }
+        .join(' ');
+}
+
+QString card2(const WinMain &w)
+{
+    return QStringList { kindOf(w.TypCart2), pixels(w.ImgCarte2), w.LabDpi2()->text(), rowsOf(w.PopMenuTypFichC2()),
+                         w.C2Nom + w.C2Ext }
+        .join(' ');
+}
+
+QString flags(const WinMain &w)
+{
+    return QString(w.DrapSauverCart1 ? "T" : "F") + (w.DrapSauverCart2 ? "T" : "F");
+}
+
+} // namespace SlotText

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class PopupList;
+
 // The main window as the start-up leaves it for the card slots, on a temporary
 // games folder: extension tables filled, 1x screen, default text size 10, both
 // text sizes -10 and no text colour, the text area over card 1 and the card area's
@@ -25,3 +27,18 @@ struct CardSlotsEditor
     // that the unsaved-cards question is not asked.
     void pick(int row);
 };
+
+// What the slots hold, as short texts for comparisons.
+namespace SlotText {
+// "[Png *Jpeg …]": the rows of a pop-up, the selected one starred.
+QString rowsOf(const PopupList *pop);
+// "Img", "Txt", "Son", or "-" for an empty slot.
+QString kindOf(const QString &tag);
+// "WxH", or "-" for no picture.
+QString pixels(const ShownPicture &image);
+// "kind pixels label [save types] file" of card 1 and card 2.
+QString card1(const WinMain &w);
+QString card2(const WinMain &w);
+// The two save flags, "TF" …
+QString flags(const WinMain &w);
+} // namespace SlotText

@@ -113,7 +113,17 @@ void ScriptedPlatform::beep()
 bool ScriptedPlatform::playSound(const Sound &sound, bool)
 {
     record(QStringLiteral("playSound"), sound.name);
-    return !soundsFail;
+    if (soundsFail)
+        return false;
+    if (sound.serial)
+        soundsPlaying.insert(sound.serial);
+    return true;
+}
+
+void ScriptedPlatform::stopSound(const Sound &sound)
+{
+    record(QStringLiteral("stopSound"), sound.name);
+    soundsPlaying.remove(sound.serial);
 }
 
 bool ScriptedPlatform::openUrl(const QUrl &url)

@@ -16,7 +16,7 @@ class ScriptedPlatform : public Platform
 public:
     struct Event
     {
-        QString kind;            // "messageBox", "plainAlert", "fileDialog", "colorDialog", "beep", "playSound", "openUrl", "reveal", "launch", "wait"
+        QString kind;            // "messageBox", "plainAlert", "fileDialog", "colorDialog", "beep", "playSound", "stopSound", "openUrl", "reveal", "launch", "wait"
         MessageBoxRequest box;   // for "messageBox"
         FileDialogRequest file;  // for "fileDialog"
         QString text;            // alert text, sound name, url, path
@@ -41,6 +41,9 @@ public:
 
     // Plays fail while this is set.
     bool soundsFail = false;
+    // Serials of the sounds playing: a play of a sound with a serial lasts until it
+    // is stopped or the test ends it here.
+    QSet<quint64> soundsPlaying;
     bool launchSucceeds = true;
     QList<ScreenInfo> screenList { { QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875), 1.0 } };
     QSet<int> heldKeys;
@@ -64,6 +67,8 @@ public:
     std::optional<QColor> colorDialog(const ColorRequest &request) override;
     void beep() override;
     bool playSound(const Sound &sound, bool wait) override;
+    bool isSoundPlaying(const Sound &sound) override { return sound.serial && soundsPlaying.contains(sound.serial); }
+    void stopSound(const Sound &sound) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     bool openUrl(const QUrl &url) override;

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(w.TypCart1, QStringLiteral("CarteTypeTxt"));
         QCOMPARE(w.PopMenuTypFichC1()->rowCount(), 1);
         QCOMPARE(w.PopMenuTypFichC1()->selectedRowText(), QStringLiteral("Text"));
-        QVERIFY(same(w.ImgCarte1, blankCard()));
+        QVERIFY(same(w.ImgCarte1.image(), blankCard()));
         QVERIFY(w.TxtAreaC1()->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.TxtAreaC1()));
         QCOMPARE(e.caret(), 0);
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(!w.TextEditMode());
         QVERIFY(!w.TxtAreaC1()->isVisible());
         QVERIFY(w.DrapSauverCart1);
-        QVERIFY(same(w.ImgCarte1, renderedFromTools(w)));
+        QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
         QCOMPARE(w.EdTailleTextCart2, formatToCard2 ? w.EdTailleTextCart1 : card2Size);
         QVERIFY(e.box.seam.events.isEmpty());
     }
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(weights(e.area()), QStringLiteral("pppp|"));
         QCOMPARE(e.caret(), 4);
         QVERIFY(w.DrapSauverCart1);
-        QVERIFY(same(w.ImgCarte1, blankCard()));
+        QVERIFY(same(w.ImgCarte1.image(), blankCard()));
         w.ChBoxPrLgTitr()->click();
         QCOMPARE(weights(e.area()), QStringLiteral("BBBB|"));
 
@@ -298,10 +298,10 @@ private slots:
         QCOMPARE(weights(e.area()), QStringLiteral("BBBB"));
 
         e.pressEdit();
-        const QImage withTitle = w.ImgCarte1;
+        const QImage withTitle = w.ImgCarte1.image();
         w.ChBoxPrLgTitr()->click();
-        QVERIFY(same(w.ImgCarte1, renderedFromTools(w)));
-        QVERIFY(!same(w.ImgCarte1, withTitle));
+        QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
+        QVERIFY(!same(w.ImgCarte1.image(), withTitle));
     }
 
     // The centring toggle re-renders outside the mode; in the mode it only
@@ -310,19 +310,19 @@ private slots:
     {
         Editor e(Ane);
         WinMain &w = e.w;
-        const QImage top = w.ImgCarte1;
+        const QImage top = w.ImgCarte1.image();
         QTest::mouseClick(w.SegButtCentrTxt(), Qt::LeftButton, {}, QPoint(70, 12));
         QVERIFY(w.SegButtCentrTxt()->isSegmentSelected(0));
         QVERIFY(w.DrapSauverCart1);
-        QVERIFY(same(w.ImgCarte1, renderedFromTools(w)));
-        QVERIFY(!same(w.ImgCarte1, top));
+        QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
+        QVERIFY(!same(w.ImgCarte1.image(), top));
 
         e.pressEdit();
         w.DrapSauverCart1 = false;
         w.SegButtCentrTxt()->setSegmentSelected(0, false);
         w.SegButtCentrTxt_Pressed(w.SegButtCentrTxt(), 0);
         QVERIFY(!w.DrapSauverCart1);
-        QVERIFY(same(w.ImgCarte1, blankCard()));
+        QVERIFY(same(w.ImgCarte1.image(), blankCard()));
     }
 
     // The copyright text on row 0: the first keystroke makes it a text to save;
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(w.ChBoxTtextCarte()->isChecked());
         QCOMPARE(w.DrapSauverCart1, marked);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.CanvFocus()));
-        QVERIFY(same(w.ImgCarte1, renderedFromTools(w)));
+        QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
 
         typeSize(e, nullptr);
         QCOMPARE(int(w.EdTailleTextCart1), again);
@@ -403,10 +403,10 @@ private slots:
         QCOMPARE(int(w.EdTailleTextCart1), -20);
         QCOMPARE(w.EdFieldTaillTxtC1()->text(), QStringLiteral("20"));
         QVERIFY(w.DrapSauverCart1);
-        QVERIFY(same(w.ImgCarte1, renderedDirectly("Titre\nCorps du texte", 10, false, true, QColor(0, 0, 0, 0))));
+        QVERIFY(same(w.ImgCarte1.image(), renderedDirectly("Titre\nCorps du texte", 10, false, true, QColor(0, 0, 0, 0))));
         w.ChBoxTtextCarte()->click();
         QCOMPARE(int(w.EdTailleTextCart1), 20);
-        QVERIFY(same(w.ImgCarte1, renderedFromTools(w)));
+        QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
         setManualSize(w, 0);
         w.ChBoxTtextCarte()->click();
         w.ChBoxTtextCarte()->click();
@@ -417,7 +417,7 @@ private slots:
         typeSize(e, "18");
         QCOMPARE(int(w.EdTailleTextCart1), 18);
         QCOMPARE(e.area()->font().pixelSize(), 18);
-        QVERIFY(same(w.ImgCarte1, blankCard()));
+        QVERIFY(same(w.ImgCarte1.image(), blankCard()));
     }
 
     void arrows_data()
@@ -483,7 +483,7 @@ private slots:
         QVERIFY(w.ChBoxTtextCarte()->isChecked());
         QVERIFY(w.DrapSauverCart1);
         QCOMPARE(e.box.seam.count("beep"), beeps);
-        QVERIFY(same(w.ImgCarte1, renderedFromTools(w)));
+        QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
     }
 
     // The colour prompt over the swatch, answered through the seam.
@@ -515,15 +515,15 @@ private slots:
         QCOMPARE(w.CoulTextCart1, blue);
         QVERIFY(w.ChBoxCoulText()->isChecked());
         QVERIFY(w.DrapSauverCart1);
-        QVERIFY(same(w.ImgCarte1, renderedFromTools(w)));
-        const QColor ink = TextCardInk::averageInk(w.ImgCarte1, blankCard());
+        QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
+        const QColor ink = TextCardInk::averageInk(w.ImgCarte1.image(), blankCard());
         QVERIFY2(ink.blue() > ink.red() + 100, qPrintable(ink.name()));
         QCOMPARE(trace, QStringList({ "PushButtSelColText_Pressed", "ChBoxCoulText_ValueChanged" }));
 
         // The box off keeps the colour on the swatch and draws the text black.
         w.ChBoxCoulText()->click();
         QCOMPARE(w.CoulTextCart1, QColor(0, 128, 255, 0));
-        const QColor black = TextCardInk::averageInk(w.ImgCarte1, blankCard());
+        const QColor black = TextCardInk::averageInk(w.ImgCarte1.image(), blankCard());
         QVERIFY2(qAbs(black.blue() - black.red()) < 10, qPrintable(black.name()));
         const QImage swatch = w.CanvSelColText()->grab().toImage();
         QCOMPARE(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), blue);
@@ -544,7 +544,7 @@ private slots:
         e.box.seam.colorAnswers.enqueue(QColor(200, 0, 0));
         w.PushButtSelColText()->click();
         QCOMPARE(e.area()->palette().color(QPalette::Text), QColor(200, 0, 0));
-        QVERIFY(same(w.ImgCarte1, blankCard()));
+        QVERIFY(same(w.ImgCarte1.image(), blankCard()));
     }
 
     void colourCode_data()
@@ -643,7 +643,7 @@ private slots:
         QCOMPARE(e.box.seam.alerts(), alerts);
         QCOMPARE(e.box.seam.count("beep"), 0);
         QVERIFY(w.DrapSauverCart1);
-        QVERIFY(same(w.ImgCarte1, renderedFromTools(w)));
+        QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
     }
 
     // In the edit mode the copied format restyles the preview.
@@ -657,7 +657,7 @@ private slots:
         QCOMPARE(e.area()->font().pixelSize(), 20);
         QCOMPARE(e.area()->palette().color(QPalette::Text), QColor(0, 0, 255));
         QCOMPARE(weights(e.area()), QStringLiteral("ppppp|pppppppppppppp|"));
-        QVERIFY(same(w.ImgCarte1, blankCard()));
+        QVERIFY(same(w.ImgCarte1.image(), blankCard()));
     }
 
     // A text typed in the mode with a size, centring, no title line and a colour,
@@ -679,9 +679,9 @@ private slots:
         e.box.seam.colorAnswers.enqueue(QColor(200, 30, 30));
         w.PushButtSelColText()->click();
         e.pressEdit();
-        QVERIFY(same(w.ImgCarte1,
+        QVERIFY(same(w.ImgCarte1.image(),
                      renderedDirectly("Lion\nRoi des animaux", 18, true, false, QColor(200, 30, 30))));
-        QVERIFY(!same(w.ImgCarte1, blankCard()));
+        QVERIFY(!same(w.ImgCarte1.image(), blankCard()));
         // Card 2, empty, takes the format.
         QCOMPARE(int(w.EdTailleTextCart2), 18);
         QVERIFY(w.DrapCentrText2);
@@ -701,7 +701,7 @@ private slots:
         QImage shown;
         e.box.seam.onMessageBox = [&](const Platform::MessageBoxRequest &) {
             modeOn = w.TextEditMode();
-            shown = w.ImgCarte1;
+            shown = w.ImgCarte1.image();
         };
         w.PopupCartes()->setSelectedRowIndex(int(Bouc));
         QCOMPARE(e.box.seam.messages().size(), 1);

@@ -1,0 +1,137 @@
+// Time of saving a 1664 x 1200 background as PNG, JPEG and GIF through the card
+// writer (encoded whole, written to a temporary file, flushed, renamed into place),
+// next to a bare QImageWriter writing the same picture to a file and to ImageMagick
+// (Magick++) writing the same pixels to the same formats, all in this one process.
+// Also the composition of the saved background from its canvas, the encoding alone,
+// and Qt's QSaveFile, whose flush to the disk the card writer makes too.
+#include "BenchTiming.h"
+
+#include "cards/CardComposition.h"
+#include "cards/CardWriters.h"
+#include "cards/ImageMagick.h"
+
+#include <Magick++.h>
+
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+// A background with gradients and detail, so that no format packs it trivially.
+QImage background()
+{
+    QImage image(1664, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb((x * 255) / 1663, (y * 255) / 1199, ((x + y) * 7) % 256);
+    }
+    QPainter p(&image);
+    for (int y = 0; y < image.height(); y += 9)
+        p.fillRect(QRect((y * 13) % image.width(), y, image.width() / 4, 4), QColor((y * 5) % 256, 90, 60));
+    p.end();
+    image.setDotsPerMeterX(5669);
+    image.setDotsPerMeterY(5669);
+    return image;
+}
+
+void magickWrite(const QImage &picture, const QString &path, const char *format)
+{
+    Magick::Image image(size_t(picture.width()), size_t(picture.height()), "BGRP", Magick::CharPixel,
+                        picture.constBits());
+    image.quiet(true);
+    image.magick(format);
+    image.write(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ImageMagick::ensureStarted();
+    QTemporaryDir dir;
+    const QImage picture = background();
+    QTextStream out(stdout);
+    out.setRealNumberNotation(QTextStream::FixedNotation);
+    out.setRealNumberPrecision(1);
+
+    CardComposition c;
+    c.canvas = QSize(832, 600);
+    c.picture = picture;
+    c.centre = QPoint(416, 300);
+    c.labelFactor = 2;
+    c.background = Qt::white;
+    const double compose = BenchTiming::medianMs(9, [&] { ComposeCardPicture(c); });
+    out << "Composing the 1664 x 1200 background from its canvas: " << compose << " ms\n";
+
+    // The ways are timed in turn within each run, so that a change of the shared
+    // machine's load falls on all of them alike.
+    for (const char *type : { "Png", "Jpeg", "Gif" }) {
+        const ImageSaveFormat format = ImageSaveFormatFor(QString::fromLatin1(type));
+        const bool gif = format.format == "GIF";
+        const int runs = gif ? 9 : 25;
+        const QString ours = dir.path() + QStringLiteral("/Fond") + format.extension;
+        const QString bare = dir.path() + QStringLiteral("/bare") + format.extension;
+        const QString magick = dir.path() + QStringLiteral("/magick") + format.extension;
+
+        QList<double> writer, encodeOnly, writeOnly, qt, qtSaveFile, magickMs;
+        const QByteArray encoded = *CardWriter::EncodeImg(picture, format);
+        QList<std::pair<QList<double> *, std::function<void()>>> ways {
+            { &writer,
+              [&] {
+                  if (!CardWriter::SauvImg(ours, picture, format).ok())
+                      qFatal("card writer failed");
+              } },
+            { &encodeOnly, [&] { CardWriter::EncodeImg(picture, format); } },
+            { &writeOnly, [&] { CardWriter::WriteBytes(ours, encoded); } },
+            { &magickMs, [&] { magickWrite(picture, magick, format.format); } },
+        };
+        if (!gif) {
+            ways.append({ &qt, [&] {
+                             QImageWriter w(bare, format.format);
+                             if (!w.write(picture))
+                                 qFatal("QImageWriter failed");
+                         } });
+            // Qt's own safe save: a temporary file flushed to the disk and renamed.
+            ways.append({ &qtSaveFile, [&] {
+                             QSaveFile f(bare);
+                             f.open(QIODevice::WriteOnly);
+                             QImageWriter w(&f, format.format);
+                             if (!w.write(picture) || !f.commit())
+                                 qFatal("QSaveFile failed");
+                         } });
+        }
+        // Each run takes the ways in another order: what one way leaves behind for the
+        // next (ImageMagick's threads, the page cache) falls on none of them always.
+        std::mt19937 shuffler(15);
+        for (int i = 0; i < runs; ++i) {
+            std::shuffle(ways.begin(), ways.end(), shuffler);
+            for (const auto &[times, work] : ways)
+                *times << BenchTiming::medianMs(1, work);
+        }
+        const double w = BenchTiming::median(writer);
+        const double m = BenchTiming::median(magickMs);
+        out << type << ": card writer " << w << " ms (encoding " << BenchTiming::median(encodeOnly)
+            << " ms, safe write " << BenchTiming::median(writeOnly) << " ms), Magick++ alone " << m << " ms ("
+            << w / m << " x)";
+        if (!gif) {
+            const double q = BenchTiming::median(qt);
+            const double qs = BenchTiming::median(qtSaveFile);
+            out << ", bare QImageWriter " << q << " ms (" << w / q << " x), QImageWriter through QSaveFile " << qs
+                << " ms (" << w / qs << " x)";
+        }
+        out << ", file " << QFileInfo(ours).size() / 1024 << " KiB\n";
+    }
+    return 0;
+}

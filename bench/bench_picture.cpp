@@ -1,0 +1,130 @@
+// One step of card 1's width slider over a 6000 x 4000 photo (a new scale, to the
+// picture ready to paint), at 10 %, 100 % and 300 %, next to one smooth
+// QPainter::drawImage of the same photo onto an 832 x 600 picture; on the
+// background row's 832 x 600 canvas and on a 100 x 142 card. Also: the first step
+// after a new source (it makes the source's reductions), a step with the canvas
+// painted, and the memory held after the steps at each scale.
+#include "BenchEditor.h"
+#include "BenchTiming.h"
+
+#include "app/App.h"
+#include "controls/Canvas.h"
+#include "controls/PopupList.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+QImage photo()
+{
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xFF000000u | (((x * 7) & 255) << 16) | (((y * 3) & 255) << 8) | ((x ^ y) & 255);
+    }
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    return image;
+}
+
+// Resident memory of the process, in megabytes.
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchEditor::UseOffscreen();
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    BenchEditor::MakeGame(dir.path(), QStringLiteral("Grand"));
+    const QImage source = photo();
+    const QString photoPath = dir.path() + QStringLiteral("/photo.png");
+    if (!source.save(photoPath, "PNG", 100))
+        qFatal("can't write the photo");
+
+    WinMain win;
+    BenchEditor::OpenGame(win, QStringLiteral("Grand"));
+    Fncts::DrapMenu = true;
+
+    QImage target(832, 600, QImage::Format_ARGB32_Premultiplied);
+    const double draw = BenchTiming::medianMs(15, [&] {
+        QPainter g(&target);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawImage(QRect(0, 0, 832, 600), source);
+    });
+
+    QTextStream out(stdout);
+    const auto ms = [](double t) { return QString::number(t, 'f', 2) + QStringLiteral(" ms"); };
+    const auto times = [&](double t) { return QString::number(t / draw, 'f', 2) + QStringLiteral(" x the draw"); };
+    out << "6000 x 4000 photo; one smooth QPainter::drawImage onto 832 x 600: " << ms(draw) << " (median of 15)\n";
+
+    const FolderItem photoItem(photoPath);
+    struct Canvas_
+    {
+        const char *name;
+        int row;
+        const char *slot;
+    };
+    for (const Canvas_ &c : { Canvas_ { "background row, 832 x 600 canvas", 1, "Fond" },
+                              Canvas_ { "card row, 100 x 142 canvas", 3, "C1" } }) {
+        {
+            Fncts::SettingControls setting; // no row is loaded: the photo is
+            win.PopupCartes()->setSelectedRowIndex(c.row);
+        }
+        win.DrapSauverCart1 = win.DrapSauverCart2 = false;
+        win.ReDimCanv();
+        const QString size = win.CreerCarte(QString::fromLatin1(c.slot), photoItem, QStringLiteral(".png"), false);
+        if (win.ImgOrg1.size() != QSize(6000, 4000))
+            qFatal("the photo was not loaded");
+        if (!win.ChBoxImgC1Prop()->isChecked())
+            win.ChBoxImgC1Prop()->setChecked(true);
+        QSlider *slider = win.SliderWc1();
+        out << c.name << " (" << win.CanvC1()->width() << " x " << win.CanvC1()->height() << " points, size text "
+            << size << "), proportional:\n";
+        const double baseline = residentMb();
+        QElapsedTimer first;
+        first.start();
+        slider->setValue(1000);
+        out << "  first step, to 10 % (makes the photo's reductions): " << ms(first.nsecsElapsed() / 1e6) << "\n";
+        for (const int scale : { 1000, 10000, 30000 }) {
+            int v = scale;
+            slider->setValue(v);
+            // Each step is a new scale, one hundredth of a percent from the last.
+            const double step = BenchTiming::medianMs(31, [&] {
+                v = v == scale ? scale + 1 : scale;
+                slider->setValue(v);
+            });
+            QImage canvas(win.CanvC1()->size(), QImage::Format_ARGB32_Premultiplied);
+            const double painted = BenchTiming::medianMs(31, [&] {
+                v = v == scale ? scale + 1 : scale;
+                slider->setValue(v);
+                win.CanvC1()->render(&canvas);
+            });
+            out << "  " << scale / 100 << " %: picture " << win.ImgCarte1.width() << " x " << win.ImgCarte1.height()
+                << ", step " << ms(step) << " (" << times(step) << "); step and paint " << ms(painted) << " ("
+                << times(painted) << "); memory " << QString::number(residentMb() - baseline, 'f', 1)
+                << " MB above the loaded photo\n";
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "cards/CardSaving.h"
+
+#include "library/CardPopupRows.h"
+#include "util/Fncts_Paths.h"
+
+namespace CardSaving {
+
+Target TargetFor(int row, const QString &pairName, int orderIndex)
+{
+    switch (row) {
+    case 0:
+        return { GameItem::GameFolder, QStringLiteral("Copyright"), {}, {} };
+    case 1:
+        return { GameItem::GameFolder, GameFolderNames::Background, {}, {} };
+    case 2:
+        return { GameItem::GameFolder, GameFolderNames::Back, {}, {} };
+    default:
+        break;
+    }
+    const bool ordered = orderIndex != 0;
+    return { GameItem::CardsFolder, Fncts::Naff(pairName, false, true), CardFileName::Suffix(ordered, true),
+             CardFileName::Suffix(ordered, false) };
+}
+
+bool NamesAPair(const QString &pairName)
+{
+    return !pairName.isEmpty() && !IsBlankPairRow(pairName);
+}
+
+QString UnnamedPairText()
+{
+    return QStringLiteral("Cette paire n'a pas encore de nom : donnez-lui un nom avant d'enregistrer ses cartes.");
+}
+
+QStringList ReplaceCandidates(const QString &name, const QString &suffix, const CardExtensions &tables)
+{
+    QStringList names;
+    for (const QStringList *table : { &tables.image, &tables.text, &tables.sound }) {
+        for (const QString &extension : *table)
+            names << name + suffix + extension;
+    }
+    return names;
+}
+
+QString PlainExtension(const QString &extension)
+{
+    return extension.startsWith(QLatin1Char(':')) ? extension.mid(1) : extension;
+}
+
+QString KeptOutcome(bool previousExists, const QString &extension)
+{
+    return previousExists ? PlainExtension(extension) : QStringLiteral(".");
+}
+
+bool SameFileName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,
+                   const QString &otherSuffix, const QString &ownExt, const QString &otherExt)
+{
+    const QString dot = QStringLiteral(".");
+    const bool notOwn = ownExt == dot || !SameFileName(oldName, name + ownSuffix + ownExt);
+    const bool notOther = otherExt == dot || !SameFileName(oldName, name + otherSuffix + otherExt);
+    return notOwn && notOther;
+}
+
+End EndOf(const QString &outcome1, const QString &outcome2, bool card2Ran)
+{
+    End end;
+    if (outcome1.isEmpty() && outcome2.isEmpty())
+        return end;
+    end.done = true;
+    // A card 2 that failed keeps its changes: reloading the row would drop them.
+    end.card2Saved = !(card2Ran && outcome2.isEmpty());
+    end.confirm = end.card2Saved;
+    return end;
+}
+
+} // namespace CardSaving

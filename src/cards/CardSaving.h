@@ -1,0 +1,72 @@
+#pragma once
+
+#include "library/CardFileName.h"
+#include "library/GameItemLocation.h"
+#include "platform/SafeFileWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+// The decisions of saving the card slots, as plain functions: where a row's cards
+// go and under which names, which existing files a card's save replaces, what a
+// card step reports (its CardSaveOutcome: an extension, "." for no file, "" for a
+// failure), which old file is offered for deletion and what ends a save.
+namespace CardSaving {
+
+// An entry a card's save replaces, as it was found before anything was written:
+// only that very entry is removed afterwards.
+struct ReplacedEntry
+{
+    QString path;
+    SafeFileWriter::EntryIdentity identity;
+};
+
+// Where the shown row's cards are written.
+struct Target
+{
+    GameItem folder = GameItem::GameFolder; // the game folder (rows 0 to 2) or "Cartes"
+    QString baseName;                       // "Copyright", "Fond", "Dos" or the pair name, stored form
+    QString suffix1, suffix2;               // "" on rows 0 to 2; "-1"/"-2" or "-A"/"-B"
+};
+
+// Row 0 "Copyright", 1 "Fond", 2 "Dos" in the game folder; any other row the pair
+// named pairName (display form) in "Cartes", "-1" and "-2" when orderIndex is 0,
+// "-A" and "-B" otherwise (no order chosen included).
+Target TargetFor(int row, const QString &pairName, int orderIndex);
+
+// Whether the pair name field names a pair its cards can be saved under: not
+// empty and not a blank pair's placeholder (":Paire 05").
+bool NamesAPair(const QString &pairName);
+// Why a pair without a name is not saved.
+QString UnnamedPairText();
+
+// The names a card saved as name + suffix could already lie under: one for each
+// card extension, pictures first, then texts, then sounds, in table order.
+QStringList ReplaceCandidates(const QString &name, const QString &suffix, const CardExtensions &tables);
+
+// An extension as a card's slot holds it, without the ":" that marks an emptied card.
+QString PlainExtension(const QString &extension);
+
+// The outcome of a card that was not to be saved: the extension of its file when
+// it has one (previousExists), else ".".
+QString KeptOutcome(bool previousExists, const QString &extension);
+
+// Two card file names are the same name, letter case ignored.
+bool SameFileName(const QString &a, const QString &b);
+
+// Whether the file a card was loaded from, oldName, is offered for deletion after
+// the save: it is neither this card's file (name + ownSuffix + ownExt) nor the
+// other card's (name + otherSuffix + otherExt); an extension "." names no file.
+bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,
+                   const QString &otherSuffix, const QString &ownExt, const QString &otherExt);
+
+// What the end of a save does, from the two outcomes and whether card 2's step ran.
+struct End
+{
+    bool done = false;        // something was saved: card 1's flag and pending file are cleared
+    bool card2Saved = false;  // card 2's flag and pending file are cleared too
+    bool confirm = false;     // the confirmation sound plays and the list is rebuilt, reselecting the row
+};
+End EndOf(const QString &outcome1, const QString &outcome2, bool card2Ran);
+
+} // namespace CardSaving

@@ -1,0 +1,200 @@
+#include "cards/CardWriters.h"
+
+#include "cards/ImageMagick.h"
+
+#include <Magick++.h>
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSysInfo>
+
+#include <cerrno>
+
+namespace {
+
+struct ImageRow
+{
+    const char *type;
+    const char *extension;
+    const char *format;
+};
+
+constexpr ImageRow ImageRows[] = {
+    { "Png", ".png", "PNG" }, { "Jpeg", ".jpg", "JPEG" }, { "Bmp", ".bmp", "BMP" },
+    { "Tiff", ".tiff", "TIFF" }, { "Gif", ".gif", "GIF" },
+};
+
+QString extensionBeside(const QString &type, const QStringList &types, const QStringList &extensions)
+{
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        if (!types.at(i).isEmpty() && types.at(i).compare(type, Qt::CaseInsensitive) == 0)
+            return extensions.value(i);
+    }
+    return QString();
+}
+
+// Qt writes no GIF: ImageMagick does, told the format, from the pixels as they lie.
+bool writeGif(QIODevice *device, const QImage &picture)
+{
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // 32-bit pixels, 0xAARRGGBB: bytes B, G, R, A in memory on a little-endian machine.
+    const char *map = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? (alpha ? "BGRA" : "BGRP")
+                                                                     : (alpha ? "ARGB" : "PRGB");
+    ImageMagick::ensureStarted();
+    try {
+        Magick::Image image(size_t(pixels.width()), size_t(pixels.height()), map, Magick::CharPixel,
+                            pixels.constBits());
+        image.quiet(true);
+        image.magick("GIF");
+        Magick::Blob blob;
+        image.write(&blob);
+        const qint64 size = qint64(blob.length());
+        return size > 0 && device->write(static_cast<const char *>(blob.data()), size) == size;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QString reasonOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("le disque est plein");
+    case EFBIG:
+        return QStringLiteral("le fichier dépasse la taille permise");
+    case EROFS:
+        return QStringLiteral("le disque est en lecture seule");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("l'écriture n'est pas permise dans ce dossier");
+    case ENOENT:
+    case ENOTDIR:
+    case ESTALE:
+        return QStringLiteral("son dossier n'existe plus");
+    case EISDIR:
+        return QStringLiteral("un dossier porte ce nom");
+    case ENAMETOOLONG:
+        return QStringLiteral("son nom est trop long");
+    case EIO:
+        return QStringLiteral("le disque n'a pas pu être lu ou écrit");
+    default:
+        return QStringLiteral("erreur système n° ") + QString::number(error);
+    }
+}
+
+} // namespace
+
+ImageSaveFormat ImageSaveFormatFor(const QString &type)
+{
+    for (const ImageRow &row : ImageRows) {
+        if (type.compare(QLatin1String(row.type), Qt::CaseInsensitive) == 0)
+            return { QString::fromLatin1(row.extension), QByteArray(row.format), true };
+    }
+    return { QStringLiteral(".png"), QByteArrayLiteral("PNG"), false };
+}
+
+QString TextSaveExtension(const QString &type, const SaveTypeTables &tables)
+{
+    return extensionBeside(type, tables.txtTyp, tables.txtExt);
+}
+
+QString SoundSaveExtension(const QString &type, const SaveTypeTables &tables)
+{
+    return extensionBeside(type, tables.sonTyp, tables.sonExt);
+}
+
+QString CardFileText(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!s.endsWith(QLatin1Char('\n')))
+        s += QLatin1Char('\n');
+    return s;
+}
+
+namespace CardWriter {
+
+bool SauvImg(QIODevice *device, const QImage &picture, const ImageSaveFormat &format)
+{
+    if (!device || picture.isNull())
+        return false;
+    if (format.format == "GIF")
+        return writeGif(device, picture);
+    QImageWriter writer(device, format.format);
+    writer.setQuality(-1);
+    return writer.write(picture);
+}
+
+bool SauvTxt(QIODevice *device, const QString &text)
+{
+    const QByteArray bytes = EncodeTxt(text);
+    return device && device->write(bytes) == bytes.size();
+}
+
+bool SauvSon(QIODevice *device, const QByteArray &bytes)
+{
+    return device && device->write(bytes) == bytes.size();
+}
+
+std::optional<QByteArray> EncodeImg(const QImage &picture, const ImageSaveFormat &format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!SauvImg(&buffer, picture, format))
+        return std::nullopt;
+    buffer.close();
+    return bytes;
+}
+
+QByteArray EncodeTxt(const QString &text)
+{
+    return CardFileText(text).toUtf8();
+}
+
+Written WriteBytes(const QString &path, const QByteArray &bytes, const std::optional<FolderIdentity> &folder)
+{
+    Written w;
+    w.write = SafeFileWriter::writeFile(path, bytes, folder);
+    if (!w.write.ok)
+        w.failure = Written::Failure::Write;
+    return w;
+}
+
+Written EncoderFailure(const QByteArray &format)
+{
+    Written w;
+    w.failure = Written::Failure::Encoder;
+    w.format = format;
+    return w;
+}
+
+Written SauvImg(const QString &path, const QImage &picture, const ImageSaveFormat &format)
+{
+    const std::optional<QByteArray> bytes = EncodeImg(picture, format);
+    return bytes ? WriteBytes(path, *bytes) : EncoderFailure(format.format);
+}
+
+Written SauvTxt(const QString &path, const QString &text)
+{
+    return WriteBytes(path, EncodeTxt(text));
+}
+
+Written SauvSon(const QString &path, const QByteArray &bytes)
+{
+    return WriteBytes(path, bytes);
+}
+
+} // namespace CardWriter
+
+QString CardWriteFailureText(const CardWriter::Written &written, const QString &fileName)
+{
+    const QString reason = written.failure == CardWriter::Written::Failure::Encoder
+        ? QStringLiteral("l'image n'a pas pu être codée au format ") + QString::fromLatin1(written.format)
+        : reasonOf(written.write.error);
+    return QStringLiteral("Le fichier “") + fileName + QStringLiteral("” n'a pas pu être enregistré : ") + reason
+        + QStringLiteral(". Les fichiers du jeu n'ont pas été modifiés.");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+// A picture to be drawn stretched, with its reductions by halves (level k is the
+// source reduced 2^k times, each pixel the mean of its box, odd sides rounded
+// up), each made the first time a strong reduction needs it and kept while the
+// picture lives. Use on one thread.
+class PictureLevels
+{
+public:
+    explicit PictureLevels(const QImage &source);
+
+    // The cacheKey of the image it was made from: the same source while it matches.
+    qint64 sourceKey() const { return m_key; }
+    QSize size() const { return m_size; }
+    int dotsPerMeterX() const { return m_dpmX; }
+    int dotsPerMeterY() const { return m_dpmY; }
+
+    // Level k (0 the source) as 32-bit premultiplied pixels; null when its memory
+    // can't be had.
+    QImage level(int k) const;
+    // The level a picture of size is drawn from: the smallest that is at least as
+    // large on both sides, so that no pixel is skipped.
+    int levelFor(const QSize &size) const;
+
+private:
+    qint64 m_key = 0;
+    QSize m_size;
+    int m_dpmX = 0;
+    int m_dpmY = 0;
+    mutable QList<QImage> m_levels;
+};
+
+// The pixels in region of the source stretched to size (smoothly: from the level
+// that fits, each pixel blended from its four nearest). Every pixel depends only
+// on the source, size and its own place, so any region is exactly that part of
+// the whole. Null for an empty region or size, or when memory can't be had.
+QImage RenderStretched(const PictureLevels &levels, const QSize &size, const QRect &region);

@@ -1,0 +1,231 @@
+#include "platform/SafeFileWriter.h"
+
+#include "platform/NativeName.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SafeFileWriter {
+
+namespace {
+
+std::function<int(Step)> &faultHook()
+{
+    static std::function<int(Step)> hook;
+    return hook;
+}
+
+// The injected errno of a step, 0 when it may run.
+int injected(Step step)
+{
+    const auto &hook = faultHook();
+    return hook ? hook(step) : 0;
+}
+
+Outcome failure(Step step, int error)
+{
+    Outcome o;
+    o.ok = false;
+    o.step = step;
+    o.error = error ? error : EIO;
+    return o;
+}
+
+EntryIdentity identityOf(const struct stat &st)
+{
+    EntryIdentity id;
+    if (S_ISREG(st.st_mode))
+        id.kind = EntryIdentity::Kind::File;
+    else if (S_ISLNK(st.st_mode))
+        id.kind = EntryIdentity::Kind::Link;
+    else if (S_ISDIR(st.st_mode))
+        id.kind = EntryIdentity::Kind::Folder;
+    else
+        id.kind = EntryIdentity::Kind::Other;
+    id.device = quint64(st.st_dev);
+    id.inode = quint64(st.st_ino);
+    return id;
+}
+
+EntryIdentity entryIn(int dirFd, const QByteArray &name)
+{
+    struct stat st;
+    if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return EntryIdentity();
+    return identityOf(st);
+}
+
+// Permissions of a new file: what the process's mask leaves of rw-rw-rw-.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, const char *data, qint64 size, int &error)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// The folder that holds path, opened (links on its way followed: the games folder
+// may be one), and the entry's name in it. The folder must be the expected one
+// when one is given. -1 with errno set on failure.
+int openHolder(const QString &path, const std::optional<FolderIdentity> &expected, QByteArray &name)
+{
+    const QByteArray native = NativeName::encode(path);
+    const int slash = native.lastIndexOf('/');
+    name = native.mid(slash + 1);
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+    if (name.isEmpty() || name == "." || name == "..") {
+        errno = EINVAL;
+        return -1;
+    }
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (expected) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !expected->valid || quint64(st.st_dev) != expected->device
+            || quint64(st.st_ino) != expected->inode) {
+            ::close(fd);
+            errno = ESTALE; // not the folder the caller looked at
+            return -1;
+        }
+    }
+    return fd;
+}
+
+class Holder
+{
+public:
+    explicit Holder(int fd) : fd(fd) {}
+    ~Holder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Holder(const Holder &) = delete;
+    Holder &operator=(const Holder &) = delete;
+    const int fd;
+};
+
+// A new file of a hidden, short name in the folder: the target's own name may
+// already be near the length limit.
+int createTemporary(int dirFd, QByteArray &name)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = QByteArrayLiteral(".vambrolith-");
+        for (int i = 0; i < 8; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        const int fd = ::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+EntryIdentity EntryIdentity::of(const QString &path)
+{
+    struct stat st;
+    const QByteArray native = NativeName::encode(path);
+    if (path.isEmpty() || ::lstat(native.constData(), &st) != 0)
+        return EntryIdentity();
+    return identityOf(st);
+}
+
+Outcome writeFile(const QString &path, const QByteArray &bytes, const std::optional<FolderIdentity> &folder)
+{
+    if (const int e = injected(Step::CreateTemporary))
+        return failure(Step::CreateTemporary, e);
+    QByteArray name;
+    const Holder holder(openHolder(path, folder, name));
+    if (holder.fd < 0)
+        return failure(Step::CreateTemporary, errno);
+
+    // A replaced file keeps its permissions.
+    mode_t mode = newFileMode();
+    struct stat old;
+    if (::fstatat(holder.fd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
+        mode = old.st_mode & 07777;
+
+    QByteArray temporary;
+    const int fd = createTemporary(holder.fd, temporary);
+    if (fd < 0)
+        return failure(Step::CreateTemporary, errno);
+
+    auto abandon = [&](Step step, int error, bool open) {
+        if (open)
+            ::close(fd);
+        ::unlinkat(holder.fd, temporary.constData(), 0);
+        return failure(step, error);
+    };
+
+    int error = injected(Step::Write);
+    if (error || !writeAll(fd, bytes.constData(), bytes.size(), error))
+        return abandon(Step::Write, error, true);
+    if ((error = injected(Step::Sync)) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+        return abandon(Step::Sync, error ? error : errno, true);
+    if (::close(fd) != 0)
+        return abandon(Step::Sync, errno, false);
+
+    // The rename replaces whatever stands at the name, a link included, and follows nothing.
+    if ((error = injected(Step::Rename))
+        || ::renameat(holder.fd, temporary.constData(), holder.fd, name.constData()) != 0)
+        return abandon(Step::Rename, error ? error : errno, false);
+
+    Outcome o;
+    o.written = entryIn(holder.fd, name);
+    return o;
+}
+
+Removal removeEntry(const QString &path, const EntryIdentity &expected, const std::optional<FolderIdentity> &folder,
+                    int *error)
+{
+    auto failed = [error](int e) {
+        if (error)
+            *error = e ? e : EIO;
+        return Removal::Failed;
+    };
+    QByteArray name;
+    const Holder holder(openHolder(path, folder, name));
+    if (holder.fd < 0)
+        return errno == ENOENT ? Removal::Gone : failed(errno);
+    const EntryIdentity now = entryIn(holder.fd, name);
+    if (!now.sameAs(expected))
+        return Removal::Gone;
+    if (now.kind == EntryIdentity::Kind::Folder)
+        return failed(EISDIR);
+    if (const int e = injected(Step::Remove))
+        return failed(e);
+    // Flag 0: a folder put there since is refused (EISDIR), never emptied.
+    if (::unlinkat(holder.fd, name.constData(), 0) != 0)
+        return errno == ENOENT ? Removal::Gone : failed(errno);
+    return Removal::Removed;
+}
+
+void SetFaultHook(std::function<int(Step)> hook)
+{
+    faultHook() = std::move(hook);
+}
+
+} // namespace SafeFileWriter

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArrayView>
+
+namespace Utf8Check {
+
+// True when the bytes are well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing past U+10FFFF. 32 bytes at a time
+// where the processor has AVX2 (a text with many accents costs little more than
+// reading it), Qt's check elsewhere.
+bool isValid(QByteArrayView bytes);
+
+// The portable check alone, for tests that hold the fast one against it.
+bool isValidPortable(QByteArrayView bytes);
+
+} // namespace Utf8Check
