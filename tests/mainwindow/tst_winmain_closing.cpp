@@ -1,10 +1,8 @@
 #include "CardFileFixtures.h"
-#include "Sandbox.h"
-#include "TempHome.h"
+#include "RunningEditor.h"
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "app/App_Menus.h"
 #include "app/MenuBar1.h"
 #include "controls/ActionTimer.h"
 #include "controls/PopupList.h"
@@ -27,7 +25,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -57,34 +54,6 @@ void editCard1(WinMain &w)
 {
     QTest::keyClick(w.EdFieldTaillTxtC1(), Qt::Key_5);
 }
-
-// The program as its start-up leaves it, on a game of 16 pairs, with the text
-// pair "Animal 02" shown.
-struct Editor
-{
-    TempHome home;
-    Sandbox box;
-    std::unique_ptr<WinMain> w;
-    QStringList trace;
-
-    Editor()
-    {
-        if (!makeGame(home))
-            return;
-        w = std::make_unique<WinMain>();
-        App::InstallMenuBar(*w);
-        w->RunOpening();
-        w->PopupCartes()->setSelectedRowIndex(4);
-        box.seam.clear();
-        WinMain::HandlerTrace = &trace;
-    }
-    ~Editor() { WinMain::HandlerTrace = nullptr; }
-    Editor(const Editor &) = delete;
-    Editor &operator=(const Editor &) = delete;
-
-    ScriptedPlatform &seam() { return box.seam; }
-    int guardRuns() const { return int(trace.count(Guard)); }
-};
 
 // A request to end the program, as the user or the system makes it.
 void request(WinMain &w, const QString &kind)
@@ -153,7 +122,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(int, questions);
         QFETCH(int, beeps);
-        Editor e;
+        RunningEditor e;
         QVERIFY(e.w);
         WinMain &w = *e.w;
         QVERIFY(Fncts::AinitProg && Fncts::DrapMenu);
@@ -190,13 +159,13 @@ private slots:
         request(w, kind);
         if (kind != QLatin1String("close")) {
             // A quit is refused at once and comes back as the quit timer's close.
-            QCOMPARE(e.guardRuns(), 1);
+            QCOMPARE(e.runs(Guard), 1);
             QVERIFY(!App::DrapOkQuit);
             QCOMPARE(e.seam().count(QStringLiteral("messageBox")), 0);
-            QTRY_COMPARE(e.guardRuns(), 2);
+            QTRY_COMPARE(e.runs(Guard), 2);
             QVERIFY(e.trace.indexOf(QStringLiteral("TimerQuit_Action")) < e.trace.lastIndexOf(Guard));
         }
-        QCOMPARE(e.guardRuns(), kind == QLatin1String("close") ? 1 : 2);
+        QCOMPARE(e.runs(Guard), kind == QLatin1String("close") ? 1 : 2);
 
         // The question, exactly, once: asked on the close, not on a quit request.
         const QList<ScriptedPlatform::Event> boxes = e.seam().eventsOf(QStringLiteral("messageBox"));
@@ -221,7 +190,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(App::DrapOkQuit, accepted);
         const int timerRuns = (kind == QLatin1String("close") ? 0 : 1) + (accepted ? 1 : 0);
-        QTRY_COMPARE(e.trace.count(QStringLiteral("TimerQuit_Action")), timerRuns);
+        QTRY_COMPARE(e.runs(QStringLiteral("TimerQuit_Action")), timerRuns);
         QVERIFY(!w.TimerQuit()->isActive());
         QCOMPARE(w.TimerQuit()->period(), 10);
         QVERIFY(w.isVisible());
@@ -249,13 +218,13 @@ private slots:
     // and changes nothing.
     void closeDuringAMessageBoxBeeps()
     {
-        Editor e;
+        RunningEditor e;
         QVERIFY(e.w);
         WinMain &w = *e.w;
         editCard1(w);
         e.seam().onMessageBox = [&](const Platform::MessageBoxRequest &) { w.close(); };
         Fncts::OkAlert(QStringLiteral("Un message"), 0, &w);
-        QCOMPARE(e.guardRuns(), 1);
+        QCOMPARE(e.runs(Guard), 1);
         QCOMPARE(e.seam().count(QStringLiteral("messageBox")), 1);
         QCOMPARE(e.seam().count(QStringLiteral("beep")), 2); // the message's, the refused close's
         QVERIFY(!App::DrapOkQuit);
@@ -269,7 +238,7 @@ private slots:
     // word, and the preferences are not written again.
     void afterTheAcceptedClose()
     {
-        Editor e;
+        RunningEditor e;
         QVERIFY(e.w);
         WinMain &w = *e.w;
         w.close();
@@ -286,9 +255,9 @@ private slots:
         w.close();
         QCOMPARE(e.seam().alerts(), QStringList { StillQuitting });
         QVERIFY(!w.isVisible());
-        const int guardRuns = e.guardRuns();
+        const int guardRuns = e.runs(Guard);
         w.RequestQuit();
-        QCOMPARE(e.guardRuns(), guardRuns + 1);
+        QCOMPARE(e.runs(Guard), guardRuns + 1);
         QCOMPARE(e.seam().alerts(), QStringList { StillQuitting });
         QCOMPARE(e.seam().count(QStringLiteral("messageBox")), 0);
         QCOMPARE(e.seam().count(QStringLiteral("beep")), 0);

@@ -1,8 +1,5 @@
-#include "CardFileFixtures.h"
-#include "Sandbox.h"
-#include "TempHome.h"
+#include "RunningEditor.h"
 
-#include "app/App_Menus.h"
 #include "controls/Canvas.h"
 #include "controls/ControlArea.h"
 #include "controls/PopupList.h"
@@ -16,39 +13,22 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
 
 namespace {
 
 const QString ThirdElement = QStringLiteral("Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(2) is not Nil");
 
-// The program as its start-up leaves it, menu bar included, on a game of 16
-// pairs with the text pair "Animal 02" shown; the window shown and active.
-struct Editor
+// The running editor with its window active.
+struct Editor : RunningEditor
 {
-    TempHome home;
-    Sandbox box;
-    std::unique_ptr<WinMain> w;
-    QStringList trace;
-
     Editor()
     {
-        if (!CardFileFixtures::makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), QStringLiteral("Essai"),
-                                            CardFileFixtures::sixteenPairs()))
+        if (!w)
             return;
-        w = std::make_unique<WinMain>();
-        App::InstallMenuBar(*w);
-        w->RunOpening();
-        w->PopupCartes()->setSelectedRowIndex(4);
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get()))
             w.reset();
-        box.seam.clear();
-        WinMain::HandlerTrace = &trace;
     }
-    ~Editor() { WinMain::HandlerTrace = nullptr; }
-    Editor(const Editor &) = delete;
-    Editor &operator=(const Editor &) = delete;
 };
 
 } // namespace
@@ -102,10 +82,10 @@ private slots:
         Fncts::DrapMenu = menusFree;
         Fncts::ArretUrg = stopBefore;
         for (int k : held)
-            e.box.seam.heldKeys.insert(k);
+            e.seam().heldKeys.insert(k);
 
         QTest::keyClick(w.CanvFocus(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(e.trace.count(QStringLiteral("Event_KeyDown")), 1);
+        QCOMPARE(e.runs(QStringLiteral("Event_KeyDown")), 1);
         QCOMPARE(bool(Fncts::ArretUrg), stop);
         // Tab alone is passed on: the focus moves; every other key is taken.
         const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
@@ -132,7 +112,7 @@ private slots:
         QVERIFY(w.TxtFieldNomC()->isEnabled());
         w.TxtFieldNomC()->setFocus();
         Fncts::ArretUrg = true;
-        e.box.seam.heldKeys.insert(Qt::Key_B);
+        e.seam().heldKeys.insert(Qt::Key_B);
         QTest::keyClick(w.TxtFieldNomC(), Qt::Key_B);
         QVERIFY(!e.trace.contains(QStringLiteral("Event_KeyDown")));
         QVERIFY(Fncts::ArretUrg);
@@ -188,8 +168,8 @@ private slots:
         w.TxtFieldNomC()->setFocus();
         Fncts::DrapMenu = menusFree;
         QTest::mouseClick(w.ContentArea(), Qt::LeftButton, {}, at);
-        QCOMPARE(e.trace.count(QStringLiteral("Event_MouseDown")), 1);
-        QCOMPARE(e.trace.count(QStringLiteral("Event_MouseUp")), 1);
+        QCOMPARE(e.runs(QStringLiteral("Event_MouseDown")), 1);
+        QCOMPARE(e.runs(QStringLiteral("Event_MouseUp")), 1);
         QCOMPARE(QApplication::focusWidget(),
                  toSink ? static_cast<QWidget *>(w.CanvFocus()) : static_cast<QWidget *>(w.TxtFieldNomC()));
     }
@@ -233,15 +213,15 @@ private slots:
         other.resize(200, 100);
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        ScriptedPlatform &seam = e.box.seam;
+        ScriptedPlatform &seam = e.seam();
         seam.setTicks(5000);
         Fncts::CmLabBlockUI(1, &other); // the sheet's window is remembered
 
         const auto activateMain = [&](qint64 ticksLater) {
             seam.advance(ticksLater);
-            const int before = int(e.trace.count(QStringLiteral("Event_Activated")));
+            const int before = e.runs(QStringLiteral("Event_Activated"));
             w.activateWindow();
-            QTRY_COMPARE(int(e.trace.count(QStringLiteral("Event_Activated"))), before + 1);
+            QTRY_COMPARE(e.runs(QStringLiteral("Event_Activated")), before + 1);
             // The other window is brought back to the front.
             QTRY_VERIFY(other.isActiveWindow());
         };
