@@ -143,9 +143,9 @@ void MenuBar1::Untitled0()
     const auto made = [this](QAction *a, const MenuEntry &e) {
         if (e.kind == Kind::Quit)
             connect(a, &QAction::triggered, this, [] {
-                // Quitting is closing the main window, which may refuse.
+                // The main window's close guard decides about quitting.
                 if (WinMain *w = WinMain::existingInstance())
-                    w->close();
+                    w->RequestQuit();
             });
     };
     QMenu *menu = buildMenu(this, "FichMenu", Menu_Fichier(),

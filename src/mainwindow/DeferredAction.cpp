@@ -13,6 +13,12 @@ Command parse(const QString &pending)
     return Command::Unknown;
 }
 
+bool RotationUnderWay(const QString &pending)
+{
+    const Command command = parse(pending);
+    return command == Command::RotationProgress || command == Command::RotationEnd;
+}
+
 QString unknownCommandDetail(const QString &pending)
 {
     return QStringLiteral("TimerAct\nApp.ThrPt1 = '") + pending + QLatin1Char('\'');

@@ -21,6 +21,11 @@ Command parse(const QString &pending);
 constexpr int Period = 10;
 constexpr int DialogRetryPeriod = 500;
 
+// A picture rotation is under way: from its start, which writes RotationProgress,
+// until its end step has run and emptied the pending command. The main window
+// refuses to close meanwhile.
+bool RotationUnderWay(const QString &pending);
+
 // Detail of the developer alert (short form) for a pending text that is no command.
 QString unknownCommandDetail(const QString &pending);
 

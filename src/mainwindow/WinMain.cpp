@@ -63,11 +63,13 @@ void WinMain::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
-    // The designed sizes are in points of a 13-point system font; pinning the
-    // window's font in pixels keeps the captions inside their controls whatever
-    // the desktop's font size.
+    // The designed sizes are in points of a 13-point system font. The window's
+    // font is pinned, face and size, so that the captions fit their controls
+    // whatever the desktop's font: DejaVu Sans, wider than the designed face,
+    // takes about the same room at 12 pixels.
     QFont f = QApplication::font();
-    f.setPixelSize(13);
+    f.setFamilies({ QStringLiteral("DejaVu Sans") });
+    f.setPixelSize(CaptionPixels);
     setFont(f);
 
     auto *layout = new QVBoxLayout(this);
@@ -101,7 +103,9 @@ int WinMain::LabBlockUICount() const
 
 void WinMain::RunOpening()
 {
-    if (QLabel *label = LabBlockUI(0))
+    // Every element of the blocking label set opens; the first one's opening makes
+    // the next.
+    for (int i = 0; QLabel *label = LabBlockUI(i); ++i)
         dispatch("LabBlockUI_Opening", [&] { LabBlockUI_Opening(label); });
     dispatch("Event_Opening", [&] { Event_Opening(); });
 }

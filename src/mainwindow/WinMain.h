@@ -39,12 +39,14 @@ struct CanvasState;
 }
 
 class QCheckBox;
+class QCloseEvent;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QMimeData;
+class QMouseEvent;
 class QPainter;
 class QProgressBar;
 class QPushButton;
@@ -79,6 +81,9 @@ public:
 
     // Raises the controls' opening events, then the window's own.
     void RunOpening();
+
+    // Pixel size of the window's font (a control of the table may set its own).
+    static constexpr int CaptionPixels = 12;
 
     // Puts the application's menu bar above the control area.
     void setMenuBar(QMenuBar *menuBar);
@@ -484,9 +489,35 @@ public:
     void SupprimJeuCcour();
 
     // ---- WinMain_Closing.cpp: closing and quitting.
+    // The close guard, asked by every request to close the window (quitting: the
+    // request is a quit of the application); True refuses the close. A quit is
+    // refused and comes back 10 ms later as a close made by the quit timer. A close
+    // is refused with a beep while a dialog, a long operation or a picture rotation
+    // runs, and after the unsaved-cards question unless the user drops them. The
+    // first close accepted saves the preferences (start-up finished), holds every
+    // handler and menu, and still refuses: the quit timer ends the program.
+    bool Event_CancelClosing(bool quitting);
+    // A quit of the program (the File menu's Quit): asked of the close guard as a
+    // quit; the program ends only once a close was accepted.
+    void RequestQuit();
     void TimerQuit_Action(ActionTimer *control);
 
     // ---- WinMain_WindowEvents.cpp: keyboard, mouse and activation events, blocking labels.
+    // A key that reached the window (key: the typed character): the emergency stop
+    // Fncts::ArretUrg becomes whether Escape, Space or Tab is held down. True takes
+    // the key; Tab alone is passed on, to focus navigation.
+    bool Event_KeyDown(const QString &key);
+    // A press on the window's background (area coordinates): taken, so that the
+    // release comes to Event_MouseUp.
+    bool Event_MouseDown(int x, int y);
+    // A release strictly inside the window gives the keyboard focus to CanvFocus
+    // while the menus are free.
+    void Event_MouseUp(int x, int y);
+    // The window became active: while a dialog is a sheet of another window, that
+    // window comes to the front; the keyboard focus is put right.
+    void Event_Activated();
+    // The opening of an element of the blocking label set: the first makes element
+    // 1 and sets both up.
     void LabBlockUI_Opening(QLabel *control);
 
     // ---- WinMain_UpdateCheck.cpp: the daily update check.
@@ -566,6 +597,16 @@ private:
     CardAreaLayout::Memory m_cardArea;
     QHash<QString, QWidget *> m_cardAreaControls;
 
+    // ---- WinMain_WindowEvents.cpp
+    bool m_mousePressTaken = false; // the window took the last press: its release is the window's
+
+    // ---- WinMain_Closing.cpp
+    // Asks the close guard about a quit; True when refused.
+    bool RefuseQuit();
+    // Hands every quit request of the application to the close guard.
+    void WatchQuitRequests();
+    bool m_quitAllowed = false; // the guard allowed a quit: the closes Qt now makes are part of it
+
     // ---- WinMain_Picture.cpp
     // Image editing of card 1 is allowed: menus free and an image card.
     bool ImageEditingAllowed() const;
@@ -590,6 +631,14 @@ private:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // WinMain_WindowEvents.cpp
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    // WinMain_Closing.cpp
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Layout();

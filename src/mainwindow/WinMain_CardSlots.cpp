@@ -14,6 +14,7 @@
 #include "cards/PairName.h"
 #include "cards/PictureScaleRule.h"
 #include "cards/SaveTypes.h"
+#include "cards/UnsavedCardsQuestion.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/RadioGroup.h"
@@ -453,12 +454,7 @@ bool WinMain::VrifCartesSauvees()
     if (!DrapSauverCart1 && !DrapSauverCart2)
         return true;
 
-    Fncts::BeepNbT(1);
-    // "Revenir" keeps the changes: it is what Escape, Return and closing answer.
-    const qint16 answer = Fncts::MyDialogBox(Localisation::Txt_CarteNonSauvees(), QString(),
-                                             Localisation::Btn_Revenir(), Localisation::Btn_Cont(), QString(), 0,
-                                             this, true, Fncts::SafeAnswer::Action);
-    if (answer == Fncts::DialogBoxAction)
+    if (!UnsavedCardsQuestion(this))
         return false;
     Co1_Elt = FolderItem();
     Co2_Elt = FolderItem();

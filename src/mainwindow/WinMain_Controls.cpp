@@ -529,6 +529,7 @@ void WinMain::ConnectHandlers()
     // ---- WinMain_Closing.cpp
     connect(m_TimerQuit, &ActionTimer::action, this,
             handler("TimerQuit_Action", m_TimerQuit, &WinMain::TimerQuit_Action));
+    WatchQuitRequests();
 
     // ---- WinMain_UpdateCheck.cpp
     connect(m_TimerVerMaJ, &ActionTimer::action, this,

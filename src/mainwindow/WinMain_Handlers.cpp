@@ -9,10 +9,8 @@
 #include "controls/Canvas.h"
 #include "platform/Platform.h"
 #include "util/Fncts.h"
-#include "util/Fncts_WindowBlocking.h"
 
 #include <QCheckBox>
-#include <QLabel>
 
 // ---- Developer aids (hidden).
 
@@ -25,13 +23,6 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
 {
     Fncts::DrapMenu = control->isChecked();
     App::EnableMenuBoutons();
-}
-
-// ---- WinMain_WindowEvents.cpp
-
-void WinMain::LabBlockUI_Opening(QLabel *)
-{
-    Fncts::LabBlockUI_Opening(this, QColor(255, 0, 0));
 }
 
 // ---- WinMain_UpdateCheck.cpp

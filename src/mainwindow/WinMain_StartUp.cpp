@@ -201,14 +201,11 @@ void WinMain::EndStartUp(const QString &message)
     Fncts::BeepNbT(1);
     Fncts::MyDialogBox(message, QString(), Localisation::Btn_Quit(), QString(), QString(), 3, nullptr, true,
                        Fncts::SafeAnswer::Action);
-    // Free for the close; no preferences are written, none were read.
+    // Free for the close, which the guard accepts without writing preferences
+    // (start-up unfinished; none were read): the quit timer ends the run.
     Fncts::DrapMenu = true;
     Fncts::DossierPref = FolderItem();
     close();
-    // The window was never shown, so no closing of it ends the run: the quit timer does.
-    App::DrapOkQuit = true;
-    TimerQuit()->setPeriod(DeferredAction::Period);
-    TimerQuit()->setRunMode(ActionTimer::RunMode::Single);
 }
 
 bool WinMain::SettleGamesFolder()

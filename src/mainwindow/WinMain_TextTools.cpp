@@ -21,6 +21,7 @@
 #include "textcards/TextSizeTools.h"
 #include "util/AppResources.h"
 #include "util/Fncts.h"
+#include "util/Fncts_Controls.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
@@ -390,23 +391,13 @@ bool WinMain::EdFieldTaillTxtC1_KeyDown(QLineEdit *, QKeyEvent *key)
 {
     if (!Fncts::AinitProg)
         return false;
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // Leaving the field applies the size.
         CanvFocus()->setFocus();
         return true;
-    // A modifier pressed alone is no key of the field.
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-        return false;
-    default:
-        break;
     }
+    if (Fncts::IsModifierKey(key->key()))
+        return false;
     if (!DrapSauverCart1) {
         DrapSauverCart1 = true;
         App::EnableMenuBoutons();

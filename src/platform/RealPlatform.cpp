@@ -25,8 +25,17 @@
 #include <algorithm>
 
 namespace {
+
 // The serial of the sound a player plays.
 constexpr const char *kSoundSerial = "soundSerial";
+
+// Shift+Tab comes as Backtab, and its release may come as Tab once Shift is up:
+// both are the Tab key.
+int physicalKey(int qtKey)
+{
+    return qtKey == Qt::Key_Backtab ? int(Qt::Key_Tab) : qtKey;
+}
+
 } // namespace
 
 bool HeldKeysFilter::isHeld(int qtKey) const
@@ -36,7 +45,7 @@ bool HeldKeysFilter::isHeld(int qtKey) const
     case Qt::Key_Alt: return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
     case Qt::Key_Meta: return QGuiApplication::queryKeyboardModifiers() & Qt::MetaModifier;
     case Qt::Key_Shift: return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-    default: return m_held.contains(qtKey);
+    default: return m_held.contains(physicalKey(qtKey));
     }
 }
 
@@ -45,13 +54,13 @@ bool HeldKeysFilter::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *e = static_cast<QKeyEvent *>(event);
-        m_held.insert(e->key());
+        m_held.insert(physicalKey(e->key()));
         break;
     }
     case QEvent::KeyRelease: {
         auto *e = static_cast<QKeyEvent *>(event);
         if (!e->isAutoRepeat())
-            m_held.remove(e->key());
+            m_held.remove(physicalKey(e->key()));
         break;
     }
     case QEvent::ApplicationDeactivate:

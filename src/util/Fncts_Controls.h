@@ -31,6 +31,10 @@ ControlClass ControlClassOf(const QWidget *control);
 // compound widgets or of widgets that declare their class, nor other windows.
 QList<QWidget *> WindowControls(QWidget *window);
 
+// A modifier key (Shift, Control, Meta, Alt, AltGr, Caps Lock): pressed alone it
+// types nothing, and no handler takes it for a key.
+bool IsModifierKey(int qtKey);
+
 // Moves text fields and up/down arrows up by one point and sliders down by two,
 // once, as the first step of a window's opening.
 void DecPosCtrl(QWidget *window);

@@ -9,6 +9,7 @@
 #include "app/App_Help.h"
 #include "app/App_Menus.h"
 #include "app/MenuBar1.h"
+#include "controls/ActionTimer.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
@@ -618,27 +619,33 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("at"));
     }
 
-    // Ctrl+Q closes the main window (its close decides about quitting); the item does
-    // the same.
-    void quitClosesTheWindow_data()
+    // Ctrl+Q and the Quit item are a quit of the program, which the main window's
+    // close guard refuses at once and turns into a close made by the quit timer;
+    // that close is accepted (nothing unsaved) and the same timer ends the program.
+    void quitGoesThroughTheCloseGuard_data()
     {
         QTest::addColumn<bool>("byKey");
         QTest::newRow("Ctrl+Q") << true;
         QTest::newRow("item") << false;
     }
 
-    void quitClosesTheWindow()
+    void quitGoesThroughTheCloseGuard()
     {
         QFETCH(bool, byKey);
         showWindow();
-        const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
-        QGuiApplication::setQuitOnLastWindowClosed(false);
+        Fncts::DrapMenu = true;
+        App::EnableMenuBoutons();
         if (byKey)
             QTest::keyClick(w.get(), Qt::Key_Q, Qt::ControlModifier);
         else
             MenuBar1::instance()->entry(QStringLiteral("FichierQuitter"))->trigger();
-        QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
-        QVERIFY(!w->isVisible());
+        QVERIFY(w->isVisible());
+        QVERIFY(!App::DrapOkQuit);
+        QVERIFY(w->TimerQuit()->isActive());
+        QTRY_VERIFY(App::DrapOkQuit);
+        QVERIFY(w->isVisible());
+        QVERIFY(!Fncts::DrapMenu);
+        QCOMPARE(trace.count(QStringLiteral("Event_CancelClosing")), 2);
     }
 };
 

@@ -95,7 +95,8 @@ private slots:
 
     // Each control event reaches its own handler, and only that one. A handler
     // that sets another control itself raises that control's event too (its handler
-    // ignores the program's own change): those follow, named in alsoRaised.
+    // ignores the program's own change), and a key or press the control does not
+    // take goes on to the window's own handler: those follow, named in alsoRaised.
     void eventReachesItsHandler_data()
     {
         QTest::addColumn<Trigger>("trigger");
@@ -197,11 +198,12 @@ private slots:
             w.CanvFocus()->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.CanvFocus()));
             QTest::keyClick(w.windowHandle(), Qt::Key_Down);
-        });
+        }, { "Event_KeyDown" });
         row("TimerAct_Action", [](WinMain &w) { emit w.TimerAct()->action(); });
         row("TestButtDebug_Pressed", [](WinMain &w) { w.TestButtDebug()->click(); });
         row("TestChBoxEnabMenu_ValueChanged", [](WinMain &w) { w.TestChBoxEnabMenu()->click(); });
-        row("TimerQuit_Action", [](WinMain &w) { emit w.TimerQuit()->action(); });
+        // Before any close was accepted, the quit timer closes the window.
+        row("TimerQuit_Action", [](WinMain &w) { emit w.TimerQuit()->action(); }, { "Event_CancelClosing" });
         row("ChBoxPrLgTitr_ValueChanged", [](WinMain &w) { w.ChBoxPrLgTitr()->click(); });
         row("SegButtCentrTxt_Pressed",
             [](WinMain &w) { QTest::mouseClick(w.SegButtCentrTxt(), Qt::LeftButton, {}, QPoint(70, 12)); });
@@ -258,8 +260,9 @@ private slots:
         QTRY_COMPARE(p.alerts(), QStringList { "Error !\nPlease contact the authors.\nThreadPivotImg_Run\nturn failed" });
     }
 
-    // The two openings run once each, first; the handlers after them are those of
-    // the controls the opening itself sets, in a fresh home.
+    // The openings run once each, first: the blocking labels' (the designed element,
+    // then the one its opening makes) and the window's; the handlers after them are
+    // those of the controls the opening itself sets, in a fresh home.
     void openingMakesNoSecondOpening()
     {
         TempHome home;
@@ -269,10 +272,13 @@ private slots:
         WinMain::HandlerTrace = &trace;
         w.RunOpening();
         WinMain::HandlerTrace = nullptr;
-        QCOMPARE(trace.mid(0, 2), (QStringList { "LabBlockUI_Opening", "Event_Opening" }));
-        // Paints come whenever the shown window gets to draw.
-        trace.removeIf([](const QString &h) { return h.endsWith(QLatin1String("_Paint")); });
-        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "Event_Opening",
+        QCOMPARE(trace.mid(0, 3), (QStringList { "LabBlockUI_Opening", "LabBlockUI_Opening", "Event_Opening" }));
+        // Paints come whenever the shown window gets to draw, its activation
+        // whenever the window system makes it active.
+        trace.removeIf([](const QString &h) {
+            return h.endsWith(QLatin1String("_Paint")) || h == QLatin1String("Event_Activated");
+        });
+        QCOMPARE(trace, (QStringList { "LabBlockUI_Opening", "LabBlockUI_Opening", "Event_Opening",
                                        "ShowWinInfos",                 // a first launch
                                        "PopupJeux_SelectionChanged",   // the game list filled
                                        "PopupCartes_SelectionChanged", // the card list filled, row 0

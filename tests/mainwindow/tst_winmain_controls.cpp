@@ -96,7 +96,7 @@ private slots:
 
         auto row = [](const char *name, const char *cls, int x, int y, int w, int h, Qt::Edges locks,
                       bool visible, bool enabled, const QString &caption, const char *helpTag = "",
-                      int font = 13) {
+                      int font = 12) {
             QTest::newRow(name) << QString::fromLatin1(cls) << QRect(x, y, w, h) << int(locks) << visible
                                 << enabled << caption << QString::fromLatin1(helpTag) << font;
         };

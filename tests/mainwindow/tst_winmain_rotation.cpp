@@ -1,9 +1,10 @@
 // Mirroring and turning card 1's picture through the real main window offscreen:
 // the mirror buttons, a turn on the worker thread from the button to the end step
-// (the window locked meanwhile, the progress bar, the sliders exchanged), a stop
-// before a given line, a stop key held down, a key pressed after the worker is
-// done, a busy action timer, a dialog on screen at the hand-back, and the failures
-// of the worker and of the end step. Runs under the thread sanitizer too.
+// (the window locked and not closed meanwhile, the progress bar, the sliders
+// exchanged), a stop before a given line, a stop key held down, a key pressed
+// after the worker is done, a busy action timer, a dialog on screen at the
+// hand-back, and the failures of the worker and of the end step. Runs under the
+// thread sanitizer too.
 #include "CardFileFixtures.h"
 #include "CardSlotsEditor.h"
 
@@ -279,6 +280,11 @@ private slots:
         // The timer's progress step shows the lines done.
         QTRY_COMPARE(w.ProgBarCalcul()->value(), 32);
         QCOMPARE(w.ImgOrg1, e.original);
+        // The window refuses to close, with a beep.
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QCOMPARE(e.box.seam.count("beep"), 1);
+        e.box.seam.clear();
         hold.letGo();
 
         QTRY_VERIFY(e.ended());

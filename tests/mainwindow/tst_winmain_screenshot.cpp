@@ -13,10 +13,15 @@
 #include "util/Fncts_Controls.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
 
@@ -63,6 +68,45 @@ int missingGlyphs(const QString &text, const QFont &font)
     for (const QGlyphRun &run : layout.glyphRuns())
         missing += int(run.glyphIndexes().count(0));
     return missing;
+}
+
+// The room a control gives its caption and the width the caption needs, for
+// the kinds whose caption is the program's: labels, check boxes, radio buttons,
+// push buttons and segments. Empty when the caption fits.
+QString cutCaption(QWidget *c)
+{
+    const QFontMetrics fm = c->fontMetrics();
+    const auto cut = [c](const QString &text, int need, int room) {
+        return need <= room ? QString()
+                            : QStringLiteral("%1 \"%2\" needs %3, has %4").arg(c->objectName(), text).arg(need).arg(room);
+    };
+    QStyleOptionButton option;
+    option.initFrom(c);
+    if (auto *l = qobject_cast<QLabel *>(c)) {
+        for (const QString &line : l->text().split(u'\n')) {
+            if (QString out = cut(line, fm.horizontalAdvance(line), l->contentsRect().width()); !out.isEmpty())
+                return out;
+        }
+        return {};
+    }
+    if (auto *b = qobject_cast<QCheckBox *>(c))
+        return cut(b->text(), fm.horizontalAdvance(b->text()),
+                   c->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, c).width());
+    if (auto *b = qobject_cast<QRadioButton *>(c))
+        return cut(b->text(), fm.horizontalAdvance(b->text()),
+                   c->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, c).width());
+    if (auto *b = qobject_cast<QPushButton *>(c))
+        return cut(b->text(), fm.horizontalAdvance(b->text()),
+                   c->style()->subElementRect(QStyle::SE_PushButtonContents, &option, c).width());
+    if (auto *s = qobject_cast<SegmentedButton *>(c)) {
+        for (int i = 0; i < s->segmentCount(); ++i) {
+            const SegmentedButton::Segment segment = s->segmentAt(i);
+            if (QString out = cut(segment.caption, fm.horizontalAdvance(segment.caption), segment.width - 4);
+                !out.isEmpty())
+                return out;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -115,6 +159,65 @@ private slots:
         const QString path = qEnvironmentVariable("VAMBROLITH_SCREENSHOT");
         if (!path.isEmpty())
             QVERIFY2(shot.save(path, "PNG"), qPrintable(path));
+    }
+
+    // The window as a new user meets it, on a game of 16 pairs (the longest counts
+    // line), with each kind of card-list row shown: no caption is cut. With
+    // VAMBROLITH_SCREENSHOT_DIR set, each row's picture is written there.
+    void captionsFitOnEveryRowKind_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("card1");
+        QTest::newRow("copyright") << 0 << QStringLiteral("CarteTypeTxt");
+        QTest::newRow("background") << 1 << QStringLiteral("CarteTypeImg");
+        QTest::newRow("back") << 2 << QStringLiteral("CarteTypeImg");
+        QTest::newRow("picture pair") << 3 << QStringLiteral("CarteTypeImg");
+        QTest::newRow("text pair") << 4 << QStringLiteral("CarteTypeTxt");
+    }
+
+    void captionsFitOnEveryRowKind()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, card1);
+        using namespace CardFileFixtures;
+        TempHome home;
+        QVERIFY(makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), "Essai", sixteenPairs()));
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QVERIFY(w.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.PopupCartes()->setSelectedRowIndex(row);
+        QCOMPARE(w.TypCart1, card1);
+        QVERIFY(w.LabNbCartes()->text().endsWith(QStringLiteral("16 paires")));
+        QVERIFY(box.seam.messages().isEmpty());
+
+        QStringList cut;
+        for (QWidget *c : w.findChildren<QWidget *>()) {
+            if (c->isVisible())
+                cut += cutCaption(c);
+        }
+        cut.removeAll(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+
+        const QString folder = qEnvironmentVariable("VAMBROLITH_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            const QString path = QDir(folder).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+                                                       + QStringLiteral(".png"));
+            QVERIFY2(w.grab().save(path, "PNG"), qPrintable(path));
+        }
+    }
+
+    // The check above sees a cut caption.
+    void cutCaptionIsSeen()
+    {
+        QWidget window;
+        window.setFont(QFont(QStringLiteral("DejaVu Sans")));
+        auto *label = new QLabel(QStringLiteral("Un texte bien trop long"), &window);
+        label->setGeometry(0, 0, 40, 20);
+        QVERIFY(!cutCaption(label).isEmpty());
+        label->resize(400, 20);
+        QVERIFY(cutCaption(label).isEmpty());
     }
 
     // A small game with a pair row shown: both cards are drawn. With

@@ -133,6 +133,23 @@ QByteArray bmpHeader(int width, int height)
     return b;
 }
 
+QList<QPair<QString, QByteArray>> sixteenPairs()
+{
+    QList<QPair<QString, QByteArray>> files = {
+        { "Copyright.txt", "Jeu d'essai\n" },
+        { "Fond.png", picture(832, 600) },
+        { "Dos.png", picture(100, 142, 72, "PNG", QColor(120, 60, 160)) },
+        { "Cartes/Animal 01-1.png", picture(100, 142, 72, "PNG", QColor(230, 160, 40)) },
+        { "Cartes/Animal 01-2.txt", "#14ch\nLion\nLe roi des animaux\n" },
+    };
+    for (int pair = 2; pair <= 16; ++pair) {
+        const QString name = QStringLiteral("Cartes/Animal %1").arg(pair, 2, 10, QLatin1Char('0'));
+        files.append({ name + QStringLiteral("-A.txt"), "Question\n" });
+        files.append({ name + QStringLiteral("-B.txt"), "#12\nRéponse\n" });
+    }
+    return files;
+}
+
 bool makeCardGame(const QString &gamesFolder, const QString &game, const QList<QPair<QString, QByteArray>> &files)
 {
     const QString root = gamesFolder + QLatin1Char('/') + game;

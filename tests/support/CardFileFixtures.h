@@ -24,6 +24,11 @@ QByteArray wav(int samples = 64);
 // A BMP header claiming width x height pixels, with no pixel data.
 QByteArray bmpHeader(int width, int height);
 
+// A whole game that loads without a remark: "Copyright.txt", "Fond.png" (832 x 600),
+// "Dos.png" and 16 pairs, "Animal 01" a picture card 1 ("-1.png", orange) with a
+// text card 2 ("Lion"), "Animal 02" to "Animal 16" ordered pairs of text cards.
+QList<QPair<QString, QByteArray>> sixteenPairs();
+
 // Writes each file (path relative to the game folder, bytes) into a new game folder.
 bool makeCardGame(const QString &gamesFolder, const QString &game, const QList<QPair<QString, QByteArray>> &files);
 

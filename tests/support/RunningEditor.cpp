@@ -1,0 +1,24 @@
+#include "RunningEditor.h"
+
+#include "CardFileFixtures.h"
+
+#include "app/App_Menus.h"
+#include "controls/PopupList.h"
+
+RunningEditor::RunningEditor()
+{
+    if (!CardFileFixtures::makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), QStringLiteral("Essai"),
+                                        CardFileFixtures::sixteenPairs()))
+        return;
+    w = std::make_unique<WinMain>();
+    App::InstallMenuBar(*w);
+    w->RunOpening();
+    w->PopupCartes()->setSelectedRowIndex(4);
+    box.seam.clear();
+    WinMain::HandlerTrace = &trace;
+}
+
+RunningEditor::~RunningEditor()
+{
+    WinMain::HandlerTrace = nullptr;
+}
