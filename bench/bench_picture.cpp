@@ -5,6 +5,7 @@
 // after a new source (it makes the source's reductions), a step with the canvas
 // painted, and the memory held after the steps at each scale.
 #include "BenchEditor.h"
+#include "BenchPhoto.h"
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -26,19 +27,6 @@
 
 namespace {
 
-QImage photo()
-{
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = 0xFF000000u | (((x * 7) & 255) << 16) | (((y * 3) & 255) << 8) | ((x ^ y) & 255);
-    }
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-}
-
 // Resident memory of the process, in megabytes.
 double residentMb()
 {
@@ -57,7 +45,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     BenchEditor::MakeGame(dir.path(), QStringLiteral("Grand"));
-    const QImage source = photo();
+    const QImage source = BenchPhoto::Photo();
     const QString photoPath = dir.path() + QStringLiteral("/photo.png");
     if (!source.save(photoPath, "PNG", 100))
         qFatal("can't write the photo");

@@ -2,7 +2,9 @@
 // thread's start to its end, the new picture's memory included), next to
 // Magick++ rotating the same pixels by 90 degrees in this process and to plain
 // copies of the pixels: into a new picture (QImage::copy), into a new picture
-// made where the turn gets its own, and into memory already in use (memcpy). Also the half turn and the two mirrors.
+// made where the turn gets its own, and into memory already in use (memcpy).
+// Also the other turns and the two mirrors.
+#include "BenchPhoto.h"
 #include "BenchTiming.h"
 
 #include "cards/ImageMagick.h"
@@ -21,19 +23,6 @@
 #include <vector>
 
 namespace {
-
-QImage photo()
-{
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = 0xFF000000u | (((x * 7) & 255) << 16) | (((y * 3) & 255) << 8) | ((x ^ y) & 255);
-    }
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-}
 
 // The turn as the editor runs it: on the worker thread, stoppable, counting lines.
 double workerMs(const QImage &source, int turn, int runs)
@@ -59,7 +48,7 @@ int main(int argc, char **argv)
     ImageMagick::ensureStarted();
     QTextStream out(stdout);
     const int runs = 7;
-    const QImage source = photo();
+    const QImage source = BenchPhoto::Photo();
     out << "Quarter turn of a 6000 x 4000 picture (medians of " << runs << " runs)\n";
 
     const double worker = workerMs(source, Fncts::QuarterClockwise, runs);

@@ -29,20 +29,12 @@ QString kindMessage(bool imagesOnly)
 
 DropOutcome tell(const QString &message, bool focusSink)
 {
-    DropOutcome o;
-    o.kind = DropOutcome::Kind::Tell;
-    o.message = message;
-    o.focusSink = focusSink;
-    return o;
+    return { DropOutcome::Kind::Tell, message, FolderItem(), focusSink };
 }
 
 DropOutcome open(const FolderItem &file, bool focusSink)
 {
-    DropOutcome o;
-    o.kind = DropOutcome::Kind::Open;
-    o.file = file;
-    o.focusSink = focusSink;
-    return o;
+    return { DropOutcome::Kind::Open, QString(), file, focusSink };
 }
 
 bool dragFits(const Dragged &drag, const QStringList &accepted)
