@@ -2,8 +2,6 @@
 
 #include "cards/ImageMagick.h"
 
-#include <Magick++.h>
-
 #include <QFile>
 #include <QImageReader>
 
@@ -51,45 +49,12 @@ PictureRead readPict(QIODevice *device)
     const QByteArray data = device->readAll();
     if (auto *file = qobject_cast<QFileDevice *>(device); file && file->error() != QFileDevice::NoError)
         return status(PictureRead::Status::Unreadable);
-    ImageMagick::ensureStarted();
-    try {
-        const Magick::Blob blob(data.constData(), size_t(data.size()));
-        Magick::Image probe;
-        probe.quiet(true);
-        probe.magick("PICT"); // never guessed from the content
-        probe.ping(blob);
-        const QSize size(int(probe.columns()), int(probe.rows()));
-        if (tooLarge(size))
-            return status(PictureRead::Status::TooLarge, size);
-
-        Magick::Image image;
-        image.quiet(true);
-        image.read(blob, Magick::Geometry(), "PICT");
-        const int w = int(image.columns());
-        const int h = int(image.rows());
-        if (w <= 0 || h <= 0)
-            return status(PictureRead::Status::Broken);
-        QImage picture(w, h, QImage::Format_RGBA8888);
-        if (picture.isNull())
-            return status(PictureRead::Status::TooLarge, QSize(w, h));
-        // 4-byte pixels: the rows follow each other without padding.
-        image.write(0, 0, size_t(w), size_t(h), "RGBA", Magick::CharPixel, picture.bits());
-        if (image.resolutionUnits() == Magick::PixelsPerInchResolution && image.xResolution() > 0) {
-            picture.setDotsPerMeterX(qRound(image.xResolution() / 0.0254));
-            picture.setDotsPerMeterY(qRound(image.yResolution() / 0.0254));
-        } else {
-            // PICT pictures are 72 dpi unless they say otherwise.
-            picture.setDotsPerMeterX(2835);
-            picture.setDotsPerMeterY(2835);
-        }
-        PictureRead r;
-        r.status = PictureRead::Status::Ok;
-        r.picture = normalised(picture);
+    PictureRead r = ImageMagick::readPict(data);
+    if (r.ok()) {
+        r.picture = normalised(std::move(r.picture));
         r.size = r.picture.size();
-        return r;
-    } catch (const std::exception &) {
-        return status(PictureRead::Status::Broken);
     }
+    return r;
 }
 
 PictureRead readWithQt(QIODevice *device)

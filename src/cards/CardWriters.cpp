@@ -2,11 +2,8 @@
 
 #include "cards/ImageMagick.h"
 
-#include <Magick++.h>
-
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSysInfo>
 
 #include <cerrno>
 
@@ -31,29 +28,6 @@ QString extensionBeside(const QString &type, const QStringList &types, const QSt
             return extensions.value(i);
     }
     return QString();
-}
-
-// Qt writes no GIF: ImageMagick does, told the format, from the pixels as they lie.
-bool writeGif(QIODevice *device, const QImage &picture)
-{
-    const bool alpha = picture.hasAlphaChannel();
-    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    // 32-bit pixels, 0xAARRGGBB: bytes B, G, R, A in memory on a little-endian machine.
-    const char *map = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? (alpha ? "BGRA" : "BGRP")
-                                                                     : (alpha ? "ARGB" : "PRGB");
-    ImageMagick::ensureStarted();
-    try {
-        Magick::Image image(size_t(pixels.width()), size_t(pixels.height()), map, Magick::CharPixel,
-                            pixels.constBits());
-        image.quiet(true);
-        image.magick("GIF");
-        Magick::Blob blob;
-        image.write(&blob);
-        const qint64 size = qint64(blob.length());
-        return size > 0 && device->write(static_cast<const char *>(blob.data()), size) == size;
-    } catch (const std::exception &) {
-        return false;
-    }
 }
 
 QString reasonOf(int error)
@@ -122,7 +96,7 @@ bool SauvImg(QIODevice *device, const QImage &picture, const ImageSaveFormat &fo
     if (!device || picture.isNull())
         return false;
     if (format.format == "GIF")
-        return writeGif(device, picture);
+        return ImageMagick::writeGif(device, picture);
     QImageWriter writer(device, format.format);
     writer.setQuality(-1);
     return writer.write(picture);

@@ -1,18 +1,44 @@
 #include "cards/ImageMagick.h"
 
-#include <Magick++.h>
-
-#include <QtGlobal>
+#include "platform/LoadableModule.h"
 
 namespace ImageMagick {
 
+namespace {
+
+const Jobs *jobs()
+{
+    using Entry = const Jobs *(*)();
+    static const Jobs *const loaded = [] {
+        const auto entry = reinterpret_cast<Entry>(LoadableModule::entry("magick", JobsEntry));
+        return entry ? entry() : nullptr;
+    }();
+    return loaded;
+}
+
+} // namespace
+
 void ensureStarted()
 {
-    static const bool started = [] {
-        Magick::InitializeMagick(nullptr);
-        return true;
-    }();
-    Q_UNUSED(started);
+    if (const Jobs *j = jobs())
+        j->start();
+}
+
+PictureRead readPict(const QByteArray &data)
+{
+    const Jobs *j = jobs();
+    if (!j) {
+        PictureRead r;
+        r.status = PictureRead::Status::Broken;
+        return r;
+    }
+    return j->readPict(data);
+}
+
+bool writeGif(QIODevice *device, const QImage &picture)
+{
+    const Jobs *j = jobs();
+    return j && j->writeGif(device, picture);
 }
 
 } // namespace ImageMagick

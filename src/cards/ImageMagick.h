@@ -1,9 +1,35 @@
 #pragma once
 
-// ImageMagick serves the two picture jobs Qt can't do: reading PICT and writing GIF.
+#include "cards/CardPictureReader.h"
+
+#include <QByteArray>
+
+class QImage;
+class QIODevice;
+
+// ImageMagick serves the two picture jobs Qt can't do: reading PICT and writing
+// GIF. It lives in the "magick" module (see LoadableModule), loaded at its first use.
 namespace ImageMagick {
 
-// Starts the library once per run, before its first use.
+// Loads the module and starts the library, once per run, before its first use.
 void ensureStarted();
+
+// A PICT picture from its bytes (never guessed from the content): 8-bit RGBA
+// with the resolution the file gives, 72 dpi when it gives none; too large when
+// it has more than MaxPicturePixels; broken when it can't be decoded (or the
+// module can't be loaded).
+PictureRead readPict(const QByteArray &data);
+
+// Writes the picture as GIF, from its pixels as they lie.
+bool writeGif(QIODevice *device, const QImage &picture);
+
+// The module's entry point: extern "C" const ImageMagick::Jobs *vambrolith_magick_jobs();
+struct Jobs
+{
+    void (*start)();
+    PictureRead (*readPict)(const QByteArray &data);
+    bool (*writeGif)(QIODevice *device, const QImage &picture);
+};
+inline constexpr const char *JobsEntry = "vambrolith_magick_jobs";
 
 } // namespace ImageMagick

@@ -1,5 +1,6 @@
 #include "controls/UrlConnection.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -28,6 +29,13 @@ UrlConnection::~UrlConnection()
     abort();
 }
 
+QNetworkAccessManager *UrlConnection::manager()
+{
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
+    return m_manager;
+}
+
 void UrlConnection::send(const QString &method, const QUrl &url, int timeoutSeconds)
 {
     abort();
@@ -37,7 +45,7 @@ void UrlConnection::send(const QString &method, const QUrl &url, int timeoutSeco
                                            : QNetworkRequest::ManualRedirectPolicy);
     if (timeoutSeconds > 0)
         request.setTransferTimeout(timeoutSeconds * 1000);
-    QNetworkReply *reply = m_manager.sendCustomRequest(request, method.toUpper().toLatin1());
+    QNetworkReply *reply = manager()->sendCustomRequest(request, method.toUpper().toLatin1());
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 // A web connection for one request at a time. Certificates are always validated
@@ -30,7 +30,8 @@ public:
     void abort();
     bool isBusy() const { return !m_reply.isNull(); }
 
-    QNetworkAccessManager *manager() { return &m_manager; }
+    // Made at the first request: the window's opening doesn't wait for Qt's network set-up.
+    QNetworkAccessManager *manager();
 
 signals:
     void contentReceived(const QUrl &url, int httpStatus, const QByteArray &content);
@@ -39,7 +40,7 @@ signals:
 private:
     void finished(QNetworkReply *reply);
 
-    QNetworkAccessManager m_manager;
+    QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     bool m_followRedirects = false;
 };

@@ -1,7 +1,9 @@
 #include "platform/RealPlatform.h"
 
+#include "platform/LoadableModule.h"
+#include "platform/SoundOutput.h"
+
 #include <QApplication>
-#include <QAudioOutput>
 #include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
@@ -14,7 +16,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -25,9 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-// The serial of the sound a player plays.
-constexpr const char *kSoundSerial = "soundSerial";
 
 // Shift+Tab comes as Backtab, and its release may come as Tab once Shift is up:
 // both are the Tab key.
@@ -190,60 +188,36 @@ void RealPlatform::beep()
     QApplication::beep();
 }
 
+namespace {
+
+SoundOutput *soundOutput()
+{
+    using Entry = SoundOutput *(*)();
+    static const auto entry = reinterpret_cast<Entry>(LoadableModule::entry("sound", SoundOutputEntry));
+    return entry ? entry() : nullptr;
+}
+
+} // namespace
+
 bool RealPlatform::playSound(const Sound &sound, bool wait)
 {
     if (sound.bytes.isEmpty() || !qApp)
         return false;
-    // Each play gets its own player, so a sound still playing is never cut off.
-    auto *player = new QMediaPlayer(qApp);
-    player->setProperty(kSoundSerial, sound.serial);
-    auto *output = new QAudioOutput(player);
-    auto *buffer = new QBuffer(player);
-    buffer->setData(sound.bytes);
-    buffer->open(QIODevice::ReadOnly);
-    output->setVolume(float(std::clamp(sound.volume, 0, 100)) / 100.0f);
-    player->setAudioOutput(output);
-    QUrl hint(QStringLiteral("sound") + (sound.extension.isEmpty() ? QStringLiteral(".wav") : sound.extension));
-    player->setSourceDevice(buffer, hint);
-    QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, [player](QMediaPlayer::PlaybackState s) {
-        if (s == QMediaPlayer::StoppedState)
-            player->deleteLater();
-    });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->deleteLater(); });
-    player->play();
-    if (player->error() != QMediaPlayer::NoError)
-        return false;
-    if (wait) {
-        QPointer<QMediaPlayer> guard(player);
-        while (guard && guard->playbackState() == QMediaPlayer::PlayingState)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-QList<QMediaPlayer *> RealPlatform::playersOf(const Sound &sound)
-{
-    QList<QMediaPlayer *> players;
-    if (sound.serial == 0 || !qApp)
-        return players;
-    for (QMediaPlayer *p : qApp->findChildren<QMediaPlayer *>(Qt::FindDirectChildrenOnly))
-        if (p->property(kSoundSerial).toULongLong() == sound.serial)
-            players.append(p);
-    return players;
+    SoundOutput *output = soundOutput();
+    return output && output->play(sound, wait);
 }
 
 bool RealPlatform::isSoundPlaying(const Sound &sound)
 {
-    const QList<QMediaPlayer *> players = playersOf(sound);
-    return std::any_of(players.begin(), players.end(),
-                       [](QMediaPlayer *p) { return p->playbackState() == QMediaPlayer::PlayingState; });
+    // Nothing has played while the module isn't loaded.
+    SoundOutput *output = soundOutput();
+    return output && output->isPlaying(sound);
 }
 
 void RealPlatform::stopSound(const Sound &sound)
 {
-    // A stopped player deletes itself.
-    for (QMediaPlayer *p : playersOf(sound))
-        p->stop();
+    if (SoundOutput *output = soundOutput())
+        output->stop(sound);
 }
 
 void RealPlatform::setClipboardText(const QString &text)

@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QSet>
 
-class QMediaPlayer;
-
 // Tracks which keys are held down, from every key event of the application
 // (Qt can't poll the keyboard).
 class HeldKeysFilter : public QObject
@@ -55,8 +53,6 @@ public:
 
 private:
     HeldKeysFilter *heldKeys();
-    // The players started for the sound and not gone yet; none for serial 0.
-    static QList<QMediaPlayer *> playersOf(const Sound &sound);
 
     QElapsedTimer m_clock;
     HeldKeysFilter *m_heldKeys = nullptr;
