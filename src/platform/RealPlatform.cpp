@@ -4,7 +4,6 @@
 #include "platform/SoundOutput.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDBusConnection>
@@ -17,13 +16,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
-
-#include <algorithm>
 
 namespace {
 
