@@ -175,6 +175,8 @@ private slots:
         QTest::newRow("empty text: a single LF") << "" << QByteArray("\n");
         QTest::newRow("accents in UTF-8, no byte order mark")
             << QString::fromUtf8("#12\nÉté à Noël\u00a0!") << QByteArray("#12\n\xc3\x89t\xc3\xa9 \xc3\xa0 No\xc3\xabl\xc2\xa0!\n");
+        QTest::newRow("a text that begins with U+FEFF gets no byte order mark")
+            << QString(QChar(0xFEFF)) + "Lune\uFEFF" << QByteArray("Lune\xef\xbb\xbf\n");
     }
 
     void textBytes()
