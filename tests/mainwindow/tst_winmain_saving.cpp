@@ -547,6 +547,49 @@ private slots:
         QCOMPARE(s.flags(), "FF");
     }
 
+    // The cards folder swapped while the replacement question is up: for a file, for
+    // a link to a folder outside, for a link to the game's own folder. The write
+    // lands nowhere, the failure is told, and nothing outside changes.
+    void cardsFolderSwappedDuringTheQuestion_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("file") << "file";
+        QTest::newRow("link outside") << "link outside";
+        QTest::newRow("link to a copy") << "link to a copy";
+    }
+
+    void cardsFolderSwappedDuringTheQuestion()
+    {
+        QFETCH(QString, swap);
+        Saving s(lunePair(), 3);
+        const OutsideMarker marker(s.path("marker"));
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        const QString cards = s.at("Cartes");
+        bool swapped = false;
+        s.seam().onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            if (swapped || !QDir().rename(cards, s.path("moved")))
+                return;
+            swapped = true;
+            if (swap == "file")
+                TestSupport::writeFile(cards, "plain file");
+            else if (swap == "link outside")
+                TestSupport::makeLink(marker.path("Cartes"), cards);
+            else if (QDir().mkdir(s.path("copy")))
+                TestSupport::makeLink(s.path("copy"), cards);
+        };
+        const auto moved = [&] { return OutsideMarker::snapshot(s.path("moved")); };
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QVERIFY(swapped);
+        QCOMPARE(s.seam().messages(),
+                 (QStringList { replaceQ("Lune-1.png"), failed("Lune-1.gif", "son dossier n'existe plus") }));
+        QVERIFY(marker.unchanged());
+        QCOMPARE(moved().keys(), (QList<QByteArray> { "Lune-1.png", "Lune-2.png" }));
+        if (swap == "link to a copy")
+            QVERIFY(QDir(s.path("copy")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(s.flags(), "TF");
+    }
+
     // ---- Names.
 
     // A pair name holding "/" is written with ":" and shown with "/".
