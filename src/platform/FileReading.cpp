@@ -9,21 +9,19 @@
 
 namespace FileReading {
 
-Result open(QFile &file, const QString &path, bool noFollow)
+Result open(QFile &file, const QString &path)
 {
     file.close();
     if (path.isEmpty() || path.contains(QChar(0)))
         return Result::Failed;
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (noFollow)
-        flags |= O_NOFOLLOW;
+    const QByteArray native = NativeName::encode(path);
     int fd;
     do
-        fd = ::open(NativeName::encode(path).constData(), flags);
+        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return errno == ELOOP && noFollow ? Result::NotAFile : Result::Failed;
+        return Result::Failed;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
@@ -46,11 +44,11 @@ Result open(QFile &file, const QString &path, bool noFollow)
     return Result::Ok;
 }
 
-Result readAll(const QString &path, QByteArray &bytes, bool noFollow)
+Result readAll(const QString &path, QByteArray &bytes)
 {
     bytes.clear();
     QFile file;
-    const Result r = open(file, path, noFollow);
+    const Result r = open(file, path);
     if (r != Result::Ok)
         return r;
     // Read in pieces, never past the ceiling: the file may grow while it is read.

@@ -15,12 +15,11 @@ inline constexpr qint64 MaxFileBytes = qint64(512) << 20;
 
 enum class Result { Ok, Failed, NotAFile, TooLarge };
 
-// Opens the file at path read-only into file (closed first). With noFollow a link
-// at path is refused instead of followed. A name that is not UTF-8 is reached by
-// its own bytes.
-Result open(QFile &file, const QString &path, bool noFollow = false);
+// Opens the file at path read-only into file (closed first). A name that is not
+// UTF-8 is reached by its own bytes.
+Result open(QFile &file, const QString &path);
 
 // The whole file, as open() allows it.
-Result readAll(const QString &path, QByteArray &bytes, bool noFollow = false);
+Result readAll(const QString &path, QByteArray &bytes);
 
 } // namespace FileReading

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cstdio>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -106,6 +107,26 @@ private slots:
         QCOMPARE(e.box.seam.messages(), QStringList { Unreadable.arg(name) });
         QCOMPARE(code == "C2" ? card2(w) : card1(w), before);
         QCOMPARE(w.TxtAreaC1()->toPlainText(), textBefore);
+    }
+
+    // A file whose name is not UTF-8 (made on another system) is read by its own bytes.
+    void nameThatIsNotUtf8()
+    {
+        CardSlotsEditor e;
+        const QString path = e.box.path(NativeName::decode("Le\xf3n.txt"));
+        QFile f(QString::fromLatin1("%1/Le\u00f3n.txt").arg(e.box.path()));
+        {
+            const QByteArray native = NativeName::encode(path);
+            QVERIFY(native.endsWith("Le\xf3n.txt"));
+            FILE *out = std::fopen(native.constData(), "wb");
+            QVERIFY(out);
+            std::fputs("Lion\n", out);
+            std::fclose(out);
+        }
+        QVERIFY(!f.exists()); // no other name reaches it
+        QCOMPARE(e.w.CreerCarte("C2", FolderItem(path), ".txt", false), "100x142");
+        QCOMPARE(e.box.seam.messages(), QStringList());
+        QCOMPARE(e.w.TexteC2, "Lion\n");
     }
 
     // A game whose copyright file, backdrop, back and a card are pipes opens, row

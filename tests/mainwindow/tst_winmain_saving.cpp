@@ -672,6 +672,41 @@ private slots:
         QCOMPARE(s.flags(), "FF");
     }
 
+    // A card whose file name takes all 255 bytes the system allows loads and is
+    // saved in place; one byte more in the pair's name is told as too long, and
+    // every old file stays.
+    void longestNames()
+    {
+        const QString base = QString(124, QChar(0xE9)) + "x"; // 249 bytes in UTF-8
+        Files files = lunePair();
+        files.append(qMakePair("Cartes/" + base + "-1.png", picture(100, 142)));
+        files.append(qMakePair("Cartes/" + base + "-2.png", picture(100, 142)));
+        Saving s(files, 3);
+        int row = -1;
+        for (int i = 0; i < s.w.PopupCartes()->rowCount(); ++i) {
+            if (s.w.PopupCartes()->rowTextAt(i) == base)
+                row = i;
+        }
+        QVERIFY(row > 2);
+        s.pick(row);
+        s.seam().clear();
+        QCOMPARE(s.w.C1Nom + s.w.C1Ext, base + "-1.png");
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { replaceQ(base + "-1.png") });
+        QCOMPARE(pictureOf(s.at("Cartes/" + base + "-1.gif")), "GIF 100x142");
+        QCOMPARE(s.flags(), "FF");
+
+        s.seam().clear();
+        const auto before = OutsideMarker::snapshot(s.game);
+        s.w.TxtFieldNomC()->setText(base + "y");
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { failed(base + "y-1.gif", "son nom est trop long") });
+        QCOMPARE(OutsideMarker::snapshot(s.game), before);
+        QCOMPARE(s.flags(), "TT");
+    }
+
     // ---- Emptied and swapped cards.
 
     void emptiedCard1_data()
