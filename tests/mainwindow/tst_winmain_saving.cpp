@@ -547,6 +547,49 @@ private slots:
         QCOMPARE(s.flags(), "FF");
     }
 
+    // The cards folder swapped while the replacement question is up: for a file, for
+    // a link to a folder outside, for a link to the game's own folder. The write
+    // lands nowhere, the failure is told, and nothing outside changes.
+    void cardsFolderSwappedDuringTheQuestion_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("file") << "file";
+        QTest::newRow("link outside") << "link outside";
+        QTest::newRow("link to a copy") << "link to a copy";
+    }
+
+    void cardsFolderSwappedDuringTheQuestion()
+    {
+        QFETCH(QString, swap);
+        Saving s(lunePair(), 3);
+        const OutsideMarker marker(s.path("marker"));
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        const QString cards = s.at("Cartes");
+        bool swapped = false;
+        s.seam().onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            if (swapped || !QDir().rename(cards, s.path("moved")))
+                return;
+            swapped = true;
+            if (swap == "file")
+                TestSupport::writeFile(cards, "plain file");
+            else if (swap == "link outside")
+                TestSupport::makeLink(marker.path("Cartes"), cards);
+            else if (QDir().mkdir(s.path("copy")))
+                TestSupport::makeLink(s.path("copy"), cards);
+        };
+        const auto moved = [&] { return OutsideMarker::snapshot(s.path("moved")); };
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QVERIFY(swapped);
+        QCOMPARE(s.seam().messages(),
+                 (QStringList { replaceQ("Lune-1.png"), failed("Lune-1.gif", "son dossier n'existe plus") }));
+        QVERIFY(marker.unchanged());
+        QCOMPARE(moved().keys(), (QList<QByteArray> { "Lune-1.png", "Lune-2.png" }));
+        if (swap == "link to a copy")
+            QVERIFY(QDir(s.path("copy")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(s.flags(), "TF");
+    }
+
     // ---- Names.
 
     // A pair name holding "/" is written with ":" and shown with "/".
@@ -600,25 +643,17 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QString>("flags");
         // The rename marks both cards: both are written under the new name.
         const QStringList oldNames { oldNameQ("Lune-1.png"), oldNameQ("Lune-2.png") };
         QTest::newRow("old files deleted") << "Soleil" << int(Button::Action) << oldNames
-                                           << QStringList { "Soleil-1.png", "Soleil-2.png" } << "FF";
+                                           << QStringList { "Soleil-1.png", "Soleil-2.png" };
         QTest::newRow("old files kept") << "Soleil" << int(Button::Cancel) << oldNames
-                                        << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-1.png", "Soleil-2.png" }
-                                        << "FF";
+                                        << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-1.png", "Soleil-2.png" };
         // Found under another letter case, asked about, removed once the new one is in
         // place, and not offered again as an old name.
         QTest::newRow("only the letter case changes")
             << "lune" << int(Button::Action) << QStringList { replaceQ("Lune-1.png"), replaceQ("Lune-2.png") }
-            << QStringList { "lune-1.png", "lune-2.png" } << "FF";
-        // 130 accented letters are 260 bytes: no file can bear that name.
-        const QString tooLong = QString(130, QChar(0xE9));
-        QTest::newRow("a name too long for the disk")
-            << tooLong << int(Button::Action)
-            << QStringList { failed(tooLong + "-1.png", "son nom est trop long") }
-            << QStringList { "Lune-1.png", "Lune-2.png" } << "TT";
+            << QStringList { "lune-1.png", "lune-2.png" };
     }
 
     void renamedPair()
@@ -627,18 +662,14 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, files);
-        QFETCH(QString, flags);
         Saving s(lunePair(), 3);
-        const auto before = OutsideMarker::snapshot(s.at("Cartes"));
         s.w.TxtFieldNomC()->setText(newName); // as the user renames it
         QCOMPARE(s.flags(), "TT");
         s.answer({ Button(answer), Button(answer) });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), messages);
         QCOMPARE(QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden), files);
-        QCOMPARE(s.flags(), flags);
-        if (flags == "TT") // nothing saved: the folder as it was
-            QCOMPARE(OutsideMarker::snapshot(s.at("Cartes")), before);
+        QCOMPARE(s.flags(), "FF");
     }
 
     // A game made where names are stored decomposed ("E" + U+0301): the name shown
@@ -697,23 +728,20 @@ private slots:
     }
 
     // The folder a save writes into is moved away, or replaced by a file or by a
-    // link to a twin folder holding files of the same names, while a question is
-    // up: nothing is written or removed anywhere but in the folder seen at first,
+    // link to a twin folder holding files of the same names, while a question about
+    // a removal is up: nothing is removed anywhere but in the folder seen at first,
     // and every card it held is still there, byte for byte.
     void folderChangedDuringAQuestion_data()
     {
         QTest::addColumn<QString>("change");   // "moved", "file", "link"
-        QTest::addColumn<QString>("question"); // "replace", "old name", "emptied"
+        QTest::addColumn<QString>("question"); // "old name", "emptied"
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("flags");
-        const QString gone = failed("Lune-1.png", "son dossier n'existe plus");
         const QString refused = QStringLiteral("Suppression impossible !");
         // Said by the list rebuilt after the save, when "Cartes" is no folder.
         const QString noCards = QStringLiteral("Le dossier “Cartes” de ce dossier de jeu de cartes n'existait pas et "
                                                "n'a pas pu être créé.");
         for (const QString change : { "moved", "file", "link" }) {
-            QTest::addRow("%s, at the replace question", qPrintable(change))
-                << change << "replace" << QStringList { replaceQ("Lune-1.png"), gone } << "TF";
             // Card 2's old file at its name now is another entry: not offered.
             QTest::addRow("%s, at the old name question", qPrintable(change))
                 << change << "old name"
@@ -744,10 +772,7 @@ private slots:
         const auto twinBefore = OutsideMarker::snapshot(twin);
         const auto before = OutsideMarker::snapshot(cards);
 
-        if (question == "replace") {
-            chooseType(s.w.PopMenuTypFichC1(), "Bmp");
-            chooseType(s.w.PopMenuTypFichC1(), "Png");
-        } else if (question == "old name") {
+        if (question == "old name") {
             s.w.TxtFieldNomC()->setText("Soleil");
         } else {
             s.w.TypCart1.clear();
@@ -780,6 +805,41 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QCOMPARE(after.value(it.key()), it.value());
         QCOMPARE(s.flags(), flags);
+    }
+
+    // A card whose file name takes all 255 bytes the system allows loads and is
+    // saved in place; one byte more in the pair's name is told as too long, and
+    // every old file stays.
+    void longestNames()
+    {
+        const QString base = QString(124, QChar(0xE9)) + "x"; // 249 bytes in UTF-8
+        Files files = lunePair();
+        files.append(qMakePair("Cartes/" + base + "-1.png", picture(100, 142)));
+        files.append(qMakePair("Cartes/" + base + "-2.png", picture(100, 142)));
+        Saving s(files, 3);
+        int row = -1;
+        for (int i = 0; i < s.w.PopupCartes()->rowCount(); ++i) {
+            if (s.w.PopupCartes()->rowTextAt(i) == base)
+                row = i;
+        }
+        QVERIFY(row > 2);
+        s.pick(row);
+        s.seam().clear();
+        QCOMPARE(s.w.C1Nom + s.w.C1Ext, base + "-1.png");
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { replaceQ(base + "-1.png") });
+        QCOMPARE(pictureOf(s.at("Cartes/" + base + "-1.gif")), "GIF 100x142");
+        QCOMPARE(s.flags(), "FF");
+
+        s.seam().clear();
+        const auto before = OutsideMarker::snapshot(s.game);
+        s.w.TxtFieldNomC()->setText(base + "y");
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { failed(base + "y-1.gif", "son nom est trop long") });
+        QCOMPARE(OutsideMarker::snapshot(s.game), before);
+        QCOMPARE(s.flags(), "TT");
     }
 
     // ---- Emptied and swapped cards.
