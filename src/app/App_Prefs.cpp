@@ -8,6 +8,7 @@
 #include "imaging/BackdropPicture.h"
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 #include "util/AppResources.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
@@ -30,8 +31,8 @@ namespace {
 // The whole file, or as much of it as could be read before a failure.
 bool readWhole(const FolderItem &file, QByteArray &bytes)
 {
-    QFile f(file.path());
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!OpenRegularFile(f, file.path()))
         return false;
     char chunk[16384];
     for (;;) {

@@ -1,5 +1,6 @@
 #include "cards/CardFileContent.h"
 
+#include "platform/RegularFile.h"
 #include "util/Fncts_TextCleaning.h"
 
 #include <QFile>
@@ -8,8 +9,8 @@ namespace {
 
 bool readWhole(const QString &path, QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return false;
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError;
@@ -33,8 +34,8 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
     case CardKind::None:
         return content;
     case CardKind::Image: {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!OpenRegularFile(file, path))
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         if (file.size() == 0)
             return content;

@@ -1,6 +1,7 @@
 #include "cards/CardPictureReader.h"
 
 #include "cards/ImageMagick.h"
+#include "platform/RegularFile.h"
 
 #include <Magick++.h>
 
@@ -128,8 +129,8 @@ PictureRead ReadCardPicture(QIODevice *device, const QString &extension)
 
 PictureRead ReadCardPicture(const QString &path, const QString &extension)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return status(PictureRead::Status::Unreadable);
     return ReadCardPicture(&file, extension);
 }
