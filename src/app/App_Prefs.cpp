@@ -7,8 +7,8 @@
 #include "controls/PopupList.h"
 #include "imaging/BackdropPicture.h"
 #include "mainwindow/WinMain.h"
+#include "platform/FileReading.h"
 #include "platform/Platform.h"
-#include "platform/RegularFile.h"
 #include "util/AppResources.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
@@ -31,8 +31,9 @@ namespace {
 // The whole file, or as much of it as could be read before a failure.
 bool readWhole(const FolderItem &file, QByteArray &bytes)
 {
+    // Never a pipe or a device: the window would wait for it before it opens.
     QFile f;
-    if (!OpenRegularFile(f, file.path()))
+    if (FileReading::open(f, file.path()) != FileReading::Result::Ok)
         return false;
     char chunk[16384];
     for (;;) {

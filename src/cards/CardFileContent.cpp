@@ -1,6 +1,6 @@
 #include "cards/CardFileContent.h"
 
-#include "platform/RegularFile.h"
+#include "platform/FileReading.h"
 #include "util/Fncts_TextCleaning.h"
 
 #include <QFile>
@@ -9,11 +9,7 @@ namespace {
 
 bool readWhole(const QString &path, QByteArray &bytes)
 {
-    QFile file;
-    if (!OpenRegularFile(file, path))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return FileReading::readAll(path, bytes) == FileReading::Result::Ok;
 }
 
 CardFileContent failed(CardFileContent::Failure failure, CardKind kind)
@@ -35,7 +31,7 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
         return content;
     case CardKind::Image: {
         QFile file;
-        if (!OpenRegularFile(file, path))
+        if (FileReading::open(file, path) != FileReading::Result::Ok)
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         if (file.size() == 0)
             return content;

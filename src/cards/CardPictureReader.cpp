@@ -1,7 +1,7 @@
 #include "cards/CardPictureReader.h"
 
 #include "cards/ImageMagick.h"
-#include "platform/RegularFile.h"
+#include "platform/FileReading.h"
 
 #include <Magick++.h>
 
@@ -130,7 +130,7 @@ PictureRead ReadCardPicture(QIODevice *device, const QString &extension)
 PictureRead ReadCardPicture(const QString &path, const QString &extension)
 {
     QFile file;
-    if (!OpenRegularFile(file, path))
+    if (FileReading::open(file, path) != FileReading::Result::Ok)
         return status(PictureRead::Status::Unreadable);
     return ReadCardPicture(&file, extension);
 }

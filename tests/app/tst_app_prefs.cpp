@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -169,6 +171,54 @@ private slots:
         // No half-written file left beside it.
         QCOMPARE(QDir(home.prefsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList { "Vambrolith Prefs.txt" });
+    }
+
+    // Whatever stands at the preferences file's name or its folder's, the window
+    // opens (a pipe would wait for a writer; a device never ends), starts as on a
+    // first run, and a write that can't be made is told; nothing is followed out.
+    void hostilePreferencesItems_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("opening");
+        QTest::addColumn<QStringList>("saving");
+        const QString readFailed = "Error ! Please contact the authors.\nPrefsCharger, problem while reading file!";
+        QTest::newRow("pipe as the file") << "fifo" << QStringList { readFailed } << QStringList();
+        QTest::newRow("device as the file") << "zero" << QStringList { readFailed } << QStringList();
+        QTest::newRow("file as the folder") << "folder file" << QStringList() << QStringList { WriteFailed };
+    }
+
+    void hostilePreferencesItems()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, opening);
+        QFETCH(QStringList, saving);
+        TempHome home;
+        QVERIFY(TestSupport::makeFolder(QFileInfo(home.prefsFolder()).path()));
+        if (kind == "folder file") {
+            QVERIFY(TestSupport::writeFile(home.prefsFolder(), "not a folder"));
+        } else {
+            QVERIFY(TestSupport::makeFolder(home.prefsFolder()));
+            const QByteArray file = QFile::encodeName(home.prefsFile());
+            const int made = kind == "fifo" ? ::mkfifo(file.constData(), 0644)
+                                            : ::mknod(file.constData(), S_IFCHR | 0644, makedev(1, 5));
+            if (made != 0)
+                QSKIP("this system does not make such an item here");
+        }
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QVERIFY(Fncts::AinitProg);
+        QCOMPARE(box.seam.alerts(), opening);
+        box.seam.clear();
+        App::PrefsSauver(w);
+        QCOMPARE(box.seam.alerts(), saving);
+        if (kind == "folder file") {
+            QCOMPARE(readAll(home.prefsFolder()), QByteArray("not a folder"));
+        } else {
+            // The special item was replaced by the new file, never written into.
+            QVERIFY(QFileInfo(home.prefsFile()).isFile());
+            QVERIFY(readAll(home.prefsFile()).startsWith("Date Launch :@: "));
+        }
     }
 
     // Without its folder, the writer writes and says nothing.

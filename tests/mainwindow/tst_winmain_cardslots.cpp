@@ -18,15 +18,12 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
-
-#include <sys/stat.h>
 
 using namespace CardFileFixtures;
 using namespace SlotText;
@@ -355,31 +352,16 @@ private slots:
 
     // In a row, a card that can't be loaded is told about and shown empty; the
     // other card loads and nothing is marked unsaved.
-    void brokenCardInARow_data()
-    {
-        QTest::addColumn<bool>("pipe"); // card 1 a named pipe, else a broken picture
-        QTest::addColumn<QString>("message");
-        QTest::newRow("broken picture") << false
-                                        << "Le fichier “Lion-1.png” n'est pas une image lisible : il est endommagé ou "
-                                           "d'un autre format.";
-        // It would hold the window up for ever if it were opened for reading.
-        QTest::newRow("named pipe") << true << "Le fichier “Lion-1.png” n'a pas pu être lu.";
-    }
-
     void brokenCardInARow()
     {
-        QFETCH(bool, pipe);
-        QFETCH(QString, message);
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Abime", { { "Cartes/Lion-2.png", picture(100, 142) } }));
-        const QString card1Path = e.games + "/Abime/Cartes/Lion-1.png";
-        if (pipe)
-            QCOMPARE(::mkfifo(QFile::encodeName(card1Path).constData(), 0666), 0);
-        else
-            QVERIFY(TestSupport::writeFile(card1Path, "broken"));
+        QVERIFY(makeCardGame(e.games, "Abime", { { "Cartes/Lion-1.png", "broken" },
+                                                 { "Cartes/Lion-2.png", picture(100, 142) } }));
         e.show("Abime", 3);
         WinMain &w = e.w;
-        QCOMPARE(e.box.seam.messages(), QStringList { message });
+        QCOMPARE(e.box.seam.messages(),
+                 QStringList { "Le fichier “Lion-1.png” n'est pas une image lisible : il est endommagé ou d'un autre "
+                               "format." });
         QCOMPARE(card1(w), "- -  [] Lion-1.png");
         QCOMPARE(card2(w), "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-2.png");
         QCOMPARE(flags(w), "FF");

@@ -547,6 +547,49 @@ private slots:
         QCOMPARE(s.flags(), "FF");
     }
 
+    // The cards folder swapped while the replacement question is up: for a file, for
+    // a link to a folder outside, for a link to the game's own folder. The write
+    // lands nowhere, the failure is told, and nothing outside changes.
+    void cardsFolderSwappedDuringTheQuestion_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("file") << "file";
+        QTest::newRow("link outside") << "link outside";
+        QTest::newRow("link to a copy") << "link to a copy";
+    }
+
+    void cardsFolderSwappedDuringTheQuestion()
+    {
+        QFETCH(QString, swap);
+        Saving s(lunePair(), 3);
+        const OutsideMarker marker(s.path("marker"));
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        const QString cards = s.at("Cartes");
+        bool swapped = false;
+        s.seam().onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            if (swapped || !QDir().rename(cards, s.path("moved")))
+                return;
+            swapped = true;
+            if (swap == "file")
+                TestSupport::writeFile(cards, "plain file");
+            else if (swap == "link outside")
+                TestSupport::makeLink(marker.path("Cartes"), cards);
+            else if (QDir().mkdir(s.path("copy")))
+                TestSupport::makeLink(s.path("copy"), cards);
+        };
+        const auto moved = [&] { return OutsideMarker::snapshot(s.path("moved")); };
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QVERIFY(swapped);
+        QCOMPARE(s.seam().messages(),
+                 (QStringList { replaceQ("Lune-1.png"), failed("Lune-1.gif", "son dossier n'existe plus") }));
+        QVERIFY(marker.unchanged());
+        QCOMPARE(moved().keys(), (QList<QByteArray> { "Lune-1.png", "Lune-2.png" }));
+        if (swap == "link to a copy")
+            QVERIFY(QDir(s.path("copy")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(s.flags(), "TF");
+    }
+
     // ---- Names.
 
     // A pair name holding "/" is written with ":" and shown with "/".
@@ -627,6 +670,41 @@ private slots:
         QCOMPARE(s.seam().messages(), messages);
         QCOMPARE(QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden), files);
         QCOMPARE(s.flags(), "FF");
+    }
+
+    // A card whose file name takes all 255 bytes the system allows loads and is
+    // saved in place; one byte more in the pair's name is told as too long, and
+    // every old file stays.
+    void longestNames()
+    {
+        const QString base = QString(124, QChar(0xE9)) + "x"; // 249 bytes in UTF-8
+        Files files = lunePair();
+        files.append(qMakePair("Cartes/" + base + "-1.png", picture(100, 142)));
+        files.append(qMakePair("Cartes/" + base + "-2.png", picture(100, 142)));
+        Saving s(files, 3);
+        int row = -1;
+        for (int i = 0; i < s.w.PopupCartes()->rowCount(); ++i) {
+            if (s.w.PopupCartes()->rowTextAt(i) == base)
+                row = i;
+        }
+        QVERIFY(row > 2);
+        s.pick(row);
+        s.seam().clear();
+        QCOMPARE(s.w.C1Nom + s.w.C1Ext, base + "-1.png");
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { replaceQ(base + "-1.png") });
+        QCOMPARE(pictureOf(s.at("Cartes/" + base + "-1.gif")), "GIF 100x142");
+        QCOMPARE(s.flags(), "FF");
+
+        s.seam().clear();
+        const auto before = OutsideMarker::snapshot(s.game);
+        s.w.TxtFieldNomC()->setText(base + "y");
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { failed(base + "y-1.gif", "son nom est trop long") });
+        QCOMPARE(OutsideMarker::snapshot(s.game), before);
+        QCOMPARE(s.flags(), "TT");
     }
 
     // ---- Emptied and swapped cards.
