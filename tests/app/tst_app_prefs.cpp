@@ -319,6 +319,8 @@ private slots:
         QTest::newRow("a picture") << QByteArray("png") << true << true;
         QTest::newRow("file gone") << QByteArray() << false << true;
         QTest::newRow("not a picture") << QByteArray("not a picture") << false << false;
+        // A pipe would keep the window from opening until something wrote to it.
+        QTest::newRow("a pipe") << QByteArray("fifo") << false << false;
     }
 
     void backdrop()
@@ -332,6 +334,8 @@ private slots:
             QImage picture(5, 3, QImage::Format_RGB32);
             picture.fill(Qt::red);
             QVERIFY(picture.save(file, "PNG"));
+        } else if (content == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
         } else if (!content.isEmpty()) {
             QVERIFY(TestSupport::writeFile(file, content));
         }
