@@ -672,6 +672,141 @@ private slots:
         QCOMPARE(s.flags(), "FF");
     }
 
+    // A game made where names are stored decomposed ("E" + U+0301): the name shown
+    // and typed is composed. Each file is found under either form, asked about once,
+    // replaced without loss, and a file of one card never taken for the other's.
+    void namesInEitherUnicodeForm_data()
+    {
+        const QString nfc = QStringLiteral("\u00C9t\u00E9");
+        const QString nfd = nfc.normalized(QString::NormalizationForm_D);
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("typed"); // the pair renamed to this, when not empty
+        QTest::addColumn<bool>("swapped");  // the cards swapped, card 2 then emptied
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("decomposed files, card 1 saved as BMP")
+            << nfd << "" << false << QStringList { replaceQ(nfc + "-1.png") }
+            << QStringList { nfc + "-1.bmp", nfd + "-2.png" };
+        QTest::newRow("decomposed files, cards swapped and card 2 emptied")
+            << nfd << "" << true << QStringList { replaceQ(nfc + "-1.png"), oldNameQ(nfc + "-2.png") }
+            << QStringList { nfc + "-1.png" };
+        QTest::newRow("composed files, the name typed decomposed")
+            << nfc << nfd << false << QStringList { replaceQ(nfc + "-1.png"), replaceQ(nfc + "-2.png") }
+            << QStringList { nfd + "-1.png", nfd + "-2.png" };
+    }
+
+    void namesInEitherUnicodeForm()
+    {
+        QFETCH(QString, onDisk);
+        QFETCH(QString, typed);
+        QFETCH(bool, swapped);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, files);
+        Files game { { "Cartes/" + onDisk + "-1.png", picture(100, 142, 72) },
+                     { "Cartes/" + onDisk + "-2.png", picture(100, 142, 72, "PNG", QColor(200, 60, 60)) } };
+        Saving s(game, 3);
+        QCOMPARE(s.w.C1Nom, onDisk + "-1");
+        if (swapped) {
+            std::swap(s.w.C1Nom, s.w.C2Nom);
+            std::swap(s.w.C1Ext, s.w.C2Ext);
+            s.w.TypCart2.clear();
+            s.w.ImgCarte2 = QImage();
+            s.w.DrapSauverCart1 = s.w.DrapSauverCart2 = true;
+        } else if (!typed.isEmpty()) {
+            s.w.TxtFieldNomC()->setText(typed);
+        } else {
+            chooseType(s.w.PopMenuTypFichC1(), "Bmp");
+        }
+        s.answer({ Button::Action, Button::Action, Button::Action });
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), messages);
+        QStringList entries = QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden);
+        entries.sort();
+        files.sort();
+        QCOMPARE(entries, files);
+        QCOMPARE(s.flags(), "FF");
+    }
+
+    // The folder a save writes into is moved away, or replaced by a file or by a
+    // link to a twin folder holding files of the same names, while a question about
+    // a removal is up: nothing is removed anywhere but in the folder seen at first,
+    // and every card it held is still there, byte for byte.
+    void folderChangedDuringAQuestion_data()
+    {
+        QTest::addColumn<QString>("change");   // "moved", "file", "link"
+        QTest::addColumn<QString>("question"); // "old name", "emptied"
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("flags");
+        const QString refused = QStringLiteral("Suppression impossible !");
+        // Said by the list rebuilt after the save, when "Cartes" is no folder.
+        const QString noCards = QStringLiteral("Le dossier “Cartes” de ce dossier de jeu de cartes n'existait pas et "
+                                               "n'a pas pu être créé.");
+        for (const QString change : { "moved", "file", "link" }) {
+            // Card 2's old file at its name now is another entry: not offered.
+            QTest::addRow("%s, at the old name question", qPrintable(change))
+                << change << "old name"
+                << (change == "moved" ? QStringList { oldNameQ("Lune-1.png") }
+                                      : QStringList { oldNameQ("Lune-1.png"), refused, noCards })
+                << "FF";
+            QTest::addRow("%s, at the emptied card's question", qPrintable(change))
+                << change << "emptied"
+                << (change == "moved" ? QStringList { emptiedQ("Lune-1.png") }
+                                      : QStringList { emptiedQ("Lune-1.png"), refused })
+                << (change == "moved" ? "FF" : "TF");
+        }
+    }
+
+    void folderChangedDuringAQuestion()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, question);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, flags);
+        Saving s(lunePair(), 3);
+        const QString cards = s.at("Cartes");
+        const QString moved = s.path("ailleurs");
+        const QString twin = s.path("jumeau");
+        QVERIFY(TestSupport::writeFile(twin + "/Lune-1.png", "jumeau 1"));
+        QVERIFY(TestSupport::writeFile(twin + "/Lune-2.png", "jumeau 2"));
+        QVERIFY(TestSupport::writeFile(twin + "/Soleil-1.png", "jumeau 3"));
+        const auto twinBefore = OutsideMarker::snapshot(twin);
+        const auto before = OutsideMarker::snapshot(cards);
+
+        if (question == "old name") {
+            s.w.TxtFieldNomC()->setText("Soleil");
+        } else {
+            s.w.TypCart1.clear();
+            s.w.ImgCarte1 = QImage();
+            s.w.C1Ext = ":" + s.w.C1Ext;
+            s.w.DrapSauverCart1 = true;
+        }
+        bool changed = false;
+        s.seam().onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            if (changed)
+                return;
+            changed = true;
+            QVERIFY(QDir().rename(cards, moved));
+            if (change == "file")
+                QVERIFY(TestSupport::writeFile(cards, "pas un dossier"));
+            else if (change == "link")
+                QVERIFY(TestSupport::makeLink(twin, cards));
+        };
+        s.answer({ Button::Action, Button::Action, Button::Action });
+        s.w.ActSauvF();
+        s.seam().onMessageBox = {};
+        QVERIFY(changed);
+
+        QCOMPARE(s.seam().messages(), messages);
+        QCOMPARE(OutsideMarker::snapshot(twin), twinBefore);
+        if (change == "file")
+            QCOMPARE(bytesOf(cards), QByteArray("pas un dossier"));
+        // Every card of the folder seen at first is still there, as it was.
+        const auto after = OutsideMarker::snapshot(moved);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(after.value(it.key()), it.value());
+        QCOMPARE(s.flags(), flags);
+    }
+
     // A card whose file name takes all 255 bytes the system allows loads and is
     // saved in place; one byte more in the pair's name is told as too long, and
     // every old file stays.
