@@ -9,6 +9,7 @@
 #include "mainwindow/WinMain.h"
 #include "platform/FileReading.h"
 #include "platform/Platform.h"
+#include "platform/SafeFileWriter.h"
 #include "util/AppResources.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace App {
 
@@ -46,22 +46,11 @@ bool readWhole(const FolderItem &file, QByteArray &bytes)
     }
 }
 
-// Through a temporary file renamed into place: a failure leaves the old file whole.
+// Through a temporary file renamed into place: a failure leaves the old file whole,
+// and a link at the file's name is replaced, never written through.
 bool writeWhole(const FolderItem &file, const QByteArray &bytes)
 {
-    if (file.isNull())
-        return false;
-    QSaveFile f(file.path());
-    // Unbuffered, so that a short write (a full disk, a size limit) is seen here:
-    // left to the buffer, it would pass unnoticed and the file be cut.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        f.commit();
-        return false;
-    }
-    return f.commit();
+    return !file.isNull() && SafeFileWriter::writeFile(file.path(), bytes).ok;
 }
 
 FolderItem locationOf(const QString &pathText)
@@ -185,7 +174,7 @@ void PrefsSauver(const WinMain &w)
 {
     if (!Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true))
         return;
-    const FolderItem file = Fncts::DossierPref.child(Prefs::FileName, true);
+    const FolderItem file = Fncts::DossierPref.child(Prefs::FileName);
 
     Prefs::Values v;
     v.dateLaunch = DateDuJour;
