@@ -287,8 +287,9 @@ Values Read(const QByteArray &bytes, Values v, const QString &programFolder)
 
 QPoint WindowPlace(QPoint pos, QSize window, QSize screen)
 {
-    if (pos.x() < 0 || pos.y() < 68 || screen.width() < window.width() + pos.x()
-        || screen.height() < window.height() + pos.y())
+    // In 64 bits: the place is read from the file and may be near the int limits.
+    if (pos.x() < 0 || pos.y() < 68 || qint64(screen.width()) < qint64(window.width()) + pos.x()
+        || qint64(screen.height()) < qint64(window.height()) + pos.y())
         return QPoint(20, 68);
     return pos;
 }
