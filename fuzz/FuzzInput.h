@@ -49,6 +49,17 @@ private:
     size_t m_at = 0;
 };
 
+// The characters of a text: a pair of surrogates counts as one.
+inline qsizetype characterCount(const QString &s)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i, ++n) {
+        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return n;
+}
+
 // A property the code promises does not hold: reported as a crash, so that
 // libFuzzer keeps the input.
 #define FUZZ_CHECK(cond)                                                                          \

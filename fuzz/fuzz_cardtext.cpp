@@ -14,26 +14,12 @@
 
 #include <cstdlib>
 
-namespace {
-
-qsizetype characters(const QString &s)
-{
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < s.size(); ++i, ++n) {
-        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
-            ++i;
-    }
-    return n;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
     const QString card = CardText(bytes);
-    FUZZ_CHECK(characters(card) <= MaxCardTextLength);
+    FUZZ_CHECK(characterCount(card) <= MaxCardTextLength);
     FUZZ_CHECK(!card.contains(QLatin1Char('\r')));
     const QString copyright = CopyrightText(bytes);
     FUZZ_CHECK(copyright.isEmpty() || (copyright.endsWith(QLatin1Char('\n')) && !copyright.endsWith(QLatin1String("\n\n"))));

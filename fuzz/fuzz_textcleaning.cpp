@@ -12,16 +12,6 @@ bool isControl(QChar c)
     return c.unicode() < 32 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r');
 }
 
-qsizetype characters(const QString &s)
-{
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < s.size(); ++i, ++n) {
-        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
-            ++i;
-    }
-    return n;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -62,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(!c.isLowSurrogate());
     }
     if (maxLength > 0)
-        FUZZ_CHECK(characters(purged) <= maxLength);
+        FUZZ_CHECK(characterCount(purged) <= maxLength);
     return 0;
 }
