@@ -7,7 +7,9 @@
 #include "controls/PopupList.h"
 #include "imaging/BackdropPicture.h"
 #include "mainwindow/WinMain.h"
+#include "platform/FileReading.h"
 #include "platform/Platform.h"
+#include "platform/SafeFileWriter.h"
 #include "util/AppResources.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
@@ -21,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace App {
 
@@ -30,8 +31,9 @@ namespace {
 // The whole file, or as much of it as could be read before a failure.
 bool readWhole(const FolderItem &file, QByteArray &bytes)
 {
-    QFile f(file.path());
-    if (!f.open(QIODevice::ReadOnly))
+    // Never a pipe or a device: the window would wait for it before it opens.
+    QFile f;
+    if (FileReading::open(f, file.path()) != FileReading::Result::Ok)
         return false;
     char chunk[16384];
     for (;;) {
@@ -44,22 +46,11 @@ bool readWhole(const FolderItem &file, QByteArray &bytes)
     }
 }
 
-// Through a temporary file renamed into place: a failure leaves the old file whole.
+// Through a temporary file renamed into place: a failure leaves the old file whole,
+// and a link at the file's name is replaced, never written through.
 bool writeWhole(const FolderItem &file, const QByteArray &bytes)
 {
-    if (file.isNull())
-        return false;
-    QSaveFile f(file.path());
-    // Unbuffered, so that a short write (a full disk, a size limit) is seen here:
-    // left to the buffer, it would pass unnoticed and the file be cut.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        f.commit();
-        return false;
-    }
-    return f.commit();
+    return !file.isNull() && SafeFileWriter::writeFile(file.path(), bytes).ok;
 }
 
 FolderItem locationOf(const QString &pathText)
@@ -183,7 +174,7 @@ void PrefsSauver(const WinMain &w)
 {
     if (!Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true))
         return;
-    const FolderItem file = Fncts::DossierPref.child(Prefs::FileName, true);
+    const FolderItem file = Fncts::DossierPref.child(Prefs::FileName);
 
     Prefs::Values v;
     v.dateLaunch = DateDuJour;

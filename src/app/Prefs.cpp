@@ -287,7 +287,7 @@ Values Read(const QByteArray &bytes, Values v, const QString &programFolder)
 
 QPoint WindowPlace(QPoint pos, QSize window, QSize screen)
 {
-    // In 64 bits: the place is read from the file and may be near the int limits.
+    // In 64 bits: a file may hold the largest 32-bit position.
     if (pos.x() < 0 || pos.y() < 68 || qint64(screen.width()) < qint64(window.width()) + pos.x()
         || qint64(screen.height()) < qint64(window.height()) + pos.y())
         return QPoint(20, 68);

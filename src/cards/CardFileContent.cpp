@@ -1,5 +1,6 @@
 #include "cards/CardFileContent.h"
 
+#include "platform/FileReading.h"
 #include "util/Fncts_TextCleaning.h"
 
 #include <QFile>
@@ -8,11 +9,7 @@ namespace {
 
 bool readWhole(const QString &path, QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return FileReading::readAll(path, bytes) == FileReading::Result::Ok;
 }
 
 CardFileContent failed(CardFileContent::Failure failure, CardKind kind)
@@ -33,8 +30,8 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
     case CardKind::None:
         return content;
     case CardKind::Image: {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (FileReading::open(file, path) != FileReading::Result::Ok)
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         if (file.size() == 0)
             return content;

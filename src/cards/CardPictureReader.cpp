@@ -1,6 +1,7 @@
 #include "cards/CardPictureReader.h"
 
 #include "cards/ImageMagick.h"
+#include "platform/FileReading.h"
 
 #include <Magick++.h>
 
@@ -142,8 +143,8 @@ PictureRead ReadCardPicture(QIODevice *device, const QString &extension)
 
 PictureRead ReadCardPicture(const QString &path, const QString &extension)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (FileReading::open(file, path) != FileReading::Result::Ok)
         return status(PictureRead::Status::Unreadable);
     return ReadCardPicture(&file, extension);
 }

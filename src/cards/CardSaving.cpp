@@ -54,7 +54,10 @@ QString KeptOutcome(bool previousExists, const QString &extension)
 
 bool SameFileName(const QString &a, const QString &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // One name may come in either Unicode form (a game made on another system).
+    return a.normalized(QString::NormalizationForm_C)
+               .compare(b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive)
+        == 0;
 }
 
 bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,

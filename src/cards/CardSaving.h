@@ -51,7 +51,7 @@ QString PlainExtension(const QString &extension);
 // it has one (previousExists), else ".".
 QString KeptOutcome(bool previousExists, const QString &extension);
 
-// Two card file names are the same name, letter case ignored.
+// Two card file names are the same name, letter case and Unicode form ignored.
 bool SameFileName(const QString &a, const QString &b);
 
 // Whether the file a card was loaded from, oldName, is offered for deletion after

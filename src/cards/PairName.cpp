@@ -22,14 +22,17 @@ bool isRefused(QChar c)
 
 bool accepts(const QString &name)
 {
-    return std::none_of(name.begin(), name.end(), isRefused);
+    return !name.startsWith(QLatin1Char('.')) && std::none_of(name.begin(), name.end(), isRefused);
 }
 
 QString cleaned(const QString &name)
 {
     QString out = name;
     out.removeIf(isRefused);
-    return out;
+    qsizetype dots = 0;
+    while (dots < out.size() && out.at(dots) == QLatin1Char('.'))
+        ++dots;
+    return out.mid(dots);
 }
 
 } // namespace PairName

@@ -10,11 +10,12 @@ namespace PairName {
 // NUL, Tab, LF, CR, ":", "/" and "\".
 bool isRefused(QChar c);
 
-// The name holds no refused character.
+// The name holds no refused character and does not start with ".": its card
+// files would be hidden ones, which no game list shows.
 bool accepts(const QString &name);
 
-// The name with every refused character dropped; what a pair named after a file
-// takes.
+// The name with every refused character and its leading dots dropped; what a
+// pair named after a file takes.
 QString cleaned(const QString &name);
 
 } // namespace PairName

@@ -358,10 +358,12 @@ public:
     std::optional<QList<CardSaving::ReplacedEntry>> VrifExistEffElt(const FolderItem &folder, const QString &name,
                                                                      const QString &suffix);
     // Offers to delete oldFile, the file a saved card came from, when it is neither
-    // card's file now (CardSaving::OffersOldFile).
+    // card's file now (CardSaving::OffersOldFile). With seen, only while oldFile is
+    // still that entry: never a file that has taken its name since.
     void VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder, const QString &name,
                        const QString &ownSuffix, const QString &otherSuffix, const QString &ownExt,
-                       const QString &otherExt);
+                       const QString &otherExt,
+                       const std::optional<SafeFileWriter::EntryIdentity> &seen = std::nullopt);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
     // Enters (editOn) or leaves card 1's text edit mode, in which the text area over
@@ -576,7 +578,8 @@ private:
     // ---- WinMain_Saving.cpp
     // One card's step of a save; card1FileName is card 1's file name after its step.
     QString SaveCard(bool card1, int row, const FolderItem &folder, const CardSaving::Target &target,
-                     const FolderItem &previous, bool hadPrevious, int listFactor, const QString &card1FileName);
+                     const FolderItem &previous, const SafeFileWriter::EntryIdentity &seenPrevious,
+                     bool hadPrevious, int listFactor, const QString &card1FileName);
     // The picture a picture card is saved as.
     QImage ComposeSavedCard(bool card1, int listFactor) const;
     // Asks, writes the bytes as name + suffix + extension, then removes what they replace.
@@ -584,8 +587,12 @@ private:
                           const QString &extension, const QByteArray &bytes, qint16 failureBeeps);
     // Removes the entries a written card replaces; False after telling the user.
     bool RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, const FolderIdentity &folder);
-    // Asks, then removes the file of an emptied card: "." when it is gone, "" when kept.
-    QString RemoveEmptiedCard(const FolderItem &previous);
+    // Asks, then removes the file of an emptied card, the entry seen at the start of
+    // the save: "." when it is gone (no question when it went meanwhile), "" when kept.
+    QString RemoveEmptiedCard(const FolderItem &previous, const SafeFileWriter::EntryIdentity &seen);
+    // The folder a save writes into, as it was before its first question: every
+    // write and removal of that save goes there or nowhere.
+    std::optional<FolderIdentity> m_SavingFolder;
 
     // ---- WinMain_TextTools.cpp
     // A press of the size arrows: +1 up, -1 down.

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTextEdit>
 
 #include <cerrno>
@@ -116,23 +117,29 @@ void WinMain::ActSauvF()
     }
     const bool had1 = Fncts::PasNil_Existe_Alias(previous1, true);
     const bool had2 = Fncts::PasNil_Existe_Alias(previous2, true);
+    // The entries and the folder as they are before any question: a removal later in
+    // the save takes exactly these, never what has taken their place meanwhile.
+    const EntryIdentity seen1 = had1 ? EntryIdentity::of(previous1.path()) : EntryIdentity();
+    const EntryIdentity seen2 = had2 ? EntryIdentity::of(previous2.path()) : EntryIdentity();
+    m_SavingFolder = FolderIdentity::of(folder.path());
+    const auto forget = qScopeGuard([this] { m_SavingFolder.reset(); });
 
     const bool save1 = DrapSauverCart1;
     const bool save2 = DrapSauverCart2;
-    const QString outcome1 = save1 ? SaveCard(true, row, folder, target, previous1, had1, listFactor, QString())
+    const QString outcome1 = save1 ? SaveCard(true, row, folder, target, previous1, seen1, had1, listFactor, QString())
                                    : CardSaving::KeptOutcome(had1, C1Ext);
     const bool card2Runs = !outcome1.isEmpty() && save2;
     QString outcome2;
     if (card2Runs)
-        outcome2 = SaveCard(false, row, folder, target, previous2, had2, listFactor,
+        outcome2 = SaveCard(false, row, folder, target, previous2, seen2, had2, listFactor,
                             target.baseName + target.suffix1 + outcome1);
     else if (!outcome1.isEmpty())
         outcome2 = CardSaving::KeptOutcome(had2, C2Ext);
 
     if (save1 && !outcome1.isEmpty())
-        VrifEffAncElt(previous1, folder, target.baseName, target.suffix1, target.suffix2, outcome1, outcome2);
+        VrifEffAncElt(previous1, folder, target.baseName, target.suffix1, target.suffix2, outcome1, outcome2, seen1);
     if (save2 && !outcome2.isEmpty())
-        VrifEffAncElt(previous2, folder, target.baseName, target.suffix2, target.suffix1, outcome2, outcome1);
+        VrifEffAncElt(previous2, folder, target.baseName, target.suffix2, target.suffix1, outcome2, outcome1, seen2);
 
     const CardSaving::End end = CardSaving::EndOf(outcome1, outcome2, card2Runs);
     if (!end.done)
@@ -154,8 +161,8 @@ void WinMain::ActSauvF()
 }
 
 QString WinMain::SaveCard(bool card1, int row, const FolderItem &folder, const CardSaving::Target &target,
-                          const FolderItem &previous, bool hadPrevious, int listFactor,
-                          const QString &card1FileName)
+                          const FolderItem &previous, const EntryIdentity &seenPrevious, bool hadPrevious,
+                          int listFactor, const QString &card1FileName)
 {
     const QString &kind = card1 ? TypCart1 : TypCart2;
     const QString &suffix = card1 ? target.suffix1 : target.suffix2;
@@ -184,7 +191,7 @@ QString WinMain::SaveCard(bool card1, int row, const FolderItem &folder, const C
     // After a swap card 2's old file is card 1's file now.
     if (!card1 && CardSaving::SameFileName(C2Nom + CardSaving::PlainExtension(C2Ext), card1FileName))
         return QStringLiteral(".");
-    return RemoveEmptiedCard(previous);
+    return RemoveEmptiedCard(previous, seenPrevious);
 }
 
 QImage WinMain::ComposeSavedCard(bool card1, int listFactor) const
@@ -264,7 +271,7 @@ QString WinMain::WriteCardFile(const FolderItem &folder, const QString &name, co
         return fail(writeFailure(EINVAL));
 
     // The folder as it is before any question: the write and the removals go there or nowhere.
-    const FolderIdentity holder = FolderIdentity::of(folder.path());
+    const FolderIdentity holder = m_SavingFolder ? *m_SavingFolder : FolderIdentity::of(folder.path());
     if (!holder.valid)
         return fail(writeFailure(ENOENT));
 
@@ -320,10 +327,13 @@ bool WinMain::RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, co
     return allGone;
 }
 
-QString WinMain::RemoveEmptiedCard(const FolderItem &previous)
+QString WinMain::RemoveEmptiedCard(const FolderItem &previous, const EntryIdentity &seen)
 {
-    const EntryIdentity identity = EntryIdentity::of(previous.path());
-    const FolderIdentity holder = FolderIdentity::of(previous.parent().path());
+    const EntryIdentity identity = seen;
+    // Gone since the save began (replaced by the other card's write): nothing to ask.
+    if (!EntryIdentity::of(previous.path()).sameAs(identity))
+        return QStringLiteral(".");
+    const FolderIdentity holder = m_SavingFolder ? *m_SavingFolder : FolderIdentity::of(previous.parent().path());
     if (!consents(Fncts::FillMarks(Localisation::Txt_SurEffFich(), { shown(previous.name()) }), Localisation::Btn_Supp(),
                   Localisation::Btn_NePasSupp(), this))
         return QString();
@@ -336,7 +346,7 @@ QString WinMain::RemoveEmptiedCard(const FolderItem &previous)
 
 void WinMain::VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder, const QString &name,
                             const QString &ownSuffix, const QString &otherSuffix, const QString &ownExt,
-                            const QString &otherExt)
+                            const QString &otherExt, const std::optional<EntryIdentity> &seen)
 {
     if (!Fncts::PasNil_Existe_Alias(oldFile, true))
         return;
@@ -349,8 +359,11 @@ void WinMain::VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder,
     }
     if (!CardSaving::OffersOldFile(oldFile.name(), name, ownSuffix, otherSuffix, ownExt, otherExt))
         return;
-    const EntryIdentity identity = EntryIdentity::of(oldFile.path());
-    const FolderIdentity holder = FolderIdentity::of(folder.path());
+    const EntryIdentity identity = seen ? *seen : EntryIdentity::of(oldFile.path());
+    // Another entry at the old name now is no file this card came from.
+    if (seen && !EntryIdentity::of(oldFile.path()).sameAs(identity))
+        return;
+    const FolderIdentity holder = m_SavingFolder ? *m_SavingFolder : FolderIdentity::of(folder.path());
     if (!consents(Fncts::FillMarks(Localisation::Txt_FichAncNomEff(), { shown(oldFile.name()), NomJeuCour }),
                   Localisation::Btn_Supp(), Localisation::Btn_NePasSupp(), this))
         return;

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -171,6 +173,67 @@ private slots:
                  QStringList { "Vambrolith Prefs.txt" });
     }
 
+    // Whatever stands at the preferences file's name or its folder's, the window
+    // opens (a pipe would wait for a writer; a device never ends) and a write that
+    // can't be made is told. A link is read through but replaced by the write,
+    // never written through.
+    void hostilePreferencesItems_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("opening");
+        QTest::addColumn<QStringList>("saving");
+        const QString readFailed = "Error ! Please contact the authors.\nPrefsCharger, problem while reading file!";
+        QTest::newRow("pipe as the file") << "fifo" << QStringList { readFailed } << QStringList();
+        QTest::newRow("device as the file") << "zero" << QStringList { readFailed } << QStringList();
+        QTest::newRow("file as the folder") << "folder file" << QStringList() << QStringList { WriteFailed };
+        QTest::newRow("link to a file outside") << "link" << QStringList() << QStringList();
+        QTest::newRow("link leading nowhere") << "dangling link" << QStringList() << QStringList();
+    }
+
+    void hostilePreferencesItems()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, opening);
+        QFETCH(QStringList, saving);
+        TempHome home;
+        QVERIFY(TestSupport::makeFolder(QFileInfo(home.prefsFolder()).path()));
+        const QByteArray outside = "Volume Sonore :@: 12\n";
+        QVERIFY(TestSupport::writeFile(home.path("outside/prefs.txt"), outside));
+        if (kind == "folder file") {
+            QVERIFY(TestSupport::writeFile(home.prefsFolder(), "not a folder"));
+        } else if (kind.contains("link")) {
+            QVERIFY(TestSupport::makeFolder(home.prefsFolder()));
+            QVERIFY(TestSupport::makeLink(home.path(kind == "link" ? "outside/prefs.txt" : "outside/absent.txt"),
+                                          home.prefsFile()));
+        } else {
+            QVERIFY(TestSupport::makeFolder(home.prefsFolder()));
+            const QByteArray file = QFile::encodeName(home.prefsFile());
+            const int made = kind == "fifo" ? ::mkfifo(file.constData(), 0644)
+                                            : ::mknod(file.constData(), S_IFCHR | 0644, makedev(1, 5));
+            if (made != 0)
+                QSKIP("this system does not make such an item here");
+        }
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QVERIFY(Fncts::AinitProg);
+        QCOMPARE(box.seam.alerts(), opening);
+        box.seam.clear();
+        App::PrefsSauver(w);
+        QCOMPARE(box.seam.alerts(), saving);
+        if (kind == "link")
+            QCOMPARE(App::VolSon, qint16(12)); // read through the link
+        QCOMPARE(readAll(home.path("outside/prefs.txt")), outside);
+        QVERIFY(!QFileInfo::exists(home.path("outside/absent.txt")));
+        if (kind == "folder file") {
+            QCOMPARE(readAll(home.prefsFolder()), QByteArray("not a folder"));
+        } else {
+            // The special item was replaced by the new file, never written into.
+            QVERIFY(QFileInfo(home.prefsFile()).isFile());
+            QVERIFY(readAll(home.prefsFile()).startsWith("Date Launch :@: "));
+        }
+    }
+
     // Without its folder, the writer writes and says nothing.
     void noPreferencesFolderNoFile()
     {
@@ -256,6 +319,8 @@ private slots:
         QTest::newRow("a picture") << QByteArray("png") << true << true;
         QTest::newRow("file gone") << QByteArray() << false << true;
         QTest::newRow("not a picture") << QByteArray("not a picture") << false << false;
+        // A pipe would keep the window from opening until something wrote to it.
+        QTest::newRow("a pipe") << QByteArray("fifo") << false << false;
     }
 
     void backdrop()
@@ -269,6 +334,8 @@ private slots:
             QImage picture(5, 3, QImage::Format_RGB32);
             picture.fill(Qt::red);
             QVERIFY(picture.save(file, "PNG"));
+        } else if (content == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
         } else if (!content.isEmpty()) {
             QVERIFY(TestSupport::writeFile(file, content));
         }

@@ -289,7 +289,9 @@ private slots:
         QTest::newRow("bottom edge on the screen's") << QPoint(100, 142) << QPoint(100, 142);
         QTest::newRow("bottom edge beyond") << QPoint(100, 143) << QPoint(20, 68);
         QTest::newRow("on a second screen") << QPoint(1500, 100) << QPoint(20, 68);
-        QTest::newRow("at the largest place a file gives") << QPoint(2147483647, 2147483647) << QPoint(20, 68);
+        // The largest numbers a file can give: the edges' sums must not wrap round.
+        QTest::newRow("largest left") << QPoint(2147483647, 100) << QPoint(20, 68);
+        QTest::newRow("largest top") << QPoint(100, 2147483647) << QPoint(20, 68);
     }
 
     void windowPlace()

@@ -175,6 +175,8 @@ private slots:
         QTest::newRow("empty text: a single LF") << "" << QByteArray("\n");
         QTest::newRow("accents in UTF-8, no byte order mark")
             << QString::fromUtf8("#12\nÉté à Noël\u00a0!") << QByteArray("#12\n\xc3\x89t\xc3\xa9 \xc3\xa0 No\xc3\xabl\xc2\xa0!\n");
+        QTest::newRow("a text that begins with U+FEFF gets no byte order mark")
+            << QString(QChar(0xFEFF)) + "Lune\uFEFF" << QByteArray("Lune\xef\xbb\xbf\n");
     }
 
     void textBytes()
@@ -430,14 +432,21 @@ private slots:
         QTest::addColumn<QString>("ownExt");
         QTest::addColumn<QString>("otherExt");
         QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("pair");
         // The pair Lune, this card "-1", the other "-2".
-        QTest::newRow("same name") << "Lune-1.png" << ".png" << ".txt" << false;
-        QTest::newRow("same name but for letter case") << "LUNE-1.PNG" << ".png" << ".txt" << false;
-        QTest::newRow("other extension") << "Lune-1.gif" << ".png" << ".txt" << true;
-        QTest::newRow("old name of the pair") << "Soleil-1.png" << ".png" << ".txt" << true;
-        QTest::newRow("after a swap: the other card's file now") << "Lune-2.txt" << ".png" << ".txt" << false;
-        QTest::newRow("other card without file protects nothing") << "Lune-2.txt" << ".png" << "." << true;
-        QTest::newRow("this card emptied") << "Lune-1.png" << "." << ".txt" << true;
+        QTest::newRow("same name") << "Lune-1.png" << ".png" << ".txt" << false << "Lune";
+        QTest::newRow("same name but for letter case") << "LUNE-1.PNG" << ".png" << ".txt" << false << "Lune";
+        QTest::newRow("other extension") << "Lune-1.gif" << ".png" << ".txt" << true << "Lune";
+        QTest::newRow("old name of the pair") << "Soleil-1.png" << ".png" << ".txt" << true << "Lune";
+        QTest::newRow("after a swap: the other card's file now") << "Lune-2.txt" << ".png" << ".txt" << false << "Lune";
+        QTest::newRow("other card without file protects nothing") << "Lune-2.txt" << ".png" << "." << true << "Lune";
+        QTest::newRow("this card emptied") << "Lune-1.png" << "." << ".txt" << true << "Lune";
+        // A file of a game made where names are stored decomposed.
+        const QString ete = QStringLiteral("\u00C9t\u00E9");
+        QTest::newRow("same name in the other Unicode form")
+            << ete.normalized(QString::NormalizationForm_D) + "-1.png" << ".png" << ".txt" << false << ete;
+        QTest::newRow("the other card's, in the other Unicode form")
+            << ete.normalized(QString::NormalizationForm_D).toUpper() + "-2.TXT" << ".png" << ".txt" << false << ete;
     }
 
     void oldFileOffers()
@@ -446,7 +455,8 @@ private slots:
         QFETCH(QString, ownExt);
         QFETCH(QString, otherExt);
         QFETCH(bool, offered);
-        QCOMPARE(CardSaving::OffersOldFile(oldName, "Lune", "-1", "-2", ownExt, otherExt), offered);
+        QFETCH(QString, pair);
+        QCOMPARE(CardSaving::OffersOldFile(oldName, pair, "-1", "-2", ownExt, otherExt), offered);
     }
 
     void outcomes()

@@ -258,6 +258,10 @@ private slots:
             << 4 << "S\tu\nn\rset.png" << "Img 100x142 @1x " + Pictures + " " << "Sunset" << 0 << none;
         QTest::newRow("nothing left of the name: the blank name stays")
             << 4 << "\\:.png" << "Img 100x142 @1x " + Pictures + " " << "" << 0 << none;
+        QTest::newRow("leading dots dropped (hidden files)")
+            << 4 << ".x.png" << "Img 100x142 @1x " + Pictures + " " << "x" << 0 << none;
+        QTest::newRow("only dots: the blank name stays")
+            << 4 << "..png" << "Img 100x142 @1x " + Pictures + " " << "" << 0 << none;
         QTest::newRow("unreadable picture: told, nothing changes")
             << 4 << "Casse.png" << "" << "" << 1
             << QStringList { "Le fichier “Casse.png” n'est pas une image lisible : il est endommagé ou d'un autre "
@@ -387,6 +391,7 @@ private slots:
         QTest::newRow("line feed") << "Ane\nx";
         QTest::newRow("carriage return") << "A\rne";
         QTest::newRow("pasted lines") << "Ane\r\nBouc";
+        QTest::newRow("leading dot (hidden files)") << ".Ane";
     }
 
     void pairNameRefusesCharacters()

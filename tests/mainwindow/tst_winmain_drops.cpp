@@ -59,6 +59,10 @@ struct DropEditor : CardSlotsEditor
         TestSupport::writeFile(d + "texte.txt", "Bonjour");
         TestSupport::writeFile(d + "image.webp", "RIFF");
         TestSupport::writeFile(d + "sansextension", "x");
+        TestSupport::writeFile(d + ".png", picture(40, 40));
+        TestSupport::writeFile(d + "photo.heic", "x");
+        TestSupport::writeFile(d + "lettre.docx", "x");
+        TestSupport::writeFile(d + "chant.mp3", "x");
         TestSupport::writeFile(d + "casse.png", "pas une image");
         TestSupport::makeFolder(d + "dossier.png");
         TestSupport::makeLink(d + "photo.png", d + "lien.png");
@@ -199,6 +203,9 @@ private slots:
         QTest::newRow("webp") << 3 << QStringList { "image.webp" } << false << KindMessage << "-" << blank;
         QTest::newRow("no extension") << 3 << QStringList { "sansextension" } << false << KindMessage << "-"
                                       << blank;
+        QTest::newRow("heic") << 3 << QStringList { "photo.heic" } << false << KindMessage << "-" << blank;
+        QTest::newRow("a name that is only an extension") << 3 << QStringList { ".png" } << false << KindMessage
+                                                          << "-" << blank;
         QTest::newRow("not a file here") << 3 << QStringList { "https://example.org/photo.png" } << false
                                          << KindMessage << "-" << blank;
         QTest::newRow("picture as the background") << 1 << QStringList { "photo.png" } << true << QString()
@@ -209,6 +216,10 @@ private slots:
                                                      << "-" << "";
         QTest::newRow("text on the back row") << 2 << QStringList { "texte.txt" } << false << PicturesMessage << "-"
                                               << "";
+        QTest::newRow("mp3 on the back row") << 2 << QStringList { "chant.mp3" } << false << PicturesMessage << "-"
+                                             << "";
+        QTest::newRow("docx on the background row") << 1 << QStringList { "lettre.docx" } << false << PicturesMessage
+                                                    << "-" << "";
     }
 
     void canvasDrops()

@@ -547,6 +547,49 @@ private slots:
         QCOMPARE(s.flags(), "FF");
     }
 
+    // The cards folder swapped while the replacement question is up: for a file, for
+    // a link to a folder outside, for a link to the game's own folder. The write
+    // lands nowhere, the failure is told, and nothing outside changes.
+    void cardsFolderSwappedDuringTheQuestion_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("file") << "file";
+        QTest::newRow("link outside") << "link outside";
+        QTest::newRow("link to a copy") << "link to a copy";
+    }
+
+    void cardsFolderSwappedDuringTheQuestion()
+    {
+        QFETCH(QString, swap);
+        Saving s(lunePair(), 3);
+        const OutsideMarker marker(s.path("marker"));
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        const QString cards = s.at("Cartes");
+        bool swapped = false;
+        s.seam().onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            if (swapped || !QDir().rename(cards, s.path("moved")))
+                return;
+            swapped = true;
+            if (swap == "file")
+                TestSupport::writeFile(cards, "plain file");
+            else if (swap == "link outside")
+                TestSupport::makeLink(marker.path("Cartes"), cards);
+            else if (QDir().mkdir(s.path("copy")))
+                TestSupport::makeLink(s.path("copy"), cards);
+        };
+        const auto moved = [&] { return OutsideMarker::snapshot(s.path("moved")); };
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QVERIFY(swapped);
+        QCOMPARE(s.seam().messages(),
+                 (QStringList { replaceQ("Lune-1.png"), failed("Lune-1.gif", "son dossier n'existe plus") }));
+        QVERIFY(marker.unchanged());
+        QCOMPARE(moved().keys(), (QList<QByteArray> { "Lune-1.png", "Lune-2.png" }));
+        if (swap == "link to a copy")
+            QVERIFY(QDir(s.path("copy")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(s.flags(), "TF");
+    }
+
     // ---- Names.
 
     // A pair name holding "/" is written with ":" and shown with "/".
@@ -627,6 +670,176 @@ private slots:
         QCOMPARE(s.seam().messages(), messages);
         QCOMPARE(QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden), files);
         QCOMPARE(s.flags(), "FF");
+    }
+
+    // A game made where names are stored decomposed ("E" + U+0301): the name shown
+    // and typed is composed. Each file is found under either form, asked about once,
+    // replaced without loss, and a file of one card never taken for the other's.
+    void namesInEitherUnicodeForm_data()
+    {
+        const QString nfc = QStringLiteral("\u00C9t\u00E9");
+        const QString nfd = nfc.normalized(QString::NormalizationForm_D);
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("typed"); // the pair renamed to this, when not empty
+        QTest::addColumn<bool>("swapped");  // the cards swapped, card 2 then emptied
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("decomposed files, card 1 saved as BMP")
+            << nfd << "" << false << QStringList { replaceQ(nfc + "-1.png") }
+            << QStringList { nfc + "-1.bmp", nfd + "-2.png" };
+        QTest::newRow("decomposed files, cards swapped and card 2 emptied")
+            << nfd << "" << true << QStringList { replaceQ(nfc + "-1.png"), oldNameQ(nfc + "-2.png") }
+            << QStringList { nfc + "-1.png" };
+        QTest::newRow("composed files, the name typed decomposed")
+            << nfc << nfd << false << QStringList { replaceQ(nfc + "-1.png"), replaceQ(nfc + "-2.png") }
+            << QStringList { nfd + "-1.png", nfd + "-2.png" };
+    }
+
+    void namesInEitherUnicodeForm()
+    {
+        QFETCH(QString, onDisk);
+        QFETCH(QString, typed);
+        QFETCH(bool, swapped);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, files);
+        Files game { { "Cartes/" + onDisk + "-1.png", picture(100, 142, 72) },
+                     { "Cartes/" + onDisk + "-2.png", picture(100, 142, 72, "PNG", QColor(200, 60, 60)) } };
+        Saving s(game, 3);
+        QCOMPARE(s.w.C1Nom, onDisk + "-1");
+        if (swapped) {
+            std::swap(s.w.C1Nom, s.w.C2Nom);
+            std::swap(s.w.C1Ext, s.w.C2Ext);
+            s.w.TypCart2.clear();
+            s.w.ImgCarte2 = QImage();
+            s.w.DrapSauverCart1 = s.w.DrapSauverCart2 = true;
+        } else if (!typed.isEmpty()) {
+            s.w.TxtFieldNomC()->setText(typed);
+        } else {
+            chooseType(s.w.PopMenuTypFichC1(), "Bmp");
+        }
+        s.answer({ Button::Action, Button::Action, Button::Action });
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), messages);
+        QStringList entries = QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden);
+        entries.sort();
+        files.sort();
+        QCOMPARE(entries, files);
+        QCOMPARE(s.flags(), "FF");
+    }
+
+    // The folder a save writes into is moved away, or replaced by a file or by a
+    // link to a twin folder holding files of the same names, while a question about
+    // a removal is up: nothing is removed anywhere but in the folder seen at first,
+    // and every card it held is still there, byte for byte.
+    void folderChangedDuringAQuestion_data()
+    {
+        QTest::addColumn<QString>("change");   // "moved", "file", "link"
+        QTest::addColumn<QString>("question"); // "old name", "emptied"
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("flags");
+        const QString refused = QStringLiteral("Suppression impossible !");
+        // Said by the list rebuilt after the save, when "Cartes" is no folder.
+        const QString noCards = QStringLiteral("Le dossier “Cartes” de ce dossier de jeu de cartes n'existait pas et "
+                                               "n'a pas pu être créé.");
+        for (const QString change : { "moved", "file", "link" }) {
+            // Card 2's old file at its name now is another entry: not offered.
+            QTest::addRow("%s, at the old name question", qPrintable(change))
+                << change << "old name"
+                << (change == "moved" ? QStringList { oldNameQ("Lune-1.png") }
+                                      : QStringList { oldNameQ("Lune-1.png"), refused, noCards })
+                << "FF";
+            QTest::addRow("%s, at the emptied card's question", qPrintable(change))
+                << change << "emptied"
+                << (change == "moved" ? QStringList { emptiedQ("Lune-1.png") }
+                                      : QStringList { emptiedQ("Lune-1.png"), refused })
+                << (change == "moved" ? "FF" : "TF");
+        }
+    }
+
+    void folderChangedDuringAQuestion()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, question);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, flags);
+        Saving s(lunePair(), 3);
+        const QString cards = s.at("Cartes");
+        const QString moved = s.path("ailleurs");
+        const QString twin = s.path("jumeau");
+        QVERIFY(TestSupport::writeFile(twin + "/Lune-1.png", "jumeau 1"));
+        QVERIFY(TestSupport::writeFile(twin + "/Lune-2.png", "jumeau 2"));
+        QVERIFY(TestSupport::writeFile(twin + "/Soleil-1.png", "jumeau 3"));
+        const auto twinBefore = OutsideMarker::snapshot(twin);
+        const auto before = OutsideMarker::snapshot(cards);
+
+        if (question == "old name") {
+            s.w.TxtFieldNomC()->setText("Soleil");
+        } else {
+            s.w.TypCart1.clear();
+            s.w.ImgCarte1 = QImage();
+            s.w.C1Ext = ":" + s.w.C1Ext;
+            s.w.DrapSauverCart1 = true;
+        }
+        bool changed = false;
+        s.seam().onMessageBox = [&](const Platform::MessageBoxRequest &) {
+            if (changed)
+                return;
+            changed = true;
+            QVERIFY(QDir().rename(cards, moved));
+            if (change == "file")
+                QVERIFY(TestSupport::writeFile(cards, "pas un dossier"));
+            else if (change == "link")
+                QVERIFY(TestSupport::makeLink(twin, cards));
+        };
+        s.answer({ Button::Action, Button::Action, Button::Action });
+        s.w.ActSauvF();
+        s.seam().onMessageBox = {};
+        QVERIFY(changed);
+
+        QCOMPARE(s.seam().messages(), messages);
+        QCOMPARE(OutsideMarker::snapshot(twin), twinBefore);
+        if (change == "file")
+            QCOMPARE(bytesOf(cards), QByteArray("pas un dossier"));
+        // Every card of the folder seen at first is still there, as it was.
+        const auto after = OutsideMarker::snapshot(moved);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(after.value(it.key()), it.value());
+        QCOMPARE(s.flags(), flags);
+    }
+
+    // A card whose file name takes all 255 bytes the system allows loads and is
+    // saved in place; one byte more in the pair's name is told as too long, and
+    // every old file stays.
+    void longestNames()
+    {
+        const QString base = QString(124, QChar(0xE9)) + "x"; // 249 bytes in UTF-8
+        Files files = lunePair();
+        files.append(qMakePair("Cartes/" + base + "-1.png", picture(100, 142)));
+        files.append(qMakePair("Cartes/" + base + "-2.png", picture(100, 142)));
+        Saving s(files, 3);
+        int row = -1;
+        for (int i = 0; i < s.w.PopupCartes()->rowCount(); ++i) {
+            if (s.w.PopupCartes()->rowTextAt(i) == base)
+                row = i;
+        }
+        QVERIFY(row > 2);
+        s.pick(row);
+        s.seam().clear();
+        QCOMPARE(s.w.C1Nom + s.w.C1Ext, base + "-1.png");
+        chooseType(s.w.PopMenuTypFichC1(), "Gif");
+        s.answer({ Button::Action });
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { replaceQ(base + "-1.png") });
+        QCOMPARE(pictureOf(s.at("Cartes/" + base + "-1.gif")), "GIF 100x142");
+        QCOMPARE(s.flags(), "FF");
+
+        s.seam().clear();
+        const auto before = OutsideMarker::snapshot(s.game);
+        s.w.TxtFieldNomC()->setText(base + "y");
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages(), QStringList { failed(base + "y-1.gif", "son nom est trop long") });
+        QCOMPARE(OutsideMarker::snapshot(s.game), before);
+        QCOMPARE(s.flags(), "TT");
     }
 
     // ---- Emptied and swapped cards.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// Reading a file the user or a game folder gives: only a regular file is opened, so
+// a named pipe, a socket or a device carrying a card's name can never block the
+// editor or feed it without end; a file too large to be held is refused before any
+// of it is read.
+namespace FileReading {
+
+// More than any card, backdrop or preferences file: such a file is refused unread.
+inline constexpr qint64 MaxFileBytes = qint64(512) << 20;
+
+enum class Result { Ok, Failed, NotAFile, TooLarge };
+
+// Opens the file at path read-only into file (closed first). A name that is not
+// UTF-8 is reached by its own bytes.
+Result open(QFile &file, const QString &path);
+
+// The whole file, as open() allows it.
+Result readAll(const QString &path, QByteArray &bytes);
+
+} // namespace FileReading
