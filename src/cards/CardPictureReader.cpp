@@ -58,6 +58,18 @@ PictureRead readPict(QIODevice *device)
     return r;
 }
 
+// A GIF is decoded onto its logical screen, whose size its header gives and which
+// may be far larger than the first frame Qt reports: a file of a few bytes would
+// otherwise be decoded into hundreds of megabytes before it is refused.
+QSize gifScreenSize(QIODevice *device)
+{
+    const QByteArray header = device->peek(10);
+    if (header.size() < 10 || !header.startsWith("GIF"))
+        return QSize();
+    const auto word = [&header](int at) { return int(uchar(header.at(at))) | int(uchar(header.at(at + 1))) << 8; };
+    return QSize(word(6), word(8));
+}
+
 PictureRead readWithQt(QIODevice *device)
 {
     if (QImageReader::allocationLimit() < AllocationLimitMB)
@@ -66,7 +78,9 @@ PictureRead readWithQt(QIODevice *device)
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return status(PictureRead::Status::Broken);
-    const QSize size = reader.size();
+    // Peeked before the reader takes any bytes.
+    const QSize screen = reader.format() == "gif" ? gifScreenSize(device) : QSize();
+    const QSize size = reader.size().expandedTo(screen);
     if (size.isValid() && tooLarge(size))
         return status(PictureRead::Status::TooLarge, size);
     QImage picture = reader.read();

@@ -2,6 +2,8 @@
 
 #include "util/Utf8Check.h"
 
+#include <QStringList>
+
 namespace Fncts {
 
 namespace {
@@ -65,6 +67,32 @@ QString withoutLoneSurrogates(const QString &text)
     return kept;
 }
 
+// The characters of a set, each as its text (one UTF-16 unit or a pair); a lone
+// surrogate is no character and would match half of a pair.
+QStringList charactersOf(const QString &set)
+{
+    QStringList characters;
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        const QChar c = set.at(i);
+        if (c.isHighSurrogate() && i + 1 < set.size() && set.at(i + 1).isLowSurrogate()) {
+            characters.append(set.mid(i, 2));
+            ++i;
+        } else if (!c.isSurrogate()) {
+            characters.append(QString(c));
+        }
+    }
+    return characters;
+}
+
+bool isOneOf(QStringView character, const QStringList &characters)
+{
+    for (const QString &c : characters) {
+        if (character.compare(c, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString PurgeTexte(const QString &text, qint16 maxLength, const QString &extraRemove, const QString &collapseSet,
@@ -82,26 +110,31 @@ QString PurgeTexte(const QString &text, qint16 maxLength, const QString &extraRe
         result.remove(QLatin1Char('\r'));
         result.remove(QLatin1Char('\n'));
     }
-    for (int i = 0; i < removal.size();) {
-        const int width = removal.at(i).isHighSurrogate() && i + 1 < removal.size() ? 2 : 1;
-        result.remove(removal.mid(i, width), Qt::CaseInsensitive);
-        i += width;
-    }
+    for (const QString &c : charactersOf(removal))
+        result.remove(c, Qt::CaseInsensitive);
     result = withoutLoneSurrogates(result);
 
-    const auto inCollapseSet = [&collapseSet](QChar c) { return collapseSet.contains(c, Qt::CaseInsensitive); };
-    for (const QChar c : collapseSet) {
-        const QString pair = QString(c) + c;
+    // Whole characters from here on: a character beyond U+FFFF is a pair of units,
+    // and neither half may be merged or trimmed alone.
+    const QStringList collapse = charactersOf(collapseSet);
+    for (const QString &c : collapse) {
+        const QString pair = c + c;
         while (result.contains(pair, Qt::CaseInsensitive))
-            result.replace(pair, QString(c), Qt::CaseInsensitive);
+            result.replace(pair, c, Qt::CaseInsensitive);
     }
-    if (trim && !collapseSet.isEmpty()) {
+    if (trim && !collapse.isEmpty()) {
+        const auto widthAt = [&result](qsizetype i) {
+            return result.at(i).isHighSurrogate() ? 2 : 1; // always one half of a pair here
+        };
+        const auto widthBefore = [&result](qsizetype end) {
+            return result.at(end - 1).isLowSurrogate() ? 2 : 1;
+        };
         qsizetype start = 0;
-        while (start < result.size() && inCollapseSet(result.at(start)))
-            ++start;
+        while (start < result.size() && isOneOf(QStringView(result).mid(start, widthAt(start)), collapse))
+            start += widthAt(start);
         qsizetype end = result.size();
-        while (end > start && inCollapseSet(result.at(end - 1)))
-            --end;
+        while (end > start && isOneOf(QStringView(result).mid(end - widthBefore(end), widthBefore(end)), collapse))
+            end -= widthBefore(end);
         result = result.mid(start, end - start);
     }
     if (maxLength > 0 && result.size() > maxLength) {

@@ -217,6 +217,8 @@ private slots:
         row("dpi empty", "Format Jeu Dpi :@: @2x\nFormat Jeu Dpi :@: \n", [](V v) { return v.dpiRow == 0; });
         row("window position", "Fenetre WinMain :@: -10,100\n", [](V v) { return v.window == QPoint(-10, 100); });
         row("window, one field", "Fenetre WinMain :@: 100\n", [](V v) { return v.window == QPoint(100, 0); });
+        row("window far away", "Fenetre WinMain :@: 9e99,-9e99\n",
+            [](V v) { return v.window == QPoint(2147483647, -2147483647 - 1); });
         row("true in lower case", "Auto Check Update :@: true\n", [](V v) { return v.autoCheckUpdate; });
         row("true with blanks", "Echelle Proport :@:  True \t\n", [](V v) { return v.keepProportions; });
         row("1 is false", "Afficher carte cadre :@: 1\n", [](V v) { return !v.cardFrame; });

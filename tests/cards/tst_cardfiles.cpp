@@ -115,6 +115,15 @@ private slots:
                                        << QSize();
         QTest::newRow("8000 x 6000 past the ceiling, not decoded")
             << "a.bmp" << bmpHeader(8000, 6000) << int(PictureRead::Status::TooLarge) << QSize(8000, 6000);
+        // 29 bytes: a 12 x 2340 frame on a 1016 x 64255 screen, which decoding would fill.
+        QTest::newRow("gif whose screen is past the ceiling, not decoded")
+            << "a.gif"
+            << QByteArray::fromHex("474946383961f803fffa200000" "2c000000000c002409" "0000a99e2700")
+            << int(PictureRead::Status::TooLarge) << QSize(1016, 64255);
+        // Its frame cut after the descriptor: decoded, it would fill the screen and then fail as broken.
+        QTest::newRow("gif whose screen is past the ceiling, frame cut")
+            << "a.gif" << QByteArray::fromHex("474946383961f803fffa200000" "2c000000000c00240900")
+            << int(PictureRead::Status::TooLarge) << QSize(1016, 64255);
     }
 
     void refusesPictures()

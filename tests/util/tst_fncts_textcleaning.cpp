@@ -74,6 +74,18 @@ private slots:
                                                               << QString(60, QLatin1Char('x'));
         QTest::newRow("spaces around a lone surrogate merge")
             << QString("a " + QString(high) + " b") << 60 << "" << " ." << true << true << "a b";
+        // A set holding half of a pair: no whole character of the text matches it.
+        QTest::newRow("trim leaves the half of a pair that a set holds")
+            << QStringLiteral("\U00010000a\U00010000") << 0 << "" << QString(high) << true << false
+            << QStringLiteral("\U00010000a\U00010000");
+        QTest::newRow("extra removal of half a pair")
+            << QStringLiteral("a\U00010000b") << 0 << QString(high) << "" << false << false
+            << QStringLiteral("a\U00010000b");
+        QTest::newRow("characters beyond U+FFFF merged and trimmed")
+            << QStringLiteral("\U0001F600\U0001F600a\U0001F600\U0001F600\U0001F600b\U0001F600") << 0 << ""
+            << QStringLiteral("\U0001F600") << true << false << QStringLiteral("a\U0001F600b");
+        QTest::newRow("extra removal of a character beyond U+FFFF")
+            << QStringLiteral("a\U0001F600b") << 0 << QStringLiteral("\U0001F600") << "" << false << false << "ab";
     }
 
     void purgeTexteOptions()
