@@ -21,15 +21,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using TestSupport::readFile;
+
 namespace {
 
 const QString WriteFailed = QStringLiteral("Error ! Please contact the authors.\nPrefsSauver, problem while writing file!");
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QString pathText(const QString &path, bool folder = true)
 {
@@ -83,7 +79,7 @@ private slots:
             box.seam.clear();
             App::PrefsSauver(w);
             QVERIFY(box.seam.events.isEmpty());
-            written = readAll(home.prefsFile());
+            written = readFile(home.prefsFile());
         }
         QCOMPARE(written, QByteArray("Date Launch :@: " + firstRun.toString(u"yyyy-MM-dd HH:mm:ss").toUtf8() + "\n"
                                      "Auto Check Update :@: True\n"
@@ -167,7 +163,7 @@ private slots:
         if (fault == QLatin1String("folder"))
             QVERIFY(QFileInfo(home.prefsFile()).isDir());
         else
-            QCOMPARE(readAll(home.prefsFile()), old);
+            QCOMPARE(readFile(home.prefsFile()), old);
         // No half-written file left beside it.
         QCOMPARE(QDir(home.prefsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList { "Vambrolith Prefs.txt" });
@@ -223,14 +219,14 @@ private slots:
         QCOMPARE(box.seam.alerts(), saving);
         if (kind == "link")
             QCOMPARE(App::VolSon, qint16(12)); // read through the link
-        QCOMPARE(readAll(home.path("outside/prefs.txt")), outside);
+        QCOMPARE(readFile(home.path("outside/prefs.txt")), outside);
         QVERIFY(!QFileInfo::exists(home.path("outside/absent.txt")));
         if (kind == "folder file") {
-            QCOMPARE(readAll(home.prefsFolder()), QByteArray("not a folder"));
+            QCOMPARE(readFile(home.prefsFolder()), QByteArray("not a folder"));
         } else {
             // The special item was replaced by the new file, never written into.
             QVERIFY(QFileInfo(home.prefsFile()).isFile());
-            QVERIFY(readAll(home.prefsFile()).startsWith("Date Launch :@: "));
+            QVERIFY(readFile(home.prefsFile()).startsWith("Date Launch :@: "));
         }
     }
 

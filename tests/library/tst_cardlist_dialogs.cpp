@@ -12,15 +12,7 @@
 #include <QTest>
 
 using Button = Platform::Button;
-
-namespace {
-
-bool present(const QString &path)
-{
-    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
-}
-
-} // namespace
+using TestSupport::present;
 
 class TestCardListDialogs : public QObject
 {

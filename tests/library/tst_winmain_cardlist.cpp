@@ -20,6 +20,7 @@
 using namespace CardListFixtures;
 using namespace CardListFixtures::Shown;
 using Button = Platform::Button;
+using TestSupport::present;
 
 namespace {
 
@@ -37,11 +38,6 @@ QStringList pairRows(int count, const QString &ext1, const QString &ext2)
     for (int i = 1; i <= count; ++i)
         rows << QStringLiteral("P%1|%2|%3|F").arg(i, 2, 10, QLatin1Char('0')).arg(ext1, ext2);
     return rows;
-}
-
-bool present(const QString &path)
-{
-    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
 } // namespace

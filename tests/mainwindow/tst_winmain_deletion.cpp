@@ -20,6 +20,7 @@
 using Button = Platform::Button;
 using CardListFixtures::makeGame;
 using namespace CardListFixtures::Shown;
+using TestSupport::present;
 
 namespace {
 
@@ -30,11 +31,6 @@ const QString Impossible = QStringLiteral("Suppression impossible !");
 QString deleteQuestion(const QString &game)
 {
     return QStringLiteral("Êtes-vous sûr de vouloir supprimer le jeu de cartes “") + game + QStringLiteral("” ?");
-}
-
-bool present(const QString &path)
-{
-    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
 } // namespace

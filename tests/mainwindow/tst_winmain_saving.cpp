@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -36,6 +35,7 @@ using namespace CardFileFixtures;
 using Button = Platform::Button;
 using Files = QList<QPair<QString, QByteArray>>;
 using SafeFileWriter::Step;
+using TestSupport::readFile;
 
 namespace {
 
@@ -63,12 +63,6 @@ QString failed(const QString &file, const QString &reason)
 }
 
 const QString ReplaceImpossible = QStringLiteral("Remplacement impossible !");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // "format WxH dpi" of a picture file, read back.
 QString pictureOf(const QString &path)
@@ -259,7 +253,7 @@ private slots:
         s.answer({ Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), QStringList { replaceQ("Copyright.txt") });
-        QCOMPARE(bytesOf(s.at("Copyright.txt")), QByteArray("\xc3\x89t\xc3\xa9\xc2\xa0" "2024\nNo\xc3\xabl\n"));
+        QCOMPARE(readFile(s.at("Copyright.txt")), QByteArray("\xc3\x89t\xc3\xa9\xc2\xa0" "2024\nNo\xc3\xabl\n"));
         QCOMPARE(s.w.TxtAreaC1()->toPlainText(), QString::fromUtf8("Été 2024\nNoël\n"));
         QCOMPARE(s.w.TxtAreaC1()->document()->toRawText().contains(QChar(0xa0)), true);
 
@@ -275,7 +269,7 @@ private slots:
         s.answer({ Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), QStringList { replaceQ("Soleil-1.txt") });
-        QCOMPARE(bytesOf(s.at("Cartes/Soleil-1.txt")), QByteArray("#12ch\nSoleil\n\xc3\x80 midi\n"));
+        QCOMPARE(readFile(s.at("Cartes/Soleil-1.txt")), QByteArray("#12ch\nSoleil\n\xc3\x80 midi\n"));
         QCOMPARE(s.w.TxtAreaC1()->toPlainText(), QString::fromUtf8("Soleil\nÀ midi\n"));
         QCOMPARE(s.w.EdTailleTextCart1, 12);
     }
@@ -296,7 +290,7 @@ private slots:
         s.answer({ Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), QStringList { replaceQ("Bouc-1.aif") });
-        QCOMPARE(bytesOf(s.at("Cartes/Bouc-1.aiff")), sound);
+        QCOMPARE(readFile(s.at("Cartes/Bouc-1.aiff")), sound);
         QVERIFY(!QFileInfo::exists(s.at("Cartes/Bouc-1.aif")));
     }
 
@@ -437,12 +431,12 @@ private slots:
         s.w.DrapSauverCart1 = true;
         s.answer({ Button::Action });
         SafeFileWriter::SetFaultHook([](Step st) { return st == Step::Write ? ENOSPC : 0; });
-        const QByteArray old = bytesOf(s.at("Copyright.txt"));
+        const QByteArray old = readFile(s.at("Copyright.txt"));
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(),
                  (QStringList { replaceQ("Copyright.txt"), failed("Copyright.txt", "le disque est plein") }));
         QCOMPARE(s.seam().count("beep"), 4);
-        QCOMPARE(bytesOf(s.at("Copyright.txt")), old);
+        QCOMPARE(readFile(s.at("Copyright.txt")), old);
         QCOMPARE(s.seam().eventsOf("messageBox").last().box.icon, Platform::IconKind::Caution);
     }
 
@@ -455,7 +449,7 @@ private slots:
         chooseType(s.w.PopMenuTypFichC2(), "Gif");
         const FolderItem pending(s.path("elsewhere.png"));
         s.w.Co2_Elt = pending;
-        const QByteArray card2 = bytesOf(s.at("Cartes/Lune-2.png"));
+        const QByteArray card2 = readFile(s.at("Cartes/Lune-2.png"));
         s.answer({ Button::Action, Button::Action });
         int writes = 0;
         SafeFileWriter::SetFaultHook([&writes](Step st) { return st == Step::Write && ++writes == 2 ? ENOSPC : 0; });
@@ -465,7 +459,7 @@ private slots:
                                                      failed("Lune-2.gif", "le disque est plein") }));
         QCOMPARE(pictureOf(s.at("Cartes/Lune-1.bmp")), "BMP 100x142 72");
         QVERIFY(!QFileInfo::exists(s.at("Cartes/Lune-1.png")));
-        QCOMPARE(bytesOf(s.at("Cartes/Lune-2.png")), card2);
+        QCOMPARE(readFile(s.at("Cartes/Lune-2.png")), card2);
         QVERIFY(!QFileInfo::exists(s.at("Cartes/Lune-2.gif")));
         QCOMPARE(s.flags(), "FT");
         QCOMPARE(s.w.Co2_Elt, pending);
@@ -799,7 +793,7 @@ private slots:
         QCOMPARE(s.seam().messages(), messages);
         QCOMPARE(OutsideMarker::snapshot(twin), twinBefore);
         if (change == "file")
-            QCOMPARE(bytesOf(cards), QByteArray("pas un dossier"));
+            QCOMPARE(readFile(cards), QByteArray("pas un dossier"));
         // Every card of the folder seen at first is still there, as it was.
         const auto after = OutsideMarker::snapshot(moved);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
@@ -969,7 +963,7 @@ private slots:
         s.answer({ Button::Action });
         s.w.ActSauvF();
         QVERIFY(!s.w.SegButtEditTxt()->isSegmentSelected(0));
-        QCOMPARE(bytesOf(s.at("Copyright.txt")), QByteArray("Nouveau texte\n"));
+        QCOMPARE(readFile(s.at("Copyright.txt")), QByteArray("Nouveau texte\n"));
 
         s.w.TxtAreaC1()->setPlainText("Encore");
         s.w.DrapSauverCart1 = true;
@@ -978,7 +972,7 @@ private slots:
         s.seam().clear();
         s.answer({ Button::Action });
         s.w.PushButtSauvFich()->click();
-        QCOMPARE(bytesOf(s.at("Copyright.txt")), QByteArray("Encore\n"));
+        QCOMPARE(readFile(s.at("Copyright.txt")), QByteArray("Encore\n"));
         QCOMPARE(s.sounds(), 1);
     }
 

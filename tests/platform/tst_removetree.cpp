@@ -16,13 +16,9 @@
 using TestSupport::makeFolder;
 using TestSupport::makeLink;
 using TestSupport::writeFile;
+using TestSupport::present;
 
 namespace {
-
-bool present(const QString &path)
-{
-    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
-}
 
 // The swaps a hostile program can make on an entry between the walk's look at
 // it and its removal.

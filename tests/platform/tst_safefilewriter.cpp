@@ -19,6 +19,7 @@
 using namespace SafeFileWriter;
 using TestSupport::makeFolder;
 using TestSupport::makeLink;
+using TestSupport::readFile;
 
 namespace {
 
@@ -26,12 +27,6 @@ namespace {
 bool put(const QString &path, const QByteArray &bytes)
 {
     return TestSupport::writeFile(path, bytes);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 mode_t modeOf(const QString &path)
@@ -87,13 +82,13 @@ private slots:
         const Outcome o = writeFile(target, "new bytes");
         QVERIFY(o.ok);
         QVERIFY(!QFileInfo(target).isSymLink());
-        QCOMPARE(bytesOf(target), QByteArray("new bytes"));
+        QCOMPARE(readFile(target), QByteArray("new bytes"));
         QVERIFY(o.written.sameAs(EntryIdentity::of(target)));
         QCOMPARE(o.written.kind, EntryIdentity::Kind::File);
         // The link's end is never written through.
         QCOMPARE(QFileInfo::exists(linked), before == "link");
         if (before == "link")
-            QCOMPARE(bytesOf(linked), QByteArray("linked"));
+            QCOMPARE(readFile(linked), QByteArray("linked"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
     }
 
@@ -233,11 +228,11 @@ private slots:
         int error = 0;
         QCOMPARE(int(removeEntry(p, seen, std::nullopt, &error)), result);
         QCOMPARE(EntryIdentity::of(p).exists(), stillThere);
-        QCOMPARE(bytesOf(linked), QByteArray("linked"));
+        QCOMPARE(readFile(linked), QByteArray("linked"));
         if (entry == "folder")
-            QCOMPARE(bytesOf(p + "/inside.txt"), QByteArray("inside"));
+            QCOMPARE(readFile(p + "/inside.txt"), QByteArray("inside"));
         if (meanwhile == "replaced")
-            QCOMPARE(bytesOf(p), QByteArray("the new card"));
+            QCOMPARE(readFile(p), QByteArray("the new card"));
         if (result == int(Removal::Failed))
             QVERIFY(error != 0);
     }

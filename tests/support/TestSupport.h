@@ -12,6 +12,11 @@ bool writeFile(const QString &path, const QByteArray &bytes = QByteArray());
 bool makeFolder(const QString &path);
 // Creates a symbolic link at linkPath pointing to target.
 bool makeLink(const QString &target, const QString &linkPath);
+// The bytes of the file at path; "<missing>" when it can't be read, so that a
+// missing file never passes for an empty one.
+QByteArray readFile(const QString &path);
+// Whether something is at path, a dangling link included.
+bool present(const QString &path);
 
 // For names that are not UTF-8, the path given as the system's bytes: a file, a
 // folder (its parent must exist), and the names in a folder, sorted.

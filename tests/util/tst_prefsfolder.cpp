@@ -11,16 +11,12 @@
 
 #include <memory>
 
+using TestSupport::readFile;
+
 namespace {
 
 const QString kAlert = QStringLiteral("Error ! Please contact the authors.\n"
                                       "DefDossAppDataPref, problem while creating Preferences folder!");
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -83,11 +79,11 @@ private slots:
         ScriptedPlatform p;
         QVERIFY(Fncts::DefDossAppDataPref());
         QCOMPARE(Fncts::DossierPref, FolderItem(m_prefs));
-        QCOMPARE(readAll(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("prefs"));
+        QCOMPARE(readFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("prefs"));
         QVERIFY(!QFileInfo::exists(m_config + QStringLiteral("/Vambrolith")));
         QVERIFY(!QFileInfo::exists(m_data + QStringLiteral("/Vambrolith")));
         // Only the folder moves; a loose file beside it stays where it is.
-        QCOMPARE(readAll(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
         QVERIFY(p.events.isEmpty());
     }
 
@@ -97,7 +93,7 @@ private slots:
         QVERIFY(TestSupport::makeFolder(m_data));
         ScriptedPlatform p;
         QVERIFY(Fncts::DefDossAppDataPref());
-        QCOMPARE(readAll(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+        QCOMPARE(readFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
         QVERIFY(!QFileInfo::exists(m_config + QStringLiteral("/Vambrolith Prefs.txt")));
         QVERIFY(p.events.isEmpty());
     }
@@ -109,9 +105,9 @@ private slots:
         QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
         ScriptedPlatform p;
         QVERIFY(Fncts::DefDossAppDataPref());
-        QCOMPARE(readAll(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("current"));
-        QCOMPARE(readAll(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt")), QByteArray("old"));
-        QCOMPARE(readAll(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+        QCOMPARE(readFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("current"));
+        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt")), QByteArray("old"));
+        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
     }
 
     void aFileInTheFoldersPlaceCountsAsExisting()
@@ -122,7 +118,7 @@ private slots:
         QVERIFY(Fncts::DefDossAppDataPref());
         QCOMPARE(Fncts::DossierPref, FolderItem(m_prefs));
         QVERIFY(QFileInfo(m_prefs).isFile());
-        QCOMPARE(readAll(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
         QVERIFY(p.events.isEmpty());
     }
 
@@ -145,8 +141,8 @@ private slots:
         ScriptedPlatform p;
         QVERIFY(!Fncts::DefDossAppDataPref());
         QCOMPARE(p.alerts(), QStringList({kAlert}));
-        QCOMPARE(readAll(m_data + QStringLiteral("/Vambrolith/other.txt")), QByteArray("other"));
-        QCOMPARE(readAll(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt")), QByteArray("prefs"));
+        QCOMPARE(readFile(m_data + QStringLiteral("/Vambrolith/other.txt")), QByteArray("other"));
+        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt")), QByteArray("prefs"));
     }
 
     void unusableDataFolder()
