@@ -1,6 +1,8 @@
 // The card file writers round-tripped through QBuffer (picture formats with their
 // magic bytes and resolution, text bytes, sound bytes), the saved-card picture
 // composed against a pixel-by-pixel reference, and the plain decisions of a save.
+#include "CardFileFixtures.h"
+
 #include "cards/CardComposition.h"
 #include "cards/CardFileContent.h"
 #include "cards/CardSaving.h"
@@ -14,6 +16,8 @@
 
 #include <cerrno>
 
+using CardFileFixtures::detailed;
+
 namespace {
 
 QImage filled(int w, int h, const QColor &colour, int dpi = 72)
@@ -24,18 +28,6 @@ QImage filled(int w, int h, const QColor &colour, int dpi = 72)
     QPainter(&image).fillRect(0, 0, qMax(1, w / 4), qMax(1, h / 4), Qt::black);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    return image;
-}
-
-// A picture whose every pixel differs from its neighbours', so that any shift shows.
-QImage pattern(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 13) % 256));
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
     return image;
 }
 
@@ -278,13 +270,13 @@ private slots:
                                              << false << QSize(100, 142) << 72;
         QTest::newRow("card at 2x") << card << filled(120, 161, Qt::yellow, 144) << QPoint(50, 71) << 2 << 1
                                     << false << QSize(200, 284) << 144;
-        QTest::newRow("background at 1x") << background << pattern(500, 300) << QPoint(416, 300) << 1 << 2
+        QTest::newRow("background at 1x") << background << detailed(500, 300) << QPoint(416, 300) << 1 << 2
                                           << false << QSize(832, 600) << 72;
-        QTest::newRow("background at 2x") << background << pattern(1664, 1200) << QPoint(416, 300) << 2 << 1
+        QTest::newRow("background at 2x") << background << detailed(1664, 1200) << QPoint(416, 300) << 2 << 1
                                           << false << QSize(1664, 1200) << 72;
-        QTest::newRow("moved partly off the canvas") << card << pattern(61, 81) << QPoint(5, 130) << 1 << 1 << false
+        QTest::newRow("moved partly off the canvas") << card << detailed(61, 81) << QPoint(5, 130) << 1 << 1 << false
                                                      << QSize(100, 142) << 72;
-        QTest::newRow("larger than the canvas: cropped") << card << pattern(300, 401) << QPoint(40, 90) << 1 << 1
+        QTest::newRow("larger than the canvas: cropped") << card << detailed(300, 401) << QPoint(40, 90) << 1 << 1
                                                          << false << QSize(100, 142) << 72;
         QTest::newRow("backdrop under the card") << card << filled(30, 40, Qt::yellow) << QPoint(50, 71) << 1 << 1
                                                  << true << QSize(100, 142) << 72;
@@ -298,7 +290,7 @@ private slots:
                                                    << QSize(100, 142) << 72;
         // 32700 x 2 does not fit 16 bits: a wrapped product would bring the picture
         // back onto the canvas.
-        QTest::newRow("centre far off the canvas") << card << pattern(400, 284) << QPoint(32700, 71) << 2 << 1
+        QTest::newRow("centre far off the canvas") << card << detailed(400, 284) << QPoint(32700, 71) << 2 << 1
                                                    << false << QSize(200, 284) << 72;
     }
 
@@ -320,7 +312,7 @@ private slots:
         c.listFactor = listFactor;
         c.background = QColor(10, 200, 30);
         if (backdrop)
-            c.backdrop = pattern(size.width() + 7, size.height() + 5);
+            c.backdrop = detailed(size.width() + 7, size.height() + 5);
 
         const QImage composed = ComposeCardPicture(c);
         QCOMPARE(composed.size(), size);
@@ -346,7 +338,7 @@ private slots:
         QFETCH(QPoint, centre);
         CardComposition c;
         c.canvas = QSize(100, 142);
-        c.picture = ShownPicture::Stretched(pattern(300, 200), QSize(2400, 1600));
+        c.picture = ShownPicture::Stretched(detailed(300, 200), QSize(2400, 1600));
         c.centre = centre;
         c.labelFactor = 1;
         c.background = Qt::white;
@@ -368,7 +360,7 @@ private slots:
     {
         CardComposition c;
         c.canvas = QSize(100, 142);
-        QImage doubled = pattern(50, 50);
+        QImage doubled = detailed(50, 50);
         doubled.setDevicePixelRatio(2.0);
         c.picture = doubled;
         c.centre = QPoint(50, 71);

@@ -2,27 +2,15 @@
 // size gives any part of itself exactly as the whole would have it, keeps the
 // source's pixels at 100 %, averages rather than skips pixels when it shrinks,
 // carries the source's resolution and draws where a painter asks.
+#include "CardFileFixtures.h"
+
 #include "imaging/ShownPicture.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 
-namespace {
-
-// A picture with detail everywhere, so that a misplaced pixel shows.
-QImage detailed(int w, int h, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage image(w, h, format);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgba((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256, 255));
-    image.setDotsPerMeterX(5669);
-    image.setDotsPerMeterY(5669);
-    return image;
-}
-
-} // namespace
+using CardFileFixtures::detailed;
 
 class TestShownPicture : public QObject
 {
@@ -31,7 +19,7 @@ class TestShownPicture : public QObject
 private slots:
     void readyPicture()
     {
-        const QImage source = detailed(30, 20);
+        const QImage source = detailed(30, 20, 144);
         const ShownPicture p(source);
         QVERIFY(!p.isStretched());
         QCOMPARE(p.size(), QSize(30, 20));
@@ -60,7 +48,7 @@ private slots:
     {
         QFETCH(QSize, source);
         QFETCH(QSize, size);
-        const ShownPicture p = ShownPicture::Stretched(detailed(source.width(), source.height()), size);
+        const ShownPicture p = ShownPicture::Stretched(detailed(source.width(), source.height(), 144), size);
         QVERIFY(p.isStretched());
         const QImage whole = p.image();
         QCOMPARE(whole.size(), size);
@@ -85,7 +73,7 @@ private slots:
     void fullScaleKeepsThePixels()
     {
         QFETCH(int, format);
-        QImage source = detailed(57, 33, QImage::Format(format));
+        QImage source = detailed(57, 33, 144, QImage::Format(format));
         if (source.hasAlphaChannel())
             source.setPixel(3, 4, qRgba(200, 100, 50, 128));
         const QImage whole = ShownPicture::Stretched(source, source.size()).image();
@@ -145,7 +133,7 @@ private slots:
 
     void emptyAndShared()
     {
-        const QImage source = detailed(40, 40);
+        const QImage source = detailed(40, 40, 144);
         QVERIFY(ShownPicture::Stretched(source, QSize(0, 10)).isNull());
         QVERIFY(ShownPicture::Stretched(QImage(), QSize(10, 10)).isNull());
         // A picture made from an earlier one of the same source is the same as a fresh one.
@@ -171,7 +159,7 @@ private slots:
     void drawing()
     {
         QFETCH(qreal, ratio);
-        const ShownPicture p = ShownPicture::Stretched(detailed(300, 200), QSize(60, 40));
+        const ShownPicture p = ShownPicture::Stretched(detailed(300, 200, 144), QSize(60, 40));
         QImage canvas(int(50 * ratio), int(50 * ratio), QImage::Format_ARGB32_Premultiplied);
         canvas.setDevicePixelRatio(ratio);
         canvas.fill(Qt::white);
@@ -188,7 +176,7 @@ private slots:
             // White above the target, the picture from its top edge down.
             QCOMPARE(canvas.pixel(20, 39), qRgb(255, 255, 255));
             QVERIFY(canvas.pixel(20, 40) != qRgb(255, 255, 255) || canvas.pixel(21, 41) != qRgb(255, 255, 255));
-            QCOMPARE(canvas.pixel(99, 99), ShownPicture::Stretched(detailed(300, 200), QSize(120, 80))
+            QCOMPARE(canvas.pixel(99, 99), ShownPicture::Stretched(detailed(300, 200, 144), QSize(120, 80))
                                                .copy(QRect(119, 59, 1, 1))
                                                .pixel(0, 0));
         }

@@ -18,7 +18,6 @@
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,27 +31,6 @@
 using namespace CardFileFixtures;
 
 namespace {
-
-// A picture with detail everywhere, so that a misplaced pixel shows.
-QImage detailed(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, ((x / 10 + y / 10) % 2) * 200));
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // Made once: encoding them takes a while.
 const QByteArray &background()

@@ -18,7 +18,6 @@
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -35,20 +34,6 @@ using namespace CardFileFixtures;
 
 namespace {
 
-// 300 x 200 pixels, every pixel different.
-QByteArray card1Picture()
-{
-    QImage image(300, 200, QImage::Format_RGB32);
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 300; ++x)
-            image.setPixel(x, y, qRgb(x % 256, y, (x * y) % 251));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // The same picture turned by another way than the editor's: Qt's transform.
 QImage turnedByQt(const QImage &image, int turn)
 {
@@ -63,7 +48,7 @@ struct RotationEditor : CardSlotsEditor
     RotationEditor()
     {
         makeCardGame(games, "Photos",
-                     { { "Cartes/Lune-1.png", card1Picture() }, { "Cartes/Lune-2.png", picture(100, 142) } });
+                     { { "Cartes/Lune-1.png", encoded(detailed(300, 200)) }, { "Cartes/Lune-2.png", picture(100, 142) } });
         w.show();
         ready = QTest::qWaitForWindowExposed(&w);
         show("Photos", 3);

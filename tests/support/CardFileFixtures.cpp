@@ -60,14 +60,29 @@ QByteArray picture(int width, int height, int dpi, const char *format, const QCo
     const int dpm = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
-    if (qstrcmp(format, "GIF") == 0)
-        return magickWrite(image, "GIF");
+    return qstrcmp(format, "GIF") == 0 ? magickWrite(image, "GIF") : encoded(image, format);
+}
+
+QImage detailed(int width, int height, int dpi, QImage::Format format)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, ((x >> 8) * 16 + (y >> 8) + x * 7 + y * 13) % 256));
+    const int dpm = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(image))
-        qFatal("CardFileFixtures::picture: %s", qPrintable(writer.errorString()));
+        qFatal("CardFileFixtures::encoded: %s", qPrintable(writer.errorString()));
     return bytes;
 }
 

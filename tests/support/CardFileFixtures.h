@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QSizeF>
@@ -17,6 +18,11 @@ QByteArray picture(int width, int height, int dpi = 72, const char *format = "PN
                    const QColor &colour = QColor(40, 120, 200));
 // A one-page PDF of the given size in points, made by Qt's PDF writer, filled with colour.
 QByteArray pdf(const QSizeF &points, const QColor &colour = QColor(200, 60, 60));
+// A picture of width x height pixels at dpi whose every pixel differs from every
+// other (up to 4096 x 4096), so that a misplaced or shifted pixel shows.
+QImage detailed(int width, int height, int dpi = 72, QImage::Format format = QImage::Format_RGB32);
+// The picture in a Qt format ("PNG", "JPEG", ...).
+QByteArray encoded(const QImage &image, const char *format = "PNG");
 // A PICT picture made by ImageMagick.
 QByteArray pict(int width, int height, const QColor &colour = QColor(60, 160, 60));
 // A WAV file of mono 8-bit samples.

@@ -2,9 +2,9 @@
 #include "util/AppResources.h"
 #include "util/Fncts_Sounds.h"
 
+#include "CardFileFixtures.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,15 +16,6 @@ QImage sized(int w, int h)
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::red);
     return img;
-}
-
-QByteArray png(const QImage &img)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -117,8 +108,8 @@ private slots:
         QCOMPARE(CarteBlanche(), nullptr);
         QCOMPARE(Msg(), nullptr);
 
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("pictures/IconApp_128.png")), png(sized(128, 128))));
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("pictures/CarteBlanche@2x.png")), png(sized(200, 284))));
+        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("pictures/IconApp_128.png")), CardFileFixtures::encoded(sized(128, 128))));
+        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("pictures/CarteBlanche@2x.png")), CardFileFixtures::encoded(sized(200, 284))));
         QVERIFY(TestSupport::makeFolder(dir.filePath(QStringLiteral("sounds"))));
         QVERIFY(QFile::copy(QStringLiteral(":/resources/sounds/Msg.wav"), dir.filePath(QStringLiteral("sounds/Msg.wav"))));
 
