@@ -5,6 +5,7 @@
 #include "platform/RealPlatform.h"
 #include "Sandbox.h"
 #include "ScriptedPlatform.h"
+#include "SelfRun.h"
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "util/FileTypes.h"
@@ -13,14 +14,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace {
 
@@ -61,7 +59,7 @@ int runStartUpChild(int argc, char *argv[])
     out[QStringLiteral("messages")] = QJsonArray::fromStringList(seam.messages());
     out[QStringLiteral("beeps")] = seam.count(QStringLiteral("beep"));
     out[QStringLiteral("prefsFolder")] = !Fncts::DossierPref.isNull();
-    std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+    SelfRun::printFindings(out);
     delete w;
     return 0;
 }
@@ -140,17 +138,15 @@ private slots:
                                                    .arg(screen.height())
                                                    .arg(ratio)
                                                    .toUtf8()));
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
         env.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        const QJsonObject out = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
-        QVERIFY2(!out.isEmpty(), child.readAllStandardError().constData());
+        SelfRun::Child child;
+        QVERIFY(child.run(env));
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process.exitCode(), 0);
+        const QJsonObject &out = child.findings;
+        QVERIFY2(!out.isEmpty(), child.errors.constData());
 
         QCOMPARE(out.value(QStringLiteral("shown")).toBool(), shown);
         QCOMPARE(out.value(QStringLiteral("height")).toInt(), height);

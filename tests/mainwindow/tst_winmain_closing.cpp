@@ -1,5 +1,6 @@
 #include "CardFileFixtures.h"
 #include "RunningEditor.h"
+#include "SelfRun.h"
 #include "TestSupport.h"
 
 #include "app/App.h"
@@ -17,18 +18,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace {
 
 using Button = Platform::Button;
+using TestSupport::readFile;
 
 const char *const ChildVariable = "VAMBROLITH_CLOSING_CHILD";
 const QString Guard = QStringLiteral("Event_CancelClosing");
@@ -36,12 +35,6 @@ const QString StillQuitting = QStringLiteral("Error ! Please contact the authors
 const QString PrefsWriteFailed = QStringLiteral("Error ! Please contact the authors.\nPrefsSauver, problem while writing file!");
 // Card 1 of the row the tests edit.
 const QString Card1File = QStringLiteral("Documents/RazodAzidaDev/Essai/Cartes/Animal 02-A.txt");
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool makeGame(const TempHome &home)
 {
@@ -126,7 +119,7 @@ private slots:
         QVERIFY(e.w);
         WinMain &w = *e.w;
         QVERIFY(Fncts::AinitProg && Fncts::DrapMenu);
-        const QByteArray card1Bytes = readAll(e.home.path(Card1File));
+        const QByteArray card1Bytes = readFile(e.home.path(Card1File));
         QVERIFY(!card1Bytes.isEmpty());
 
         if (state == QLatin1String("card 1"))
@@ -195,14 +188,14 @@ private slots:
         QCOMPARE(w.TimerQuit()->period(), 10);
         QVERIFY(w.isVisible());
         // No card file is ever written by the close.
-        QCOMPARE(readAll(e.home.path(Card1File)), card1Bytes);
+        QCOMPARE(readFile(e.home.path(Card1File)), card1Bytes);
         QCOMPARE(QFileInfo(e.home.prefsFile()).isFile(), accepted && startUpDone && state != QLatin1String("prefs fail"));
         if (accepted) {
             // Nothing runs any more until the end.
             QVERIFY(!Fncts::DrapMenu);
             QVERIFY(!Fncts::AinitProg);
             if (QFileInfo(e.home.prefsFile()).isFile())
-                QVERIFY(readAll(e.home.prefsFile()).contains("Essai"));
+                QVERIFY(readFile(e.home.prefsFile()).contains("Essai"));
             return;
         }
         // Refused: every change kept, every flag as it was.
@@ -285,24 +278,22 @@ private slots:
         QFETCH(QStringList, alerts);
         TempHome home;
         QVERIFY(makeGame(home));
-        const QByteArray card1Bytes = readAll(home.path(Card1File));
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QByteArray card1Bytes = readFile(home.path(Card1File));
+        QProcessEnvironment env;
         env.insert(QString::fromLatin1(ChildVariable), scenario);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        const QJsonObject out = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
-        QVERIFY2(!out.isEmpty(), child.readAllStandardError().constData());
+        SelfRun::Child child;
+        QVERIFY(child.run(env));
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        const QJsonObject &out = child.findings;
+        QVERIFY2(!out.isEmpty(), child.errors.constData());
 
         QCOMPARE(out.value(QStringLiteral("exit")).toInt(), 0);
         QCOMPARE(out.value(QStringLiteral("questions")).toInt(), questions);
         QCOMPARE(out.value(QStringLiteral("alerts")).toArray(), QJsonArray::fromStringList(alerts));
         if (scenario == QLatin1String("revenir"))
             QVERIFY(out.value(QStringLiteral("runningAfterRevenir")).toBool());
-        QVERIFY(readAll(home.prefsFile()).contains("Essai"));
-        QCOMPARE(readAll(home.path(Card1File)), card1Bytes);
+        QVERIFY(readFile(home.prefsFile()).contains("Essai"));
+        QCOMPARE(readFile(home.path(Card1File)), card1Bytes);
     }
 };
 
@@ -351,7 +342,7 @@ int runChild(int argc, char *argv[])
     out[QStringLiteral("exit")] = app.exec();
     out[QStringLiteral("questions")] = seam.count(QStringLiteral("messageBox"));
     out[QStringLiteral("alerts")] = QJsonArray::fromStringList(seam.alerts());
-    std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+    SelfRun::printFindings(out);
     delete w;
     return 0;
 }
