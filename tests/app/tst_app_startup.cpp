@@ -3,6 +3,7 @@
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
 #include "platform/RealPlatform.h"
+#include "GameTexts.h"
 #include "Sandbox.h"
 #include "ScriptedPlatform.h"
 #include "SelfRun.h"
@@ -154,7 +155,7 @@ private slots:
         QCOMPARE(out.value(QStringLiteral("scale")).toInt(), scale);
         if (shown) {
             QCOMPARE(out.value(QStringLiteral("messages")).toArray(),
-                     QJsonArray { "Vous devez commencer par créer un nouveau Jeu de cartes, ou en importer un." });
+                     QJsonArray { GameTexts::CreateGame });
             QVERIFY(out.value(QStringLiteral("prefsFolder")).toBool());
             return;
         }

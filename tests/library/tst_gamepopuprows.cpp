@@ -1,6 +1,7 @@
 #include "library/GamePopupRows.h"
 #include "library/GamesFolderListing.h"
 #include "mainwindow/DeferredAction.h"
+#include "GameTexts.h"
 #include "ScriptedPlatform.h"
 
 #include "TestSupport.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace GameTexts;
+
 namespace {
 
 GameListLabels labels()
@@ -16,8 +19,6 @@ GameListLabels labels()
     return { QStringLiteral("Prefs"), QStringLiteral("New"), QStringLiteral("Dup"),
              QStringLiteral("Ren"), QStringLiteral("Del"), QStringLiteral("Relist") };
 }
-
-const QString Prompt = QStringLiteral("::\u21E8 ");
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
+#include "GameTexts.h"
 #include "Sandbox.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
@@ -21,25 +22,15 @@
 
 #include <memory>
 
+using namespace GameTexts;
+
 namespace {
 
-const QString Prompt = QStringLiteral("::\u21E8 ");
 const QStringList ActionRows { QStringLiteral("Nouveau Jeu de cartes…"), QStringLiteral("Dupliquer Jeu de cartes…"),
                                QStringLiteral("Renommer Jeu de cartes…"), QStringLiteral("Supprimer Jeu de cartes…"),
                                QStringLiteral("Rafraîchir popupmenu Jeu") };
-const QString ChooseFolder = QStringLiteral(
-    "Vous devez tout d'abord sélectionner soit un dossier qui contiendra vos jeux en cours de développement, "
-    "soit sélectionner le dossier “RazodAzida” du dossier “PelomiraSupp”.");
-const QString CreateGame = QStringLiteral("Vous devez commencer par créer un nouveau Jeu de cartes, ou en importer un.");
 const QString Unsaved = QStringLiteral("Certaines modifications n'ont pas été sauvegardées, souhaitez-vous continuer "
                                        "et annuler les modifications ou revenir en arrière ?");
-const QString FolderError = QStringLiteral("Erreur lors de la tentative de créer, dupliquer, renommer, supprimer, "
-                                           "reformater, importer ou exporter le dossier jeu.");
-
-QString deleteQuestion(const QString &game)
-{
-    return QStringLiteral("Êtes-vous sûr de vouloir supprimer le jeu de cartes “") + game + QStringLiteral("” ?");
-}
 
 QStringList rowsOf(const PopupList *list)
 {

@@ -2,6 +2,7 @@
 // exactly the folder the list showed, and a deletion offer removes nothing when its
 // folder was swapped while the question was up. A marker folder outside the games
 // folder must come out of every test byte for byte as it went in.
+#include "GameTexts.h"
 #include "CardListFixtures.h"
 #include "OutsideMarker.h"
 #include "Sandbox.h"
@@ -22,16 +23,11 @@ using CardListFixtures::makeGame;
 using namespace CardListFixtures::Shown;
 using TestSupport::present;
 
+using namespace GameTexts;
+
 namespace {
 
-const QString FolderError = QStringLiteral("Erreur lors de la tentative de créer, dupliquer, renommer, supprimer, "
-                                           "reformater, importer ou exporter le dossier jeu.");
 const QString Impossible = QStringLiteral("Suppression impossible !");
-
-QString deleteQuestion(const QString &game)
-{
-    return QStringLiteral("Êtes-vous sûr de vouloir supprimer le jeu de cartes “") + game + QStringLiteral("” ?");
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // shows the highlight (or none), the message, and what card 1 or the backdrop
 // holds afterwards. Also the highlight's own placing and drawing, and the
 // backdrop chosen through its dialog.
+#include "GameTexts.h"
 #include "CardFileFixtures.h"
 #include "CardSlotsEditor.h"
 #include "TestSupport.h"
@@ -28,16 +29,13 @@
 
 using namespace CardFileFixtures;
 
+using namespace GameTexts;
+
 namespace {
 
 const QString KindMessage = QStringLiteral("Vous ne pouvez ouvrir que des fichiers images, textes ou sons.");
 const QString PicturesMessage =
     QStringLiteral("Vous ne pouvez ouvrir que des fichiers images pour le fond et le dos.");
-const QString CreateGame =
-    QStringLiteral("Vous devez commencer par créer un nouveau Jeu de cartes, ou en importer un.");
-const QString ChooseFolder = QStringLiteral(
-    "Vous devez tout d'abord sélectionner soit un dossier qui contiendra vos jeux en cours de développement, soit "
-    "sélectionner le dossier “RazodAzida” du dossier “PelomiraSupp”.");
 const QString Card1Full =
     QStringLiteral("La carte 1 doit être vide, vous devez d'abord effacer la carte actuelle.");
 

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/App_Windows.h"
+#include "GameTexts.h"
 #include "CardListFixtures.h"
 #include "controls/ActionTimer.h"
 #include "controls/Canvas.h"
@@ -29,16 +30,13 @@
 
 #include <functional>
 
+using namespace GameTexts;
+
 namespace {
 
 const QString CreatedInDocuments = QStringLiteral("Un dossier “RazodAzidaDev” a été créé dans le dossier Documents.");
-const QString StartAGame =
-    QStringLiteral("Vous devez commencer par créer un nouveau Jeu de cartes, ou en importer un.");
-const QString ChooseAFolder = QStringLiteral(
-    "Vous devez tout d'abord sélectionner soit un dossier qui contiendra vos jeux en cours de développement, "
-    "soit sélectionner le dossier “RazodAzida” du dossier “PelomiraSupp”.");
 const QString ChooseAFolderFirst =
-    ChooseAFolder
+    ChooseFolder
     + QStringLiteral("\n \nSi vous ne définissez pas ce dossier dans les Préférences, il sera créé à son "
                      "emplacement initial ou dans le dossier Documents.");
 
@@ -115,8 +113,8 @@ private slots:
         QTest::addColumn<bool>("documentsThere");
         QTest::addColumn<bool>("gamesThere");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("Documents there") << true << false << QStringList { CreatedInDocuments, StartAGame };
-        QTest::newRow("no Documents yet") << false << false << QStringList { CreatedInDocuments, StartAGame };
+        QTest::newRow("Documents there") << true << false << QStringList { CreatedInDocuments, CreateGame };
+        QTest::newRow("no Documents yet") << false << false << QStringList { CreatedInDocuments, CreateGame };
         QTest::newRow("RazodAzidaDev there") << true << true << QStringList();
     }
 
@@ -229,13 +227,13 @@ private slots:
         }) << QStringLiteral("ailleurs/Jeux")
            << QStringList { QStringLiteral("Le dossier a été recréé à son emplacement initial avec le chemin “%1”.")
                                 .arg(QStringLiteral("<ailleurs>Jeux:")),
-                            StartAGame }
+                            CreateGame }
            << 0;
 
         QTest::newRow("remembered folder and its parent gone") << Setup([](StartUp &s) {
             s.writePrefs("Chemin DossJeux :@: " + pathText(s.home.path(QString())).toUtf8() + "perdu:Jeux:\n");
         }) << QStringLiteral("Documents/RazodAzidaDev")
-           << QStringList { CreatedInDocuments, StartAGame } << 0;
+           << QStringList { CreatedInDocuments, CreateGame } << 0;
 
         // A folder directly in Documents comes back there under its own name, which
         // shows "/" for the ":" it holds on disk.
@@ -243,7 +241,7 @@ private slots:
             QVERIFY(TestSupport::makeFolder(s.home.documents()));
             s.writePrefs("Chemin DossJeux :@: " + pathText(s.home.documents()).toUtf8() + "Mes/Jeux:\n");
         }) << QStringLiteral("Documents/Mes:Jeux")
-           << QStringList { QStringLiteral("Un dossier “Mes/Jeux” a été créé dans le dossier Documents."), StartAGame }
+           << QStringList { QStringLiteral("Un dossier “Mes/Jeux” a été créé dans le dossier Documents."), CreateGame }
            << 0;
 
         QTest::newRow("remembered item is a file") << Setup([](StartUp &s) {
@@ -251,12 +249,12 @@ private slots:
             s.writePrefs("Chemin DossJeux :@: " + pathText(s.home.path(QStringLiteral("Jeux")), false).toUtf8()
                          + "\n");
         }) << QStringLiteral("Documents/RazodAzidaDev")
-           << QStringList { CreatedInDocuments, StartAGame } << 0;
+           << QStringList { CreatedInDocuments, CreateGame } << 0;
 
         QTest::newRow("asking first, nothing chosen") << Setup([](StartUp &s) {
             s.writePrefs("Auto CreeDossierJeu :@: False\n");
         }) << QStringLiteral("Documents/RazodAzidaDev")
-           << QStringList { ChooseAFolderFirst, CreatedInDocuments, StartAGame } << 1;
+           << QStringList { ChooseAFolderFirst, CreatedInDocuments, CreateGame } << 1;
 
         QTest::newRow("asking first, a folder chosen") << Setup([](StartUp &s) {
             s.writePrefs("Auto CreeDossierJeu :@: False\n");
@@ -267,7 +265,7 @@ private slots:
         // A file in the way is no games folder: nothing made, the list asks for one.
         QTest::newRow("a file named RazodAzidaDev") << Setup([](StartUp &s) {
             QVERIFY(TestSupport::writeFile(s.documentsGames(), "in the way"));
-        }) << QString() << QStringList { ChooseAFolder } << 0;
+        }) << QString() << QStringList { ChooseFolder } << 0;
     }
 
     void gamesFolderAtStartUp()
