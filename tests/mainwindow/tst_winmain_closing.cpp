@@ -1,4 +1,3 @@
-#include "CardFileFixtures.h"
 #include "RunningEditor.h"
 #include "SelfRun.h"
 #include "TestSupport.h"
@@ -35,12 +34,6 @@ const QString StillQuitting = QStringLiteral("Error ! Please contact the authors
 const QString PrefsWriteFailed = QStringLiteral("Error ! Please contact the authors.\nPrefsSauver, problem while writing file!");
 // Card 1 of the row the tests edit.
 const QString Card1File = QStringLiteral("Documents/RazodAzidaDev/Essai/Cartes/Animal 02-A.txt");
-
-bool makeGame(const TempHome &home)
-{
-    return CardFileFixtures::makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), QStringLiteral("Essai"),
-                                          CardFileFixtures::sixteenPairs());
-}
 
 // The user changes the text size of card 1, a text card: the card needs saving.
 void editCard1(WinMain &w)
@@ -277,7 +270,7 @@ private slots:
         QFETCH(int, questions);
         QFETCH(QStringList, alerts);
         TempHome home;
-        QVERIFY(makeGame(home));
+        QVERIFY(RunningEditor::makeGame(home));
         const QByteArray card1Bytes = readFile(home.path(Card1File));
         QProcessEnvironment env;
         env.insert(QString::fromLatin1(ChildVariable), scenario);

@@ -7,8 +7,7 @@
 
 RunningEditor::RunningEditor()
 {
-    if (!CardFileFixtures::makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), QStringLiteral("Essai"),
-                                        CardFileFixtures::sixteenPairs()))
+    if (!makeGame(home))
         return;
     w = std::make_unique<WinMain>();
     App::InstallMenuBar(*w);
@@ -16,6 +15,12 @@ RunningEditor::RunningEditor()
     w->PopupCartes()->setSelectedRowIndex(4);
     box.seam.clear();
     WinMain::HandlerTrace = &trace;
+}
+
+bool RunningEditor::makeGame(const TempHome &home)
+{
+    return CardFileFixtures::makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), QStringLiteral("Essai"),
+                                          CardFileFixtures::sixteenPairs());
 }
 
 RunningEditor::~RunningEditor()

@@ -26,6 +26,9 @@ struct RunningEditor
     RunningEditor &operator=(const RunningEditor &) = delete;
 
     ScriptedPlatform &seam() { return box.seam; }
+    // Writes the game "Essai" of the set-up into home's Documents/RazodAzidaDev.
+    static bool makeGame(const TempHome &home);
+
     // How many times handler ran since the set-up.
     int runs(const QString &handler) const { return int(trace.count(handler)); }
 };
