@@ -3,16 +3,17 @@
 // to the same with a single game and to the time a bare Qt window takes to show.
 // Each runs as a process of its own, offscreen, in turns; the figures are the
 // medians of the runs, from the process's start and from its main().
+#include "CardFileFixtures.h"
+#include "TestSupport.h"
+
 #include "app/App.h"
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,8 +50,7 @@ int runEditor(int argc, char *argv[])
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    if (!TestSupport::writeFile(path, bytes))
         qFatal("can't write %s", qPrintable(path));
 }
 
@@ -60,20 +60,14 @@ void makeGamesFolder(const QString &games, int gameCount)
     card.fill(Qt::white);
     card.setDotsPerMeterX(2835);
     card.setDotsPerMeterY(2835);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        card.save(&buffer, "PNG");
-    }
+    const QByteArray png = CardFileFixtures::encoded(card);
     QImage background(832, 600, QImage::Format_RGB32);
     background.fill(Qt::darkGreen);
     background.setDotsPerMeterX(2835);
     background.setDotsPerMeterY(2835);
     const QString first = games + QStringLiteral("/Jeu 0000");
-    QDir().mkpath(first + QStringLiteral("/Cartes"));
     writeFile(first + QStringLiteral("/Copyright.txt"), "© Banc d'essai");
-    background.save(first + QStringLiteral("/Fond.png"), "PNG");
+    writeFile(first + QStringLiteral("/Fond.png"), CardFileFixtures::encoded(background));
     writeFile(first + QStringLiteral("/Dos.png"), png);
     for (int i = 1; i <= 16; ++i) {
         const QString base = first + QStringLiteral("/Cartes/P%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -121,7 +115,6 @@ QProcessEnvironment homeWith(const QTemporaryDir &home, int gameCount)
 {
     makeGamesFolder(home.path() + QStringLiteral("/Documents/RazodAzidaDev"), gameCount);
     const QString prefs = home.path() + QStringLiteral("/.local/share/com.razodazida.Vambrolith");
-    QDir().mkpath(prefs);
     writeFile(prefs + QStringLiteral("/Vambrolith Prefs.txt"), "Nom Jeu Courant :@: Jeu 0000\n");
     // A screen that holds the window (offscreen's own is 800 x 600).
     const QString screens = home.path() + QStringLiteral("/screens.json");
