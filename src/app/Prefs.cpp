@@ -213,7 +213,7 @@ QByteArray Write(const Values &v, const QString &programFolder)
 Values Read(const QByteArray &bytes, Values v, const QString &programFolder)
 {
     for (const QByteArray &raw : splitLines(bytes)) {
-        const QByteArray clean = Fncts::EncodValide(raw) ? raw : Fncts::NettoiBadEncod(raw);
+        const QByteArray clean = Fncts::NettoiBadEncod(raw); // valid bytes come back as they are
         const QString text = QString::fromUtf8(clean);
         const qsizetype at = text.indexOf(Separator);
         if (at <= 0)
