@@ -358,12 +358,11 @@ public:
     std::optional<QList<CardSaving::ReplacedEntry>> VrifExistEffElt(const FolderItem &folder, const QString &name,
                                                                      const QString &suffix);
     // Offers to delete oldFile, the file a saved card came from, when it is neither
-    // card's file now (CardSaving::OffersOldFile). With seen, only while oldFile is
-    // still that entry: never a file that has taken its name since.
+    // card's file now (CardSaving::OffersOldFile), only while oldFile is still the
+    // entry seen at the start of the save: never a file that has taken its name since.
     void VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder, const QString &name,
                        const QString &ownSuffix, const QString &otherSuffix, const QString &ownExt,
-                       const QString &otherExt,
-                       const std::optional<SafeFileWriter::EntryIdentity> &seen = std::nullopt);
+                       const QString &otherExt, const SafeFileWriter::EntryIdentity &seen);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
     // Enters (editOn) or leaves card 1's text edit mode, in which the text area over
@@ -574,6 +573,9 @@ private:
     // The user chose a save type for the card whose save flag is given: the card
     // is marked unsaved and card 1's text editing ends.
     void SaveTypeChosen(bool &saveFlag);
+    // Marks a card unsaved (DrapSauverCart1 or DrapSauverCart2); the menus and
+    // buttons follow when it was saved.
+    void MarkUnsaved(bool &saveFlag);
 
     // ---- WinMain_Saving.cpp
     // One card's step of a save; card1FileName is card 1's file name after its step.
@@ -619,6 +621,9 @@ private:
     bool ImageEditingAllowed() const;
     // The step of the scale arrows for the keys held now.
     int ScaleArrowStep() const;
+    // The colour picker of a colour swatch button, shown over its swatch; with Alt
+    // held, the colour's code instead. The opaque colour chosen, nullopt for none.
+    std::optional<QColor> PickSwatchColour(QPushButton *button, const QColor &current, const QString &routine);
     // A scale slider moved: by the user, the last choice is kept and card 1
     // rescaled; by the program, the scales are taken as the shown picture's. Its
     // text follows either way.

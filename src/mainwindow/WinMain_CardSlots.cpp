@@ -439,11 +439,16 @@ void WinMain::SaveTypeChosen(bool &saveFlag)
     // The program's own fill of a pop-up is no choice.
     if (!Fncts::AinitProg)
         return;
-    if (!saveFlag) {
-        saveFlag = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(saveFlag);
     LeaveTextEditMode(false);
+}
+
+void WinMain::MarkUnsaved(bool &saveFlag)
+{
+    if (saveFlag)
+        return;
+    saveFlag = true;
+    App::EnableMenuBoutons();
 }
 
 

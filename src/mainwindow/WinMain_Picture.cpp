@@ -133,10 +133,7 @@ bool WinMain::CanvC1_MouseDown(Canvas *control, int x, int y)
     control->setFocus();
     if (ImageEditingAllowed()) {
         // The press alone counts as a change.
-        if (!DrapSauverCart1) {
-            DrapSauverCart1 = true;
-            App::EnableMenuBoutons();
-        }
+        MarkUnsaved(DrapSauverCart1);
         control->setCursor(Qt::ClosedHandCursor);
         MemX = PictureGeometry::ClampCoordinate(x);
         MemY = PictureGeometry::ClampCoordinate(y);
@@ -224,10 +221,7 @@ void WinMain::PushButtCrop_Pressed(QPushButton *)
         Fncts::BeepNbT(1);
         return;
     }
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
     ImgOrg1 = std::move(kept);
     const QPoint centre = PictureGeometry::ClampCentre(qint64(Canv1X) + plan.centreShift.x(),
                                                        qint64(Canv1Y) + plan.centreShift.y());
@@ -236,36 +230,42 @@ void WinMain::PushButtCrop_Pressed(QPushButton *)
     FaireImgEch(false, false);
 }
 
-// ---- Image background colour
+// ---- Image background colour and the colour swatch buttons
 
 void WinMain::PushButtSelColFdImg_Pressed(QPushButton *control)
 {
-    CanvFocus()->setFocus();
-    if (held(Qt::Key_Alt)) {
-        Fncts::MyDialogBox(Localisation::Txt_CodeCoul() + Fncts::ColConvEcrire(CoulFondCanv), QString(),
-                           Localisation::Btn_Ok(), QString(), QString(), 0, nullptr, false, Fncts::SafeAnswer::Action);
+    const std::optional<QColor> chosen = PickSwatchColour(control, CoulFondCanv, QStringLiteral("PushButtSelColFdImg"));
+    if (!chosen)
         return;
-    }
-    CoulFondCanv.setAlpha(255);
-    // At the swatch inside the button.
-    const QPoint at = control->mapToGlobal(QPoint(0, 0));
-    const QString answer = WinModal::GetColor(CoulFondCanv, Localisation::Txt_SelectCoul(), false, qint16(at.x() + 4),
-                                              qint16(at.y() + 4), qint16(control->width() - 8),
-                                              qint16(control->height() - 6));
-    if (answer.isEmpty())
-        return;
-    const QColor chosen = QColor::fromString(answer);
-    if (!chosen.isValid())
-        return;
-    CoulFondCanv = chosen;
-    if (CoulFondCanv.alpha() != 255) {
-        Fncts::DeveloperAlert(Fncts::AlertForm::Named, QStringLiteral("Can't select a color with transparency."),
-                              QStringLiteral("PushButtSelColFdImg"));
-        CoulFondCanv.setAlpha(255);
-    }
+    CoulFondCanv = *chosen;
     CanvSelColFdImg()->update();
     CanvC1()->update();
     CanvC2()->update();
+}
+
+std::optional<QColor> WinMain::PickSwatchColour(QPushButton *button, const QColor &current, const QString &routine)
+{
+    CanvFocus()->setFocus();
+    if (held(Qt::Key_Alt)) {
+        Fncts::MyDialogBox(Localisation::Txt_CodeCoul() + Fncts::ColConvEcrire(current), QString(),
+                           Localisation::Btn_Ok(), QString(), QString(), 0, nullptr, false, Fncts::SafeAnswer::Action);
+        return std::nullopt;
+    }
+    // At the swatch inside the button, offered the colour itself, in use or not.
+    const QPoint at = button->mapToGlobal(QPoint(0, 0));
+    const QString answer = WinModal::GetColor(QColor(current.red(), current.green(), current.blue()),
+                                              Localisation::Txt_SelectCoul(), false, qint16(at.x() + 4),
+                                              qint16(at.y() + 4), qint16(button->width() - 8),
+                                              qint16(button->height() - 6));
+    QColor chosen = QColor::fromString(answer);
+    if (answer.isEmpty() || !chosen.isValid())
+        return std::nullopt;
+    if (chosen.alpha() != 255) {
+        Fncts::DeveloperAlert(Fncts::AlertForm::Named, QStringLiteral("Can't select a color with transparency."),
+                              routine);
+        chosen.setAlpha(255);
+    }
+    return chosen;
 }
 
 // ---- Scaling
@@ -274,10 +274,7 @@ bool WinMain::FaireImgEch(bool fitWidth, bool fitHeight)
 {
     if (!Fncts::AinitProg || ImgOrg1.isNull())
         return true;
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
     const int d = factorOf(LabDpi1());
     ImageScaling::Request request;
     request.source = ImgOrg1.size();

@@ -47,10 +47,7 @@ void WinMain::MirrorCard1(bool topToBottom)
         return;
     }
     const bool wasMarked = DrapSauverCart1;
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
     QImage before = std::exchange(ImgOrg1, std::move(mirrored));
     if (!FaireImgEch(false, false)) {
         // The mirrored picture can't be shown (one beep): card 1 stays as it was.

@@ -329,15 +329,14 @@ bool WinMain::RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, co
 
 QString WinMain::RemoveEmptiedCard(const FolderItem &previous, const EntryIdentity &seen)
 {
-    const EntryIdentity identity = seen;
     // Gone since the save began (replaced by the other card's write): nothing to ask.
-    if (!EntryIdentity::of(previous.path()).sameAs(identity))
+    if (!EntryIdentity::of(previous.path()).sameAs(seen))
         return QStringLiteral(".");
     const FolderIdentity holder = m_SavingFolder ? *m_SavingFolder : FolderIdentity::of(previous.parent().path());
     if (!consents(Fncts::FillMarks(Localisation::Txt_SurEffFich(), { shown(previous.name()) }), Localisation::Btn_Supp(),
                   Localisation::Btn_NePasSupp(), this))
         return QString();
-    if (SafeFileWriter::removeEntry(previous.path(), identity, holder) == SafeFileWriter::Removal::Failed) {
+    if (SafeFileWriter::removeEntry(previous.path(), seen, holder) == SafeFileWriter::Removal::Failed) {
         Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, this);
         return QString();
     }
@@ -346,7 +345,7 @@ QString WinMain::RemoveEmptiedCard(const FolderItem &previous, const EntryIdenti
 
 void WinMain::VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder, const QString &name,
                             const QString &ownSuffix, const QString &otherSuffix, const QString &ownExt,
-                            const QString &otherExt, const std::optional<EntryIdentity> &seen)
+                            const QString &otherExt, const EntryIdentity &seen)
 {
     if (!Fncts::PasNil_Existe_Alias(oldFile, true))
         return;
@@ -359,14 +358,13 @@ void WinMain::VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder,
     }
     if (!CardSaving::OffersOldFile(oldFile.name(), name, ownSuffix, otherSuffix, ownExt, otherExt))
         return;
-    const EntryIdentity identity = seen ? *seen : EntryIdentity::of(oldFile.path());
     // Another entry at the old name now is no file this card came from.
-    if (seen && !EntryIdentity::of(oldFile.path()).sameAs(identity))
+    if (!EntryIdentity::of(oldFile.path()).sameAs(seen))
         return;
     const FolderIdentity holder = m_SavingFolder ? *m_SavingFolder : FolderIdentity::of(folder.path());
     if (!consents(Fncts::FillMarks(Localisation::Txt_FichAncNomEff(), { shown(oldFile.name()), NomJeuCour }),
                   Localisation::Btn_Supp(), Localisation::Btn_NePasSupp(), this))
         return;
-    if (SafeFileWriter::removeEntry(oldFile.path(), identity, holder) == SafeFileWriter::Removal::Failed)
+    if (SafeFileWriter::removeEntry(oldFile.path(), seen, holder) == SafeFileWriter::Removal::Failed)
         Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, this);
 }

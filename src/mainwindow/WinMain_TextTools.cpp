@@ -26,7 +26,6 @@
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
 #include "util/Fncts_WindowBlocking.h"
-#include "util/WinModal.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -331,10 +330,7 @@ void WinMain::ChBoxPrLgTitr_ValueChanged(QCheckBox *)
         MisEnFormTxtAreaC1();
     else
         PrepCtext();
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
 }
 
 void WinMain::SegButtCentrTxt_Pressed(SegmentedButton *, int)
@@ -344,10 +340,7 @@ void WinMain::SegButtCentrTxt_Pressed(SegmentedButton *, int)
     if (Fncts::AinitProg && !TextEditMode()) {
         CanvFocus()->setFocus();
         PrepCtext();
-        if (!DrapSauverCart1) {
-            DrapSauverCart1 = true;
-            App::EnableMenuBoutons();
-        }
+        MarkUnsaved(DrapSauverCart1);
     }
     Fncts::WrkArrSegButBugF(this);
 }
@@ -398,10 +391,7 @@ bool WinMain::EdFieldTaillTxtC1_KeyDown(QLineEdit *, QKeyEvent *key)
     }
     if (Fncts::IsModifierKey(key->key()))
         return false;
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
     return false;
 }
 
@@ -411,10 +401,7 @@ void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *control)
         return;
     // The size field, when it had the focus, applies its text first.
     CanvFocus()->setFocus();
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
     const bool on = control->isChecked();
     if ((on && EdTailleTextCart1 < 0) || (!on && EdTailleTextCart1 > 0))
         EdTailleTextCart1 = qint16(on ? magnitude(EdTailleTextCart1) : -EdTailleTextCart1);
@@ -424,10 +411,7 @@ void WinMain::ChBoxTtextCarte_ValueChanged(QCheckBox *control)
 void WinMain::TextSizeArrowPressed(int direction)
 {
     CanvFocus()->setFocus();
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
     const bool shift = platform().isKeyHeld(Qt::Key_Shift);
     const TextSizeArrows::Keys keys { shift, !shift && Fncts::KbAsyncShCutKey(),
                                       !shift && platform().isKeyHeld(Qt::Key_Alt) };
@@ -464,35 +448,15 @@ void WinMain::ModifCoulTxtCart()
         setTextColour(TxtAreaC1(), inkOf(CoulTextCart1));
     else
         PrepCtext();
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
 }
 
 void WinMain::PushButtSelColText_Pressed(QPushButton *control)
 {
-    CanvFocus()->setFocus();
-    if (platform().isKeyHeld(Qt::Key_Alt)) {
-        Fncts::MyDialogBox(Localisation::Txt_CodeCoul() + Fncts::ColConvEcrire(CoulTextCart1), QString(),
-                           Localisation::Btn_Ok(), QString(), QString(), 0, nullptr, true, Fncts::SafeAnswer::Action);
+    const std::optional<QColor> chosen = PickSwatchColour(control, CoulTextCart1, QStringLiteral("PushButtSelColText"));
+    if (!chosen)
         return;
-    }
-    // The prompt lies over the swatch inside the button. It is offered the colour
-    // itself, in use or not.
-    const QPoint at = control->mapToGlobal(QPoint(0, 0));
-    const QString answer = WinModal::GetColor(opaque(CoulTextCart1), Localisation::Txt_SelectCoul(), false,
-                                              qint16(at.x() + 4), qint16(at.y() + 4), qint16(control->width() - 8),
-                                              qint16(control->height() - 6));
-    QColor chosen(answer);
-    if (answer.isEmpty() || !chosen.isValid())
-        return;
-    if (chosen.alpha() != 255) {
-        Fncts::DeveloperAlert(Fncts::AlertForm::Named, QStringLiteral("Can't select a color with transparency."),
-                              QStringLiteral("PushButtSelColText"));
-        chosen.setAlpha(255);
-    }
-    CoulTextCart1 = chosen;
+    CoulTextCart1 = *chosen;
     if (!ChBoxCoulText()->isChecked()) {
         Fncts::SettingControls setting;
         ChBoxCoulText()->setChecked(true);
@@ -519,10 +483,7 @@ void WinMain::CanvSelColText_Paint(Canvas *control, QPainter &g, const QRect &)
 
 void WinMain::AppliqFormTxtCtext()
 {
-    if (!DrapSauverCart1) {
-        DrapSauverCart1 = true;
-        App::EnableMenuBoutons();
-    }
+    MarkUnsaved(DrapSauverCart1);
     const CopiedFormatCard1 f =
         CopiedFormatCard1::Read(App::FormTxtCtext, ChBoxCoulText()->isChecked(), CoulTextCart1);
     {
