@@ -35,22 +35,7 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         if (file.size() == 0)
             return content;
-        const PictureRead read = ReadCardPicture(&file, extension);
-        switch (read.status) {
-        case PictureRead::Status::Ok:
-            content.picture = read.picture;
-            return content;
-        case PictureRead::Status::Unreadable:
-            return failed(CardFileContent::Failure::Unreadable, content.kind);
-        case PictureRead::Status::Broken:
-            return failed(CardFileContent::Failure::BrokenPicture, content.kind);
-        case PictureRead::Status::TooLarge: {
-            CardFileContent c = failed(CardFileContent::Failure::TooLarge, content.kind);
-            c.pictureSize = read.size;
-            return c;
-        }
-        }
-        return failed(CardFileContent::Failure::BrokenPicture, content.kind);
+        return PictureFileContent(ReadCardPicture(&file, extension));
     }
     case CardKind::Text: {
         QByteArray bytes;
@@ -65,6 +50,30 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
         return content;
     }
     return content;
+}
+
+CardFileContent PictureFileContent(const PictureRead &read)
+{
+    switch (read.status) {
+    case PictureRead::Status::Ok:
+        if (!read.picture.isNull()) {
+            CardFileContent content;
+            content.kind = CardKind::Image;
+            content.picture = read.picture;
+            return content;
+        }
+        break;
+    case PictureRead::Status::Unreadable:
+        return failed(CardFileContent::Failure::Unreadable, CardKind::Image);
+    case PictureRead::Status::TooLarge: {
+        CardFileContent c = failed(CardFileContent::Failure::TooLarge, CardKind::Image);
+        c.pictureSize = read.size;
+        return c;
+    }
+    case PictureRead::Status::Broken:
+        break;
+    }
+    return failed(CardFileContent::Failure::BrokenPicture, CardKind::Image);
 }
 
 CardFileContent ReadCopyrightFile(const QString &path)

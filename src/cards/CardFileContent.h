@@ -39,6 +39,10 @@ inline constexpr int MaxCardTextLength = 30000;
 // sound without bytes.
 CardFileContent ReadCardFile(const QString &path, const QString &extension, const CardExtensions &tables);
 
+// A card picture read as a card file's content (kind Image): the picture, or the
+// failure that tells why there is none.
+CardFileContent PictureFileContent(const PictureRead &read);
+
 // Reads the copyright text file: kind Text with CopyrightText, or Unreadable.
 CardFileContent ReadCopyrightFile(const QString &path);
 
