@@ -156,16 +156,6 @@ Written SauvImg(const QString &path, const QImage &picture, const ImageSaveForma
     return bytes ? WriteBytes(path, *bytes) : EncoderFailure(format.format);
 }
 
-Written SauvTxt(const QString &path, const QString &text)
-{
-    return WriteBytes(path, EncodeTxt(text));
-}
-
-Written SauvSon(const QString &path, const QByteArray &bytes)
-{
-    return WriteBytes(path, bytes);
-}
-
 } // namespace CardWriter
 
 QString CardWriteFailureText(const CardWriter::Written &written, const QString &fileName)
