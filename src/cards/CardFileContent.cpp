@@ -87,15 +87,19 @@ CardFileContent ReadCopyrightFile(const QString &path)
     return content;
 }
 
-QString TextFileText(const QByteArray &bytes)
+QString TextFileForm(QString text)
 {
-    const QByteArray valid = Fncts::EncodValide(bytes) ? bytes : Fncts::NettoiBadEncod(bytes);
-    QString text = QString::fromUtf8(valid);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+QString TextFileText(const QByteArray &bytes)
+{
+    const QByteArray valid = Fncts::EncodValide(bytes) ? bytes : Fncts::NettoiBadEncod(bytes);
+    return TextFileForm(QString::fromUtf8(valid));
 }
 
 QString CardText(const QByteArray &bytes)
