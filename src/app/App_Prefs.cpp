@@ -21,29 +21,17 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 
 namespace App {
 
 namespace {
 
-// The whole file, or as much of it as could be read before a failure.
+// The whole file, or as much of it as could be read before a failure. Never a
+// pipe or a device: the window would wait for it before it opens.
 bool readWhole(const FolderItem &file, QByteArray &bytes)
 {
-    // Never a pipe or a device: the window would wait for it before it opens.
-    QFile f;
-    if (FileReading::open(f, file.path()) != FileReading::Result::Ok)
-        return false;
-    char chunk[16384];
-    for (;;) {
-        const qint64 n = f.read(chunk, sizeof chunk);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        bytes.append(chunk, n);
-    }
+    return FileReading::readAll(file.path(), bytes) == FileReading::Result::Ok;
 }
 
 // Through a temporary file renamed into place: a failure leaves the old file whole,
@@ -83,7 +71,6 @@ FolderItem gameApplicationFallback()
     return installed.child(GameAppName, true);
 }
 
-// The backdrop picture, or a null picture when the file can't be read as one.
 } // namespace
 
 FolderItem ApplicationsFolder()

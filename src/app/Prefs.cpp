@@ -92,18 +92,19 @@ qint32 leadingNumber(QStringView value)
 {
     qsizetype i = 0;
     const qsizetype n = value.size();
+    const auto digitAt = [&value, n](qsizetype k) { return k < n && value[k] >= u'0' && value[k] <= u'9'; };
     while (i < n && (value[i] == u' ' || value[i] == u'\t'))
         ++i;
     const qsizetype start = i;
     if (i < n && (value[i] == u'+' || value[i] == u'-'))
         ++i;
     const qsizetype digitsFrom = i;
-    while (i < n && value[i].isDigit() && value[i].unicode() < 128)
+    while (digitAt(i))
         ++i;
     qsizetype digits = i - digitsFrom;
     if (i < n && value[i] == u'.') {
         const qsizetype fractionFrom = ++i;
-        while (i < n && value[i].unicode() < 128 && value[i].isDigit())
+        while (digitAt(i))
             ++i;
         digits += i - fractionFrom;
     }
@@ -115,7 +116,7 @@ qint32 leadingNumber(QStringView value)
         if (j < n && (value[j] == u'+' || value[j] == u'-'))
             ++j;
         const qsizetype expFrom = j;
-        while (j < n && value[j].unicode() < 128 && value[j].isDigit())
+        while (digitAt(j))
             ++j;
         if (j > expFrom)
             end = j;
@@ -213,7 +214,7 @@ QByteArray Write(const Values &v, const QString &programFolder)
 Values Read(const QByteArray &bytes, Values v, const QString &programFolder)
 {
     for (const QByteArray &raw : splitLines(bytes)) {
-        const QByteArray clean = Fncts::EncodValide(raw) ? raw : Fncts::NettoiBadEncod(raw);
+        const QByteArray clean = Fncts::NettoiBadEncod(raw); // valid bytes come back as they are
         const QString text = QString::fromUtf8(clean);
         const qsizetype at = text.indexOf(Separator);
         if (at <= 0)

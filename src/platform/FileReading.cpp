@@ -55,10 +55,8 @@ Result readAll(const QString &path, QByteArray &bytes)
     char chunk[65536];
     for (;;) {
         const qint64 n = file.read(chunk, sizeof chunk);
-        if (n < 0) {
-            bytes.clear();
+        if (n < 0)
             return Result::Failed;
-        }
         if (n == 0)
             return Result::Ok;
         if (bytes.size() + n > MaxFileBytes) {

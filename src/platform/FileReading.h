@@ -19,7 +19,8 @@ enum class Result { Ok, Failed, NotAFile, TooLarge };
 // UTF-8 is reached by its own bytes.
 Result open(QFile &file, const QString &path);
 
-// The whole file, as open() allows it.
+// The whole file, as open() allows it. When a read fails midway (Failed), bytes
+// keeps what was read before the failure; otherwise it is empty unless Ok.
 Result readAll(const QString &path, QByteArray &bytes);
 
 } // namespace FileReading

@@ -1,6 +1,6 @@
 #include "platform/NativeName.h"
 
-#include <QByteArrayView>
+#include "util/Utf8Check.h"
 
 namespace {
 
@@ -13,16 +13,6 @@ bool isEscapedByte(QStringView s, qsizetype i)
     if (c < EscapeBase + 0x80 || c > EscapeBase + 0xFF)
         return false;
     return i == 0 || !s.at(i - 1).isHighSurrogate();
-}
-
-// Length of the well-formed UTF-8 sequence at p, or 0.
-qsizetype sequenceLength(const char *p, const char *end)
-{
-    const auto lead = uchar(*p);
-    const qsizetype length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-    if (length == 0 || end - p < length)
-        return 0;
-    return QByteArrayView(p, length).isValidUtf8() ? length : 0;
 }
 
 } // namespace
@@ -38,7 +28,7 @@ QString decode(const QByteArray &bytes)
     const char *p = bytes.constData();
     const char *end = p + bytes.size();
     while (p < end) {
-        const qsizetype length = sequenceLength(p, end);
+        const qsizetype length = Utf8Check::sequenceLength(p, end);
         if (length == 0) {
             name.append(QChar(char16_t(EscapeBase + uchar(*p))));
             ++p;

@@ -8,63 +8,9 @@ namespace Fncts {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence starting at p (end excluded), or 0.
-int wellFormedLength(const unsigned char *p, const unsigned char *end)
-{
-    const unsigned char b = p[0];
-    if (b < 0x80)
-        return 1;
-    int length;
-    unsigned char low = 0x80; // bounds of the second byte
-    unsigned char high = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-        length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3;
-        if (b == 0xE0)
-            low = 0xA0; // overlong
-        else if (b == 0xED)
-            high = 0x9F; // surrogates
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4;
-        if (b == 0xF0)
-            low = 0x90; // overlong
-        else if (b == 0xF4)
-            high = 0x8F; // past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (end - p < length)
-        return 0;
-    if (p[1] < low || p[1] > high)
-        return 0;
-    for (int i = 2; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-
 bool isUtf8(QStringConverter::Encoding encoding)
 {
     return encoding == QStringConverter::Utf8;
-}
-
-// Malformed UTF-16: a surrogate that is not one half of a pair stands for no character.
-QString withoutLoneSurrogates(const QString &text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            kept.append(c);
-            kept.append(text.at(++i));
-        } else if (!c.isSurrogate()) {
-            kept.append(c);
-        }
-    }
-    return kept;
 }
 
 // The characters of a set, each as its text (one UTF-16 unit or a pair); a lone
@@ -82,6 +28,12 @@ QStringList charactersOf(const QString &set)
         }
     }
     return characters;
+}
+
+// Malformed UTF-16: a surrogate that is not one half of a pair stands for no character.
+QString withoutLoneSurrogates(const QString &text)
+{
+    return charactersOf(text).join(QString());
 }
 
 bool isOneOf(QStringView character, const QStringList &characters)
@@ -164,20 +116,20 @@ QByteArray NettoiBadEncod(const QByteArray &bytes, QStringConverter::Encoding en
         return bytes;
     QByteArray result;
     result.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const auto *end = p + bytes.size();
-    const auto *keptFrom = p; // start of the run of good bytes not yet copied
+    const char *p = bytes.constData();
+    const char *end = p + bytes.size();
+    const char *keptFrom = p; // start of the run of good bytes not yet copied
     while (p < end) {
-        const int length = wellFormedLength(p, end);
+        const int length = Utf8Check::sequenceLength(p, end);
         if (length > 0) {
             p += length;
             continue;
         }
-        result.append(reinterpret_cast<const char *>(keptFrom), p - keptFrom);
+        result.append(keptFrom, p - keptFrom);
         ++p; // the one byte that can't start a sequence here
         keptFrom = p;
     }
-    result.append(reinterpret_cast<const char *>(keptFrom), p - keptFrom);
+    result.append(keptFrom, p - keptFrom);
     return result;
 }
 

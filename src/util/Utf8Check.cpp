@@ -121,6 +121,44 @@ bool haveAvx2()
 
 namespace Utf8Check {
 
+int sequenceLength(const char *start, const char *stop)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(start);
+    const auto *end = reinterpret_cast<const unsigned char *>(stop);
+    const unsigned char b = p[0];
+    if (b < 0x80)
+        return 1;
+    int length;
+    unsigned char low = 0x80; // bounds of the second byte
+    unsigned char high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0)
+            low = 0xA0; // overlong
+        else if (b == 0xED)
+            high = 0x9F; // surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0)
+            low = 0x90; // overlong
+        else if (b == 0xF4)
+            high = 0x8F; // past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (end - p < length)
+        return 0;
+    if (p[1] < low || p[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
 bool isValidPortable(QByteArrayView bytes)
 {
     return QByteArray::fromRawData(bytes.data(), bytes.size()).isValidUtf8();

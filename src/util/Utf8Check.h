@@ -10,6 +10,10 @@ namespace Utf8Check {
 // reading it), Qt's check elsewhere.
 bool isValid(QByteArrayView bytes);
 
+// Length of the well-formed UTF-8 sequence that starts at p (end excluded), or 0
+// when none starts there.
+int sequenceLength(const char *p, const char *end);
+
 // The portable check alone, for tests that hold the fast one against it.
 bool isValidPortable(QByteArrayView bytes);
 
