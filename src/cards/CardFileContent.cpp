@@ -35,22 +35,7 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         if (file.size() == 0)
             return content;
-        const PictureRead read = ReadCardPicture(&file, extension);
-        switch (read.status) {
-        case PictureRead::Status::Ok:
-            content.picture = read.picture;
-            return content;
-        case PictureRead::Status::Unreadable:
-            return failed(CardFileContent::Failure::Unreadable, content.kind);
-        case PictureRead::Status::Broken:
-            return failed(CardFileContent::Failure::BrokenPicture, content.kind);
-        case PictureRead::Status::TooLarge: {
-            CardFileContent c = failed(CardFileContent::Failure::TooLarge, content.kind);
-            c.pictureSize = read.size;
-            return c;
-        }
-        }
-        return failed(CardFileContent::Failure::BrokenPicture, content.kind);
+        return PictureFileContent(ReadCardPicture(&file, extension));
     }
     case CardKind::Text: {
         QByteArray bytes;
@@ -67,6 +52,30 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
     return content;
 }
 
+CardFileContent PictureFileContent(const PictureRead &read)
+{
+    switch (read.status) {
+    case PictureRead::Status::Ok:
+        if (!read.picture.isNull()) {
+            CardFileContent content;
+            content.kind = CardKind::Image;
+            content.picture = read.picture;
+            return content;
+        }
+        break;
+    case PictureRead::Status::Unreadable:
+        return failed(CardFileContent::Failure::Unreadable, CardKind::Image);
+    case PictureRead::Status::TooLarge: {
+        CardFileContent c = failed(CardFileContent::Failure::TooLarge, CardKind::Image);
+        c.pictureSize = read.size;
+        return c;
+    }
+    case PictureRead::Status::Broken:
+        break;
+    }
+    return failed(CardFileContent::Failure::BrokenPicture, CardKind::Image);
+}
+
 CardFileContent ReadCopyrightFile(const QString &path)
 {
     QByteArray bytes;
@@ -78,15 +87,19 @@ CardFileContent ReadCopyrightFile(const QString &path)
     return content;
 }
 
-QString TextFileText(const QByteArray &bytes)
+QString TextFileForm(QString text)
 {
-    const QByteArray valid = Fncts::EncodValide(bytes) ? bytes : Fncts::NettoiBadEncod(bytes);
-    QString text = QString::fromUtf8(valid);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+QString TextFileText(const QByteArray &bytes)
+{
+    const QByteArray valid = Fncts::EncodValide(bytes) ? bytes : Fncts::NettoiBadEncod(bytes);
+    return TextFileForm(QString::fromUtf8(valid));
 }
 
 QString CardText(const QByteArray &bytes)

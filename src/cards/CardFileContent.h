@@ -39,11 +39,18 @@ inline constexpr int MaxCardTextLength = 30000;
 // sound without bytes.
 CardFileContent ReadCardFile(const QString &path, const QString &extension, const CardExtensions &tables);
 
+// A card picture read as a card file's content (kind Image): the picture, or the
+// failure that tells why there is none.
+CardFileContent PictureFileContent(const PictureRead &read);
+
 // Reads the copyright text file: kind Text with CopyrightText, or Unreadable.
 CardFileContent ReadCopyrightFile(const QString &path);
 
-// The text of a text file's bytes: bytes invalid in UTF-8 dropped, a leading byte
-// order mark dropped, every line end (CR LF, CR, LF) made LF.
+// The text with a leading U+FEFF (a byte order mark) dropped and every line end
+// (CR LF, CR, LF) made LF: the form of a text file's text, read or written.
+QString TextFileForm(QString text);
+// The text of a text file's bytes: bytes invalid in UTF-8 dropped, then in
+// TextFileForm.
 QString TextFileText(const QByteArray &bytes);
 // A text card's text: TextFileText cut to its first MaxCardTextLength characters.
 QString CardText(const QByteArray &bytes);

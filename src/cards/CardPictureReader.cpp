@@ -12,19 +12,6 @@ namespace {
 // 16-bit picture at the ceiling takes 8 bytes a pixel.
 constexpr int AllocationLimitMB = int((MaxPicturePixels * 8 + (1 << 20) - 1) >> 20);
 
-bool tooLarge(const QSize &size)
-{
-    return qint64(size.width()) * qint64(size.height()) > MaxPicturePixels;
-}
-
-PictureRead status(PictureRead::Status s, const QSize &size = QSize())
-{
-    PictureRead r;
-    r.status = s;
-    r.size = size;
-    return r;
-}
-
 // One pixel layout for every card picture, so that painting and editing take the
 // fast paths whatever the file held.
 QImage normalised(QImage image)
@@ -49,7 +36,7 @@ PictureRead readPict(QIODevice *device)
 {
     const QByteArray data = device->readAll();
     if (auto *file = qobject_cast<QFileDevice *>(device); file && file->error() != QFileDevice::NoError)
-        return status(PictureRead::Status::Unreadable);
+        return PictureRead::without(PictureRead::Status::Unreadable);
     PictureRead r = ImageMagick::readPict(data);
     if (r.ok()) {
         r.picture = normalised(std::move(r.picture));
@@ -77,19 +64,20 @@ PictureRead readWithQt(QIODevice *device)
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
-        return status(PictureRead::Status::Broken);
+        return PictureRead::without(PictureRead::Status::Broken);
     // Peeked before the reader takes any bytes.
     const QSize screen = reader.format() == "gif" ? gifScreenSize(device) : QSize();
     const QSize size = reader.size().expandedTo(screen);
-    if (size.isValid() && tooLarge(size))
-        return status(PictureRead::Status::TooLarge, size);
+    if (size.isValid() && ExceedsMaxPicturePixels(size))
+        return PictureRead::without(PictureRead::Status::TooLarge, size);
     QImage picture = reader.read();
     if (picture.isNull()) {
-        return reader.error() == QImageReader::DeviceError ? status(PictureRead::Status::Unreadable)
-                                                            : status(PictureRead::Status::Broken, size);
+        if (reader.error() == QImageReader::DeviceError)
+            return PictureRead::without(PictureRead::Status::Unreadable);
+        return PictureRead::without(PictureRead::Status::Broken, size);
     }
-    if (tooLarge(picture.size()))
-        return status(PictureRead::Status::TooLarge, picture.size());
+    if (ExceedsMaxPicturePixels(picture.size()))
+        return PictureRead::without(PictureRead::Status::TooLarge, picture.size());
     PictureRead r;
     r.status = PictureRead::Status::Ok;
     r.picture = normalised(std::move(picture));
@@ -102,7 +90,7 @@ PictureRead readWithQt(QIODevice *device)
 PictureRead ReadCardPicture(QIODevice *device, const QString &extension)
 {
     if (!device || !device->isReadable())
-        return status(PictureRead::Status::Unreadable);
+        return PictureRead::without(PictureRead::Status::Unreadable);
     return isPict(extension) ? readPict(device) : readWithQt(device);
 }
 
@@ -110,6 +98,6 @@ PictureRead ReadCardPicture(const QString &path, const QString &extension)
 {
     QFile file;
     if (FileReading::open(file, path) != FileReading::Result::Ok)
-        return status(PictureRead::Status::Unreadable);
+        return PictureRead::without(PictureRead::Status::Unreadable);
     return ReadCardPicture(&file, extension);
 }

@@ -23,11 +23,25 @@ struct PictureRead
     QSize size; // the file's picture size in pixels when known (TooLarge)
 
     bool ok() const { return status == Status::Ok; }
+
+    // A read without picture: a failure, with the size when known.
+    static PictureRead without(Status s, const QSize &size = QSize())
+    {
+        PictureRead r;
+        r.status = s;
+        r.size = size;
+        return r;
+    }
 };
 
 // The most pixels a card picture may have: a 6000 x 4000 photo fits with room to
 // spare, and a file past it is refused before it is decoded.
 inline constexpr qint64 MaxPicturePixels = 40'000'000;
+
+inline bool ExceedsMaxPicturePixels(const QSize &size)
+{
+    return qint64(size.width()) * qint64(size.height()) > MaxPicturePixels;
+}
 
 // Reads a card picture: PNG, JPEG, BMP, TIFF, GIF (the first frame) and PDF (the
 // first page, one pixel per point) through Qt's image readers, whatever the

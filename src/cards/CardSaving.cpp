@@ -1,6 +1,7 @@
 #include "cards/CardSaving.h"
 
 #include "library/CardPopupRows.h"
+#include "library/NameOrder.h"
 #include "util/Fncts_Paths.h"
 
 namespace CardSaving {
@@ -52,20 +53,12 @@ QString KeptOutcome(bool previousExists, const QString &extension)
     return previousExists ? PlainExtension(extension) : QStringLiteral(".");
 }
 
-bool SameFileName(const QString &a, const QString &b)
-{
-    // One name may come in either Unicode form (a game made on another system).
-    return a.normalized(QString::NormalizationForm_C)
-               .compare(b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive)
-        == 0;
-}
-
 bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,
                    const QString &otherSuffix, const QString &ownExt, const QString &otherExt)
 {
     const QString dot = QStringLiteral(".");
-    const bool notOwn = ownExt == dot || !SameFileName(oldName, name + ownSuffix + ownExt);
-    const bool notOther = otherExt == dot || !SameFileName(oldName, name + otherSuffix + otherExt);
+    const bool notOwn = ownExt == dot || !SameNameAnyCase(oldName, name + ownSuffix + ownExt);
+    const bool notOther = otherExt == dot || !SameNameAnyCase(oldName, name + otherSuffix + otherExt);
     return notOwn && notOther;
 }
 

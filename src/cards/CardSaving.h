@@ -51,12 +51,10 @@ QString PlainExtension(const QString &extension);
 // it has one (previousExists), else ".".
 QString KeptOutcome(bool previousExists, const QString &extension);
 
-// Two card file names are the same name, letter case and Unicode form ignored.
-bool SameFileName(const QString &a, const QString &b);
-
 // Whether the file a card was loaded from, oldName, is offered for deletion after
 // the save: it is neither this card's file (name + ownSuffix + ownExt) nor the
-// other card's (name + otherSuffix + otherExt); an extension "." names no file.
+// other card's (name + otherSuffix + otherExt), letter case and Unicode form
+// ignored (SameNameAnyCase); an extension "." names no file.
 bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,
                    const QString &otherSuffix, const QString &ownExt, const QString &otherExt);
 

@@ -1,5 +1,6 @@
 #include "cards/CardWriters.h"
 
+#include "cards/CardFileContent.h"
 #include "cards/ImageMagick.h"
 
 #include <QBuffer>
@@ -81,13 +82,9 @@ QString SoundSaveExtension(const QString &type, const SaveTypeTables &tables)
 
 QString CardFileText(const QString &text)
 {
-    QString s = text;
     // Written first, U+FEFF would be a byte order mark, which the file must not have
     // (and which reading drops).
-    if (s.startsWith(QChar(0xFEFF)))
-        s.remove(0, 1);
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString s = TextFileForm(text);
     if (!s.endsWith(QLatin1Char('\n')))
         s += QLatin1Char('\n');
     return s;
@@ -154,16 +151,6 @@ Written SauvImg(const QString &path, const QImage &picture, const ImageSaveForma
 {
     const std::optional<QByteArray> bytes = EncodeImg(picture, format);
     return bytes ? WriteBytes(path, *bytes) : EncoderFailure(format.format);
-}
-
-Written SauvTxt(const QString &path, const QString &text)
-{
-    return WriteBytes(path, EncodeTxt(text));
-}
-
-Written SauvSon(const QString &path, const QByteArray &bytes)
-{
-    return WriteBytes(path, bytes);
 }
 
 } // namespace CardWriter

@@ -68,10 +68,8 @@ Written WriteBytes(const QString &path, const QByteArray &bytes,
 // The report of a picture the encoder refused.
 Written EncoderFailure(const QByteArray &format);
 
-// The same into the file at path, each encoded whole before anything is written.
+// The same into the file at path, encoded whole before anything is written.
 Written SauvImg(const QString &path, const QImage &picture, const ImageSaveFormat &format);
-Written SauvTxt(const QString &path, const QString &text);
-Written SauvSon(const QString &path, const QByteArray &bytes);
 
 } // namespace CardWriter
 

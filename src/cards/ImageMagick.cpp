@@ -27,12 +27,7 @@ void ensureStarted()
 PictureRead readPict(const QByteArray &data)
 {
     const Jobs *j = jobs();
-    if (!j) {
-        PictureRead r;
-        r.status = PictureRead::Status::Broken;
-        return r;
-    }
-    return j->readPict(data);
+    return j ? j->readPict(data) : PictureRead::without(PictureRead::Status::Broken);
 }
 
 bool writeGif(QIODevice *device, const QImage &picture)

@@ -16,10 +16,8 @@ QString PairRecord::text() const
 bool PairRecordLess(const PairRecord &a, const PairRecord &b)
 {
     // By display name, so an accent of the name counts before the extensions.
-    if (NameOrderLess(a.name, b.name))
-        return true;
-    if (NameOrderLess(b.name, a.name))
-        return false;
+    if (const int c = NameOrderCompare(a.name, b.name); c != 0)
+        return c < 0;
     return NameOrderLess(a.text(), b.text());
 }
 

@@ -82,9 +82,7 @@ int GamePopupRows::matchRow(const QStringList &names, const QString &target)
     for (int j = int(names.size()) - 1; j >= 0; --j) {
         if (sameGame(names.at(j), target))
             return j;
-        if (loose < 0
-            && names.at(j).normalized(QString::NormalizationForm_C)
-                       .compare(target.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0)
+        if (loose < 0 && SameNameAnyCase(names.at(j), target))
             loose = j;
     }
     return loose;

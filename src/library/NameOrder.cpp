@@ -19,13 +19,24 @@ QString looseKey(const QString &name)
 
 } // namespace
 
-bool NameOrderLess(const QString &a, const QString &b)
+int NameOrderCompare(const QString &a, const QString &b)
 {
     if (const int c = looseKey(a).compare(looseKey(b)); c != 0)
-        return c < 0;
+        return c;
     const QString ac = a.normalized(QString::NormalizationForm_C);
     const QString bc = b.normalized(QString::NormalizationForm_C);
     if (const int c = ac.compare(bc, Qt::CaseInsensitive); c != 0)
-        return c < 0;
-    return ac.compare(bc) < 0;
+        return c;
+    return ac.compare(bc);
+}
+
+bool NameOrderLess(const QString &a, const QString &b)
+{
+    return NameOrderCompare(a, b) < 0;
+}
+
+bool SameNameAnyCase(const QString &a, const QString &b)
+{
+    const QString ac = a.normalized(QString::NormalizationForm_C);
+    return ac.compare(b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
 }

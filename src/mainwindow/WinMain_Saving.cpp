@@ -10,6 +10,7 @@
 #include "cards/CardSlotCode.h"
 #include "cards/CardWriters.h"
 #include "cards/PictureScaleRule.h"
+#include "library/NameOrder.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/RadioGroup.h"
@@ -189,7 +190,7 @@ QString WinMain::SaveCard(bool card1, int row, const FolderItem &folder, const C
     if (!hadPrevious)
         return QStringLiteral(".");
     // After a swap card 2's old file is card 1's file now.
-    if (!card1 && CardSaving::SameFileName(C2Nom + CardSaving::PlainExtension(C2Ext), card1FileName))
+    if (!card1 && SameNameAnyCase(C2Nom + CardSaving::PlainExtension(C2Ext), card1FileName))
         return QStringLiteral(".");
     return RemoveEmptiedCard(previous, seenPrevious);
 }

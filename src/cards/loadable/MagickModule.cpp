@@ -19,14 +19,6 @@ void start()
     Q_UNUSED(started);
 }
 
-PictureRead status(PictureRead::Status s, const QSize &size = QSize())
-{
-    PictureRead r;
-    r.status = s;
-    r.size = size;
-    return r;
-}
-
 PictureRead readPict(const QByteArray &data)
 {
     start();
@@ -37,8 +29,8 @@ PictureRead readPict(const QByteArray &data)
         probe.magick("PICT"); // never guessed from the content
         probe.ping(blob);
         const QSize size(int(probe.columns()), int(probe.rows()));
-        if (qint64(size.width()) * qint64(size.height()) > MaxPicturePixels)
-            return status(PictureRead::Status::TooLarge, size);
+        if (ExceedsMaxPicturePixels(size))
+            return PictureRead::without(PictureRead::Status::TooLarge, size);
 
         Magick::Image image;
         image.quiet(true);
@@ -46,10 +38,10 @@ PictureRead readPict(const QByteArray &data)
         const int w = int(image.columns());
         const int h = int(image.rows());
         if (w <= 0 || h <= 0)
-            return status(PictureRead::Status::Broken);
+            return PictureRead::without(PictureRead::Status::Broken);
         QImage picture(w, h, QImage::Format_RGBA8888);
         if (picture.isNull())
-            return status(PictureRead::Status::TooLarge, QSize(w, h));
+            return PictureRead::without(PictureRead::Status::TooLarge, QSize(w, h));
         // 4-byte pixels: the rows follow each other without padding.
         image.write(0, 0, size_t(w), size_t(h), "RGBA", Magick::CharPixel, picture.bits());
         if (image.resolutionUnits() == Magick::PixelsPerInchResolution && image.xResolution() > 0) {
@@ -66,7 +58,7 @@ PictureRead readPict(const QByteArray &data)
         r.size = picture.size();
         return r;
     } catch (const std::exception &) {
-        return status(PictureRead::Status::Broken);
+        return PictureRead::without(PictureRead::Status::Broken);
     }
 }
 
