@@ -544,6 +544,10 @@ private slots:
         QCOMPARE(w.CanvSelColFdImg()->grab().toImage().pixel(10, 8), qRgb(200, 0, 0));
         QVERIFY(!w.DrapSauverCart1 && !w.DrapSauverCart2);
 
+        // The swatch lies inside the button: a click on it is the button's.
+        QWidget *area = w.CanvSelColFdImg()->parentWidget();
+        QCOMPARE(area->childAt(w.CanvSelColFdImg()->geometry().center()), w.PushButtSelColFdImg());
+
         // Cancelled: as it was.
         w.PushButtSelColFdImg()->click();
         QCOMPARE(w.CoulFondCanv, QColor(200, 0, 0));

@@ -502,6 +502,8 @@ private slots:
         QCOMPARE(asked.initial, QColor(0, 0, 0));
         QVERIFY(!asked.showAlpha);
         QCOMPARE(promptAt, w.PushButtSelColText()->mapToGlobal(QPoint(4, 4)));
+        // The swatch lies inside the button: a click on it is the button's.
+        QVERIFY(w.CanvSelColText()->testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(!w.DrapSauverCart1);
         QVERIFY(!w.ChBoxCoulText()->isChecked());
 
