@@ -29,18 +29,14 @@ inline QString MakeGame(const QString &games, const QString &name)
     return game;
 }
 
-// The window as the start-up leaves it for the card slots: extension tables, a
-// 1x screen, default text size 10, the designed layout recorded and the game's
-// card list built (its row 0 selected, nothing shown yet); then start-up
-// finished and menus free.
+// The window as the start-up leaves it for the card slots: the empty window,
+// default text size 10 and the game's card list built (its row 0 selected,
+// nothing shown yet); then start-up finished and menus free.
 inline void OpenGame(WinMain &win, const QString &name)
 {
-    App::EcrFdpi = 1;
-    win.FaireTabExt();
+    win.OpenEmptyWindow();
     win.DefTailleTextCartes = 10;
     win.EdTailleTextCart1 = win.EdTailleTextCart2 = -10;
-    win.CoulTextCart1 = win.CoulTextCart2 = QColor(0, 0, 0, 0);
-    win.ReDimCanv();
     win.NomJeuCour = name;
     win.FairePopCartes(true, false, QString(), 0);
     Fncts::AinitProg = true;

@@ -684,6 +684,12 @@ public:
     // On a first screen lower than 850 points: the window 36 points lower and every
     // control locked to the top or the bottom edge 18 points higher.
     void RedimFenetr();
+    // The first step of the opening, and the one way fixtures and benchmarks open
+    // the window: the window as start-up leaves it before any game (control
+    // positions, extension tables, empty card slots, card size for the first
+    // screen, the fit to a low screen, the canvases and the colour swatches, the
+    // card area's designed layout recorded). Fncts::AinitProg must still be False.
+    void OpenEmptyWindow();
 private:
     // Makes the games folder usable: the one remembered, re-created at its place, or
     // "RazodAzidaDev" in Documents. True when it is.

@@ -73,23 +73,16 @@ void placeSwatch(QWidget *swatch, const QWidget *button)
 
 } // namespace
 
-void WinMain::Event_Opening()
+void WinMain::OpenEmptyWindow()
 {
     Fncts::DecPosCtrl(this);
     for (SegmentedButton *b : { SegButtCentrTxt(), SegButtEditTxt() })
         b->resize(b->width() + 6, b->height());
     // The window opens on the first screen.
     const QList<Platform::ScreenInfo> screens = platform().screens();
-    const std::optional<Platform::ScreenInfo> firstScreen =
-        screens.isEmpty() ? std::nullopt : std::optional(screens.first());
-    App::EcrFdpi = StartUpRules::ScaleOf(firstScreen ? firstScreen->devicePixelRatio : 1.0);
+    App::EcrFdpi = StartUpRules::ScaleOf(screens.isEmpty() ? 1.0 : screens.first().devicePixelRatio);
     RadGrpOrdo()->setItems({ Localisation::RdButt_NotOrdoned(), Localisation::RdButt_Ordoned() });
-    Fncts::DrapMenu = false;
     TimerAct()->setPeriod(DeferredAction::Period);
-    App::ThrPt1.clear();
-    App::ThrPn1 = -1;
-    App::DrapOkQuit = false;
-    App::DateDuJour = QDateTime::currentDateTime();
     FaireTabExt();
 
     // No card loaded.
@@ -113,7 +106,20 @@ void WinMain::Event_Opening()
     ReDimCanv();
     placeSwatch(CanvSelColFdImg(), PushButtSelColFdImg());
     placeSwatch(CanvSelColText(), PushButtSelColText());
+}
 
+void WinMain::Event_Opening()
+{
+    Fncts::DrapMenu = false;
+    App::ThrPt1.clear();
+    App::ThrPn1 = -1;
+    App::DrapOkQuit = false;
+    App::DateDuJour = QDateTime::currentDateTime();
+    OpenEmptyWindow();
+
+    const QList<Platform::ScreenInfo> screens = platform().screens();
+    const std::optional<Platform::ScreenInfo> firstScreen =
+        screens.isEmpty() ? std::nullopt : std::optional(screens.first());
     QString fatal;
     if (firstScreen && StartUpRules::ScreenTooSmall(firstScreen->geometry.size(), StartUpRules::DesignedSize))
         fatal = fatalMessage(QStringLiteral("The screen size is too small."));

@@ -62,7 +62,7 @@ private slots:
         marker = std::make_unique<OutsideMarker>(box->path("marker"));
         games = box->useGamesFolder();
         w = std::make_unique<WinMain>();
-        w->FaireTabExt();
+        w->OpenEmptyWindow();
         Fncts::DrapMenu = true;
     }
 

@@ -545,6 +545,7 @@ private slots:
         QVERIFY(!w.DrapSauverCart1 && !w.DrapSauverCart2);
 
         // The swatch lies inside the button: a click on it is the button's.
+        QVERIFY(w.PushButtSelColFdImg()->geometry().contains(w.CanvSelColFdImg()->geometry()));
         QWidget *area = w.CanvSelColFdImg()->parentWidget();
         QCOMPARE(area->childAt(w.CanvSelColFdImg()->geometry().center()), w.PushButtSelColFdImg());
 

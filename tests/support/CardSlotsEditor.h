@@ -9,9 +9,9 @@
 class PopupList;
 
 // The main window as the start-up leaves it for the card slots, on a temporary
-// games folder: extension tables filled, 1x screen, default text size 10, both
-// text sizes -10 and no text colour, the text area over card 1 and the card area's
-// designed geometry recorded; start-up finished and menus free.
+// games folder: the empty window (WinMain::OpenEmptyWindow, on the seam's 1x
+// screen), default text size 10 and both text sizes -10; start-up finished and
+// menus free.
 struct CardSlotsEditor
 {
     Sandbox box;
