@@ -2,7 +2,9 @@
 // is; French, and plain ASCII where the check runs fastest) and French with a
 // stray byte every 1,000 bytes (repaired), next to a plain copy of the same bytes.
 // Linear cleaning keeps the ratio to the copy and the time per byte about the
-// same from 1 MB to 8 MB.
+// same from 1 MB to 8 MB. Aim: valid text cleaned in at most 3 times its copy.
+
+#include "BenchAim.h"
 
 #include "util/Fncts_TextCleaning.h"
 
@@ -64,6 +66,7 @@ int main()
 {
     std::printf("%-14s %-6s %8s %10s %11s %6s %12s\n", "input", "size", "strays", "copy (ms)", "clean (ms)", "ratio",
                 "ns per byte");
+    BenchAim::Aim aim(QStringLiteral("3x a copy for valid text"));
     const struct
     {
         Input input;
@@ -92,12 +95,15 @@ int main()
             const double perByte = cleanMs * 1e6 / double(text.size());
             if (megabytes == 1)
                 cleanMs1 = cleanMs;
-            std::printf("%-14s %-6s %8d %10.3f %11.3f %6.1f %12.3f\n", label,
+            // Only valid text has the aim: the repair is linear, not bounded by the copy.
+            const QString judged = input == Input::FrenchWithStrays ? QString() : aim.ratio(cleanMs / copyMs, 3, QStringLiteral("the copy"));
+            std::printf("%-14s %-6s %8d %10.3f %11.3f %6.1f %12.3f  %s\n", label,
                         qPrintable(QStringLiteral("%1 MB").arg(megabytes)), strays, copyMs, cleanMs, cleanMs / copyMs,
-                        perByte);
+                        perByte, qPrintable(judged));
             if (megabytes != 1)
                 std::printf("%-14s cleaning 8 times the bytes took %.1f times as long\n", "", cleanMs / cleanMs1);
         }
     }
+    std::printf("%s\n", qPrintable(aim.verdict()));
     return 0;
 }

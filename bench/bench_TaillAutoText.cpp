@@ -1,5 +1,6 @@
 // Times the automatic text size of short, medium and long card texts in each mode,
 // next to one render of the same card, and says how many sizes each scan tried.
+// No aim of its own: the figures explain those of the text tools.
 #include "BenchTexts.h"
 #include "BenchTiming.h"
 
@@ -67,5 +68,6 @@ int main(int argc, char **argv)
                         scan.sizesTried, sizing, render1, render2);
         }
     }
+    std::printf("aim: none of its own (see bench_texttools)\n");
     return 0;
 }

@@ -2,7 +2,8 @@
 // rows) and by the main window (the same, plus the list control, the labels and
 // the row selection), next to the time of merely listing its "Cartes" folder: a
 // complete game, and a game whose "Cartes" holds 2,000 card files that pair with
-// nothing (alerts off).
+// nothing (alerts off). Aim: the plain functions within 3 times the listing.
+#include "BenchAim.h"
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -65,10 +66,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     App::DossJeux = FolderItem(dir.path());
-    Fncts::AinitProg = true;
     WinMain win;
-    win.FaireTabExt();
+    win.OpenEmptyWindow();
+    Fncts::AinitProg = true;
     QTextStream out(stdout);
+    BenchAim::Aim aim(QStringLiteral("3x the listing"));
     struct Case { const char *label; FolderItem game; int runs; };
     const Case cases[] = {
         { "complete game (32 card files)", makeGame(dir.path(), QStringLiteral("Complet"), 16, true), 200 },
@@ -84,10 +86,11 @@ int main(int argc, char **argv)
         const double window = BenchTiming::medianMs(c.runs, [&] { win.FairePopCartes(true, false, QString(), -1); });
         const auto ms = [](double t) { return QString::number(t, 'f', 3) + QStringLiteral(" ms"); };
         out << c.label << ":\n  listing \"Cartes\" (" << listed << " entries): " << ms(listing)
-            << "\n  card list by the plain functions (" << rows << " rows): " << ms(building) << " ("
-            << QString::number(building / std::max(listing, 1e-6), 'f', 1) << " x the listing)"
+            << "\n  card list by the plain functions (" << rows << " rows): " << ms(building) << ", "
+            << aim.ratio(building / std::max(listing, 1e-6), 3, QStringLiteral("the listing"))
             << "\n  WinMain.FairePopCartes: " << ms(window) << " ("
             << QString::number(window / std::max(listing, 1e-6), 'f', 1) << " x the listing)\n";
     }
+    out << aim.verdict() << "\n";
     return 0;
 }

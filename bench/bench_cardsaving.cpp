@@ -4,6 +4,9 @@
 // (Magick++) writing the same pixels to the same formats, all in this one process.
 // Also the composition of the saved background from its canvas, the encoding alone,
 // and Qt's QSaveFile, whose flush to the disk the card writer makes too.
+// Aim: PNG and JPEG within 1.2 times the bare QImageWriter, GIF no slower than
+// Magick++ alone.
+#include "BenchAim.h"
 #include "BenchTiming.h"
 
 #include "cards/CardComposition.h"
@@ -75,6 +78,7 @@ int main(int argc, char **argv)
     const double compose = BenchTiming::medianMs(9, [&] { ComposeCardPicture(c); });
     out << "Composing the 1664 x 1200 background from its canvas: " << compose << " ms\n";
 
+    BenchAim::Aim aim(QStringLiteral("1.2x the bare QImageWriter (PNG, JPEG), 1x Magick++ (GIF)"));
     // The ways are timed in turn within each run, so that a change of the shared
     // machine's load falls on all of them alike.
     for (const char *type : { "Png", "Jpeg", "Gif" }) {
@@ -123,15 +127,16 @@ int main(int argc, char **argv)
         const double w = BenchTiming::median(writer);
         const double m = BenchTiming::median(magickMs);
         out << type << ": card writer " << w << " ms (encoding " << BenchTiming::median(encodeOnly)
-            << " ms, safe write " << BenchTiming::median(writeOnly) << " ms), Magick++ alone " << m << " ms ("
-            << w / m << " x)";
+            << " ms, safe write " << BenchTiming::median(writeOnly) << " ms), Magick++ alone " << m << " ms, "
+            << (gif ? aim.ratio(w / m, 1) : QString::number(w / m, 'f', 1) + QStringLiteral(" x"));
         if (!gif) {
             const double q = BenchTiming::median(qt);
             const double qs = BenchTiming::median(qtSaveFile);
-            out << ", bare QImageWriter " << q << " ms (" << w / q << " x), QImageWriter through QSaveFile " << qs
+            out << ", bare QImageWriter " << q << " ms, " << aim.ratio(w / q, 1.2) << ", QImageWriter through QSaveFile " << qs
                 << " ms (" << w / qs << " x)";
         }
         out << ", file " << QFileInfo(ours).size() / 1024 << " KiB\n";
     }
+    out << aim.verdict() << "\n";
     return 0;
 }

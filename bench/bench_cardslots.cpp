@@ -1,7 +1,8 @@
 // Time of showing a pair row of two 1664 x 1200 PNG cards in the main window's
 // slots, next to the time Qt's image reader alone takes to decode the same two
 // files; and the time of loading a 6000 x 4000 JPEG photo into card 1's slot, next
-// to the reader alone.
+// to the reader alone. Aim: the pair row within 1.5 times the reader.
+#include "BenchAim.h"
 #include "BenchEditor.h"
 #include "BenchTiming.h"
 
@@ -90,14 +91,16 @@ int main(int argc, char **argv)
         qFatal("the photo was not loaded");
 
     QTextStream out(stdout);
+    BenchAim::Aim aim(QStringLiteral("1.5x the reader for the pair row"));
     const auto ms = [](double t) { return QString::number(t, 'f', 1) + QStringLiteral(" ms"); };
     out << "pair row of two 1664 x 1200 PNG cards (median of " << runs << "):\n"
         << "  Qt's image reader alone, both files: " << ms(reader) << "\n"
-        << "  WinMain.ChargeCartesAaff: " << ms(row) << " (" << QString::number(row / reader, 'f', 2)
-        << " x the reader)\n"
+        << "  WinMain.ChargeCartesAaff: " << ms(row) << ", " << aim.ratio(row / reader, 1.5, QStringLiteral("the reader"))
+        << "\n"
         << "6000 x 4000 JPEG photo (median of 5):\n"
         << "  Qt's image reader alone: " << ms(photoReader) << "\n"
         << "  WinMain.CreerCarte into card 1: " << ms(photoLoad) << " (" << QString::number(photoLoad / photoReader, 'f', 2)
-        << " x the reader), size text " << size << "\n";
+        << " x the reader), size text " << size << "\n"
+        << aim.verdict() << "\n";
     return 0;
 }

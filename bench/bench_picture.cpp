@@ -3,7 +3,9 @@
 // QPainter::drawImage of the same photo onto an 832 x 600 picture; on the
 // background row's 832 x 600 canvas and on a 100 x 142 card. Also: the first step
 // after a new source (it makes the source's reductions), a step with the canvas
-// painted, and the memory held after the steps at each scale.
+// painted, and the memory held after the steps at each scale. Aim: a step within
+// 3 times the draw at every scale.
+#include "BenchAim.h"
 #include "BenchEditor.h"
 #include "BenchPhoto.h"
 #include "BenchTiming.h"
@@ -64,6 +66,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     const auto ms = [](double t) { return QString::number(t, 'f', 2) + QStringLiteral(" ms"); };
     const auto times = [&](double t) { return QString::number(t / draw, 'f', 2) + QStringLiteral(" x the draw"); };
+    BenchAim::Aim aim(QStringLiteral("3x the draw for a step"));
     out << "6000 x 4000 photo; one smooth QPainter::drawImage onto 832 x 600: " << ms(draw) << " (median of 15)\n";
 
     const FolderItem photoItem(photoPath);
@@ -109,10 +112,11 @@ int main(int argc, char **argv)
                 win.CanvC1()->render(&canvas);
             });
             out << "  " << scale / 100 << " %: picture " << win.ImgCarte1.width() << " x " << win.ImgCarte1.height()
-                << ", step " << ms(step) << " (" << times(step) << "); step and paint " << ms(painted) << " ("
+                << ", step " << ms(step) << ", " << aim.ratio(step / draw, 3, QStringLiteral("the draw")) << "; step and paint " << ms(painted) << " ("
                 << times(painted) << "); memory " << QString::number(residentMb() - baseline, 'f', 1)
                 << " MB above the loaded photo\n";
         }
     }
+    out << aim.verdict() << "\n";
     return 0;
 }

@@ -3,7 +3,9 @@
 // Magick++ rotating the same pixels by 90 degrees in this process and to plain
 // copies of the pixels: into a new picture (QImage::copy), into a new picture
 // made where the turn gets its own, and into memory already in use (memcpy).
-// Also the other turns and the two mirrors.
+// Also the other turns and the two mirrors. Aim: faster than Magick++ and within 3
+// times the copy into a new picture.
+#include "BenchAim.h"
 #include "BenchPhoto.h"
 #include "BenchTiming.h"
 
@@ -96,8 +98,9 @@ int main(int argc, char **argv)
     out << "  copy into a new picture's memory:   " << copyPictureMemory << " ms (PictureMemory::NewPicture)\n";
     out << "  copy into memory in use:            " << copyReady << " ms\n";
     out.setRealNumberPrecision(2);
-    out << "  worker / Magick++:                  " << worker / magick << "\n";
-    out << "  worker / copy into a new picture:   " << worker / copyNew << "\n";
+    BenchAim::Aim aim(QStringLiteral("1x Magick++ and 3x the copy into a new picture"));
+    out << "  worker / Magick++:                  " << aim.ratio(worker / magick, 1) << "\n";
+    out << "  worker / copy into a new picture:   " << aim.ratio(worker / copyNew, 3) << "\n";
     out << "  worker / copy into the same memory: " << worker / copyPictureMemory << "\n";
     out << "  worker / copy into memory in use:   " << worker / copyReady << "\n";
     out.setRealNumberPrecision(1);
@@ -115,5 +118,6 @@ int main(int argc, char **argv)
         flipped = QImage();
         flipped = Fncts::FlipImg(source, true);
     }) << " ms\n";
+    out << aim.verdict() << "\n";
     return 0;
 }

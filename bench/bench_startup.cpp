@@ -2,7 +2,9 @@
 // a games folder of 1,000 games (the first one complete, the others empty), next
 // to the same with a single game and to the time a bare Qt window takes to show.
 // Each runs as a process of its own, offscreen, in turns; the figures are the
-// medians of the runs, from the process's start and from its main().
+// medians of the runs, from the process's start and from its main(). Aim: the
+// editor with 1,000 games within 2 times the bare window, from process start.
+#include "BenchAim.h"
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
 
@@ -173,5 +175,8 @@ int main(int argc, char *argv[])
     out << QString::fromLatin1("ratio, editor (1,000 games) / bare").leftJustified(40)
         << QStringLiteral("%1").arg(median(editor) / median(window), 18, 'f', 2)
         << QStringLiteral("%1").arg(median(editorMain) / median(windowMain), 14, 'f', 2) << '\n';
+    BenchAim::Aim aim(QStringLiteral("2x the bare window"));
+    out << "editor (1,000 games) from process start: " << aim.ratio(median(editor) / median(window), 2, QStringLiteral("the bare window"))
+        << '\n' << aim.verdict() << '\n';
     return 0;
 }

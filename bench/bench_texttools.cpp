@@ -2,6 +2,8 @@
 // card whose size was set automatically: the time from a keystroke to the preview
 // repainted, next to the renderer's own time for the same text and format, the
 // automatic size of that text, and leaving the mode (which renders the card).
+// Aim: a keystroke felt as instant, within 100 ms.
+#include "BenchAim.h"
 #include "BenchEditor.h"
 #include "BenchTexts.h"
 #include "BenchTiming.h"
@@ -111,5 +113,7 @@ int main(int argc, char **argv)
         << QString::number(keystroke / render, 'f', 2) << " x)\n"
         << "  the automatic text size of the text (both rules): " << ms(sizing) << "\n"
         << "  leaving and entering the edit mode (one render, one restyle): " << ms(leave) << "\n";
+    BenchAim::Aim aim(QStringLiteral("100 ms for a keystroke"));
+    out << "  keystroke: " << aim.figure(keystroke, 100, QStringLiteral("ms")) << "\n" << aim.verdict() << "\n";
     return 0;
 }
