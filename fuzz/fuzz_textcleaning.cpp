@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 
 #include "util/Fncts_TextCleaning.h"
-#include "util/Utf8Check.h"
+#include "platform/Utf8Check.h"
 
 namespace {
 

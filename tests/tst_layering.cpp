@@ -1,6 +1,9 @@
 // The house's layout, read from the source tree: the core folders never include
 // the window (mainwindow/) or the shell (app/), a dialog class of a core folder
-// excepted, and no program source includes the scripted double of the tests.
+// excepted; the plain core folders include no widget (controls/); the seam
+// (platform/) includes nothing of the folders above it; no program source
+// includes the scripted double of the tests; every folder of tests/ but support/
+// mirrors a folder of src/.
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +18,9 @@ namespace {
 const QStringList CoreFolders { "util",  "texts",       "library",  "cards",   "textcards",
                                 "imaging", "gamefolders", "platform", "controls" };
 const QStringList WindowFolders { "mainwindow", "app" };
+// Plain functions over plain data: no widget of ours.
+const QStringList PlainCoreFolders { "library", "cards", "textcards", "imaging", "texts" };
+const QString SeamFolder = QStringLiteral("platform");
 
 // A file of a core folder that holds a dialog class may include the window.
 bool isDialogClassFile(const QString &fileName)
@@ -63,14 +69,32 @@ QStringList layoutFaults(const QString &srcPath)
                 continue;
             const QString included = m.captured(1);
             const QString where = relative + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ") + included;
+            const QString target = targetFolder(src, file, included);
+            // Only a folder of the tree counts: <QString> leads to none.
+            const bool sourceFolder = !target.isEmpty() && QFileInfo(src.filePath(target)).isDir();
             if (QFileInfo(included).completeBaseName() == QLatin1String("ScriptedPlatform"))
                 faults << where;
-            else if (core && WindowFolders.contains(targetFolder(src, file, included)))
+            else if (core && WindowFolders.contains(target))
+                faults << where;
+            else if (core && PlainCoreFolders.contains(folder) && target == QLatin1String("controls"))
+                faults << where;
+            else if (folder == SeamFolder && sourceFolder && target != SeamFolder)
                 faults << where;
         }
     }
     faults.sort();
     return faults;
+}
+
+// The folders of tests/ that mirror no folder of src/ (support/ holds the fixtures).
+QStringList testFoldersWithoutSource(const QString &testsPath, const QString &srcPath)
+{
+    QStringList lonely;
+    for (const QString &folder : QDir(testsPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (folder != QLatin1String("support") && !QFileInfo(srcPath + QLatin1Char('/') + folder).isDir())
+            lonely << folder;
+    }
+    return lonely;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -108,6 +132,13 @@ private slots:
         row("a commented include", "library/Old.cpp", "// #include \"app/App.h\"\n", false);
         row("program includes the double", "mainwindow/WinMain.cpp", "#include \"ScriptedPlatform.h\"\n", true);
         row("the double in the program", "platform/ScriptedPlatform.h", "#pragma once\n", true);
+        row("plain core includes a widget", "cards/Slot.cpp", "#include \"controls/Canvas.h\"\n", true);
+        row("every plain core folder", "texts/Table.cpp", "#include <controls/PopupList.h>\n", true);
+        row("util includes a widget", "util/Tool.cpp", "#include \"controls/Canvas.h\"\n", false);
+        row("dialog class includes a widget", "library/GameNameDialog.cpp", "#include \"controls/PopupList.h\"\n", false);
+        row("seam includes util", "platform/NativeName.cpp", "#include \"util/Near.h\"\n", true);
+        row("seam includes the seam", "platform/NativeName.cpp", "#include \"platform/Seam.h\"\n", false);
+        row("seam includes Qt and the system", "platform/NativeName.cpp", "#include <QString>\n#include <sys/stat.h>\n", false);
     }
 
     void findsWhatBreaksTheLayout()
@@ -121,12 +152,33 @@ private slots:
         QCOMPARE(layoutFaults(tree.filePath("src")).size(), fault ? 1 : 0);
     }
 
+    void testsMirrorTheSource_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("mirrors a source folder") << "util" << false;
+        QTest::newRow("the fixtures") << "support" << false;
+        QTest::newRow("a folder of no source") << "widgets" << true;
+    }
+
+    void testsMirrorTheSource()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, fault);
+        QTemporaryDir tree;
+        QVERIFY(writeFile(tree.filePath("src/util/Near.h"), "#pragma once\n"));
+        QVERIFY(writeFile(tree.filePath("tests/") + folder + "/tst_x.cpp", "\n"));
+        QCOMPARE(testFoldersWithoutSource(tree.filePath("tests"), tree.filePath("src")).size(), fault ? 1 : 0);
+    }
+
     void sourceTreeKeepsTheLayout()
     {
         const QString src = QStringLiteral(VAMBROLITH_SOURCE_DIR "/src");
         QVERIFY2(QFileInfo(src + "/mainwindow/WinMain.h").isFile(), qPrintable(src));
         const QStringList faults = layoutFaults(src);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+        const QStringList lonely = testFoldersWithoutSource(QStringLiteral(VAMBROLITH_SOURCE_DIR "/tests"), src);
+        QVERIFY2(lonely.isEmpty(), qPrintable(lonely.join(QLatin1Char(' '))));
     }
 };
 

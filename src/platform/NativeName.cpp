@@ -1,6 +1,6 @@
 #include "platform/NativeName.h"
 
-#include "util/Utf8Check.h"
+#include "platform/Utf8Check.h"
 
 namespace {
 

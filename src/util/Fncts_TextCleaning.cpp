@@ -1,6 +1,6 @@
 #include "util/Fncts_TextCleaning.h"
 
-#include "util/Utf8Check.h"
+#include "platform/Utf8Check.h"
 
 #include <QStringList>
 

@@ -1,5 +1,20 @@
 #pragma once
 
+// Which fixture when:
+// - Sandbox (here): every test that touches the program's state or the seam; a
+//   plain function's test with outside input answered from ScriptedPlatform.
+// - CardSlotsEditor (CardSlotsEditor.h): a window test of a game's cards (slots,
+//   card commands, picture, text tools, saving, drops) on a temporary games
+//   folder; the window is opened through WinMain::OpenEmptyWindow, as the
+//   start-up does, and the game shown with show().
+// - RunningEditor (RunningEditor.h): a test of the whole start-up or of what the
+//   user sees in the running program (menus, closing, the screenshot).
+// - TempHome (TempHome.h): a fresh, empty home, for what reads or writes the
+//   preferences, Documents or the application data.
+// - CardListFixtures (CardListFixtures.h): game folders made from a list of
+//   entries, and the check alerts recorded; CardFileFixtures (CardFileFixtures.h):
+//   card files made in code at exact sizes, resolutions and formats.
+
 #include "ScriptedPlatform.h"
 
 #include <QString>

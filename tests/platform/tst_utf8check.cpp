@@ -1,6 +1,6 @@
 // The fast UTF-8 check against Qt's: the same verdict for every sequence kind at
 // every place around a 32-byte block edge, and on random mutations of valid text.
-#include "util/Utf8Check.h"
+#include "platform/Utf8Check.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -106,7 +106,7 @@ private slots:
         games = box->path(QStringLiteral("Jeux"));
         QVERIFY(TestSupport::makeFolder(games));
         w = std::make_unique<WinMain>();
-        w->FaireTabExt();
+        w->OpenEmptyWindow();
     }
 
     void cleanup()

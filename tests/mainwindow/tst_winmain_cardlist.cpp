@@ -77,7 +77,7 @@ private slots:
         m_box.emplace();
         m_games = m_box->useGamesFolder();
         m_win = new WinMain;
-        m_win->FaireTabExt();
+        m_win->OpenEmptyWindow();
     }
 
     void cleanupTestCase()

@@ -1,4 +1,4 @@
-#include "util/Utf8Check.h"
+#include "platform/Utf8Check.h"
 
 #include <QByteArray>
 
