@@ -1,7 +1,4 @@
-// Handlers of work not built yet, under the area file each belongs to, and the
-// developer aids. Each is bound to its control in WinMain_Controls.cpp; when its
-// area is built, the handler moves into that area's file. An empty handler here
-// is the one mark of unbuilt work.
+// The developer aids, bound to their hidden controls in WinMain_Controls.cpp.
 
 #include "mainwindow/WinMain.h"
 
