@@ -53,6 +53,7 @@ class QPushButton;
 class QSlider;
 class QTextEdit;
 class RotationJob;
+class UpdateCheck;
 
 // The program's one main window, and the holder of the card editor's state: the
 // two card slots (card 1, edited, and card 2, its partner, shown only), the
@@ -529,17 +530,8 @@ private:
     void KeepRow(PopupList *list, int row, bool &keeping);
     bool m_keepingGameRow = false; // PopupJeux is being put back
 
-    // ---- WinMain_Handlers.cpp: work not built yet (empty handlers) and developer
-    // aids (hidden controls).
+    // ---- WinMain_Handlers.cpp: developer aids (hidden controls).
 public:
-    // The daily update check: sends the request for the version file through
-    // URLCnctVerMaJ (GET, a 10-second timeout); its answer comes back as that
-    // connection's events.
-    void SendUpdateRequest();
-    void TimerVerMaJ_Action(ActionTimer *control);
-    void URLCnctVerMaJ_ContentReceived(UrlConnection *control, const QString &url, int httpStatus,
-                                       const QByteArray &content);
-    void URLCnctVerMaJ_Error(UrlConnection *control, const QString &error);
     void TestButtDebug_Pressed(QPushButton *control);
     void TestChBoxEnabMenu_ValueChanged(QCheckBox *control);
 
@@ -739,6 +731,19 @@ public:
 private:
     // A press of the size arrows: +1 up, -1 down.
     void TextSizeArrowPressed(int direction);
+
+    // ---- WinMain_UpdateCheck.cpp: the update check, daily at start-up or on request.
+public:
+    // Sends the request for the version file to App::UpdateServer through
+    // URLCnctVerMaJ; the answer comes back as that connection's events, which the
+    // window's UpdateCheck evaluates through TimerVerMaJ.
+    void SendUpdateRequest();
+    void TimerVerMaJ_Action(ActionTimer *control);
+    void URLCnctVerMaJ_ContentReceived(UrlConnection *control, const QString &url, int httpStatus,
+                                       const QByteArray &content);
+    void URLCnctVerMaJ_Error(UrlConnection *control, const QString &error);
+private:
+    UpdateCheck *m_updateCheck = nullptr; // made with the web connection
 
     // ---- WinMain_WindowEvents.cpp: keyboard, mouse and activation events, blocking labels.
 public:
