@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/App_FileMenu.h"
+#include "app/App_TextImport.h"
 #include "app/App_Windows.h"
 #include "app/MenuBar1.h"
 #include "controls/Canvas.h"
@@ -44,7 +45,7 @@ constexpr Binding Bindings[] = {
     { Item::FichierDupliqJeuC, nullptr, false },         // the game-name dialog, mode "d"
     { Item::FichierExpDossJeu, nullptr, false },         // the game folder export
     { Item::FichierImpDossJeu, nullptr, false },         // the game folder import
-    { Item::FichierImpFichText, nullptr, false },        // the text file import
+    { Item::FichierImpFichText, &FichierImpFichText_Action, true },
     { Item::FichierNouvJeuC, nullptr, false },           // the game-name dialog, mode "+"
     { Item::FichierRefaireMenuJ, &FichierRefaireMenuJ_Action, true },
     { Item::FichierRenomJeuC, nullptr, false },          // the game-name dialog, mode "r"
