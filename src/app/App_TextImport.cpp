@@ -6,7 +6,7 @@
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
 #include "gamefolders/TextImport.h"
-#include "library/GamePopupRows.h"
+#include "gamefolders/WinNomDossJeu.h"
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
 #include "texts/Localisation.h"
@@ -76,21 +76,16 @@ void ShowFolderError(WinMain &w)
     Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, &w);
 }
 
-// Shows the game-name dialog for the request in ThrPt1.
-void ShowGameNameDialog(WinMain &)
-{
-}
-
 // One game of the run: named through the dialog, then its pairs written. False
 // ends the run (dialog cancelled, no "Cartes" folder, a card not written).
 bool MakeGame(WinMain &w, const FileText &file, const GamePart &part, const QString &baseName,
               const CardFormat &format, const Suffixes &suffixes, bool oneWordPerLine)
 {
-    const QString nameBefore = w.NomJeuCour;
     ThrPt1 = QStringLiteral("+\t") + ProposedName(baseName, part.number);
-    ShowGameNameDialog(w);
-    if (GamePopupRows::sameGame(nameBefore, w.NomJeuCour))
+    const std::optional<QString> made = WinNomDossJeu::Ask(w.NomJeuCour, &w);
+    if (!made)
         return false;
+    w.NomJeuCour = *made;
 
     const FolderItem game = DossJeux.child(Fncts::Naff(w.NomJeuCour, false, true));
     const FolderItem cards = game.isNull() ? FolderItem() : game.child(QStringLiteral("Cartes"));
