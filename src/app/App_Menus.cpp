@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/App_FileMenu.h"
+#include "app/App_GameExchange.h"
 #include "app/App_TextImport.h"
 #include "app/App_Windows.h"
 #include "app/MenuBar1.h"
@@ -43,8 +44,8 @@ constexpr Binding Bindings[] = {
     { Item::FichierLancePlmJeu, nullptr, false },        // the game application launch
     { Item::AideAide, &AideAide_Action, true },
     { Item::FichierDupliqJeuC, nullptr, false },         // the game-name dialog, mode "d"
-    { Item::FichierExpDossJeu, nullptr, false },         // the game folder export
-    { Item::FichierImpDossJeu, nullptr, false },         // the game folder import
+    { Item::FichierExpDossJeu, &FichierExpDossJeu_Action, true },
+    { Item::FichierImpDossJeu, &FichierImpDossJeu_Action, true },
     { Item::FichierImpFichText, &FichierImpFichText_Action, true },
     { Item::FichierNouvJeuC, nullptr, false },           // the game-name dialog, mode "+"
     { Item::FichierRefaireMenuJ, &FichierRefaireMenuJ_Action, true },

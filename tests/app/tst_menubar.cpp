@@ -225,8 +225,9 @@ private slots:
                 && !a->objectName().startsWith(QLatin1String("Edit")) && !a->objectName().isEmpty())
                 enabled << a->objectName();
         enabled.sort();
-        QCOMPARE(enabled, (QStringList { "AideAide", "FichierImgFond", "FichierImpFichText", "FichierRefaireMenuJ",
-                                         "FichierSauvFich", "FichierSuppJeuC" }));
+        QCOMPARE(enabled, (QStringList { "AideAide", "FichierExpDossJeu", "FichierImgFond", "FichierImpDossJeu",
+                                         "FichierImpFichText", "FichierRefaireMenuJ", "FichierSauvFich",
+                                         "FichierSuppJeuC" }));
 
         // Open is landed: on with card 1 empty.
         w->TypCart1.clear();

@@ -30,22 +30,9 @@ namespace {
 
 using Snapshot = QMap<QByteArray, QByteArray>;
 
-// Every entry's modification time under folder (the folder's own as ""), links
-// not followed.
 QMap<QByteArray, qint64> mtimes(const QString &folder)
 {
-    QMap<QByteArray, qint64> out;
-    const QByteArray root = QFile::encodeName(folder);
-    QList<QByteArray> rels { QByteArray() };
-    for (const QByteArray &rel : OutsideMarker::snapshot(folder).keys())
-        rels.append(rel);
-    for (const QByteArray &rel : rels) {
-        struct stat st;
-        const QByteArray full = rel.isEmpty() ? root : root + '/' + rel;
-        if (::lstat(full.constData(), &st) == 0)
-            out.insert(rel, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
-    }
-    return out;
+    return OutsideMarker::mtimes(folder);
 }
 
 // Sets an entry's times without following a link.
