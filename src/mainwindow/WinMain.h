@@ -272,6 +272,9 @@ public:
     void PopupJeux_SelectionChanged(PopupList *control, int row);
     // The games folder is set, exists and, when it is a link, leads somewhere.
     static bool GamesFolderUsable();
+    // Shows the game-name dialog for the request in App::ThrPt1; NomJeuCour becomes
+    // the game it made, copied or renamed, and stays as it was when cancelled.
+    void ShowGameNameDialog();
 
     // ---- WinMain_CardList.cpp: the card list, its selection and keyboard navigation.
     // (FairePopCartes and RetEltCarte are declared with the card list's state above.)
@@ -536,8 +539,6 @@ public:
 
 private:
     // ---- WinMain_GameList.cpp
-    // Shows the game-name dialog for the request in App::ThrPt1.
-    void ShowGameNameDialog();
     // Puts a list back on the row the user stays on, without raising its handler.
     void KeepRow(PopupList *list, int row, bool &keeping);
     bool m_keepingGameRow = false; // PopupJeux is being put back
