@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QString>
+
 class WinMain;
+
+// "Nouveau…", "Dupliquer…" and "Renommer…" of the File menu: with the menu item
+// enabled, leaves the cards on screen (unsaved-cards guard), shows the game-name
+// dialog for the request (GameNameRequest) and rebuilds the game list, which selects
+// and loads the game made, only when the current game changed. The result is the
+// handler's (True).
+bool GameNameCommand(WinMain &window, bool itemEnabled, QString (*request)(const QString &currentGame));
 
 // The File menu's "Supprimer Jeu de cartes…": with its menu item enabled, leaves the
 // cards on screen (unsaved-cards guard), deletes the current game after the

@@ -2,11 +2,14 @@
 
 #include "app/App.h"
 #include "app/App_FileMenu.h"
+#include "app/App_GameExchange.h"
 #include "app/App_GameLaunch.h"
+#include "app/App_TextImport.h"
 #include "app/App_UpdateCheck.h"
 #include "app/App_Windows.h"
 #include "app/MenuBar1.h"
 #include "controls/Canvas.h"
+#include "gamefolders/GameNameRequest.h"
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WinMain_Dispatch.h"
 #include "platform/Platform.h"
@@ -43,13 +46,13 @@ constexpr Binding Bindings[] = {
     { Item::FichierSauvFich, &FichierSauvFich_Action, true },
     { Item::FichierLancePlmJeu, &FichierLancePlmJeu_Action, true },
     { Item::AideAide, &AideAide_Action, true },
-    { Item::FichierDupliqJeuC, nullptr, false },         // the game-name dialog, mode "d"
-    { Item::FichierExpDossJeu, nullptr, false },         // the game folder export
-    { Item::FichierImpDossJeu, nullptr, false },         // the game folder import
-    { Item::FichierImpFichText, nullptr, false },        // the text file import
-    { Item::FichierNouvJeuC, nullptr, false },           // the game-name dialog, mode "+"
+    { Item::FichierDupliqJeuC, &FichierDupliqJeuC_Action, true },
+    { Item::FichierExpDossJeu, &FichierExpDossJeu_Action, true },
+    { Item::FichierImpDossJeu, &FichierImpDossJeu_Action, true },
+    { Item::FichierImpFichText, &FichierImpFichText_Action, true },
+    { Item::FichierNouvJeuC, &FichierNouvJeuC_Action, true },
     { Item::FichierRefaireMenuJ, &FichierRefaireMenuJ_Action, true },
-    { Item::FichierRenomJeuC, nullptr, false },          // the game-name dialog, mode "r"
+    { Item::FichierRenomJeuC, &FichierRenomJeuC_Action, true },
     { Item::FichierSuppJeuC, &FichierSuppJeuC_Action, true },
     { Item::EditReFormatCtext, nullptr, false },         // re-formatting the game's text cards
     { Item::EditCopiFormatTxt, nullptr, false },         // copying the shown text cards' format
@@ -178,6 +181,25 @@ bool FichierImgFond_Action()
     if (WinMain *w = WinMain::existingInstance())
         w->ActImgFond(FolderItem());
     return true;
+}
+
+bool FichierNouvJeuC_Action()
+{
+    WinMain *w = WinMain::existingInstance();
+    return !w
+           || GameNameCommand(*w, itemOn(::FichierNouvJeuC()), [](const QString &) { return GameNameRequest::New(); });
+}
+
+bool FichierDupliqJeuC_Action()
+{
+    WinMain *w = WinMain::existingInstance();
+    return !w || GameNameCommand(*w, itemOn(::FichierDupliqJeuC()), &GameNameRequest::Duplicate);
+}
+
+bool FichierRenomJeuC_Action()
+{
+    WinMain *w = WinMain::existingInstance();
+    return !w || GameNameCommand(*w, itemOn(::FichierRenomJeuC()), &GameNameRequest::Rename);
 }
 
 bool FichierSuppJeuC_Action()

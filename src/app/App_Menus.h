@@ -27,6 +27,9 @@ bool AppleApropos_Action();
 bool FichierOuvrFich_Action();
 bool FichierSauvFich_Action();
 bool FichierImgFond_Action();
+bool FichierNouvJeuC_Action();
+bool FichierDupliqJeuC_Action();
+bool FichierRenomJeuC_Action();
 bool FichierSuppJeuC_Action();
 bool FichierRefaireMenuJ_Action();
 bool AideAide_Action(); // App_Help.cpp

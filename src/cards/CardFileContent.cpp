@@ -104,13 +104,15 @@ QString TextFileText(const QByteArray &bytes)
 
 QString CardText(const QByteArray &bytes)
 {
-    QString text = TextFileText(bytes);
-    // Counted in characters: a pair of UTF-16 surrogates is one, and is never split.
+    return FirstCharacters(TextFileText(bytes), MaxCardTextLength);
+}
+
+QString FirstCharacters(const QString &text, int count)
+{
     qsizetype i = 0;
-    for (int n = 0; n < MaxCardTextLength && i < text.size(); ++n)
+    for (int n = 0; n < count && i < text.size(); ++n)
         i += text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-    text.truncate(i);
-    return text;
+    return text.left(i);
 }
 
 QString CopyrightText(const QByteArray &bytes)

@@ -54,6 +54,9 @@ QString TextFileForm(QString text);
 QString TextFileText(const QByteArray &bytes);
 // A text card's text: TextFileText cut to its first MaxCardTextLength characters.
 QString CardText(const QByteArray &bytes);
+// The first count characters of text: a pair of UTF-16 surrogates is one
+// character, never split.
+QString FirstCharacters(const QString &text, int count);
 // The copyright text: TextFileText without its trailing line ends, then with one
 // LF when anything is left. Never cut.
 QString CopyrightText(const QByteArray &bytes);

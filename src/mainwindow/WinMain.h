@@ -523,9 +523,10 @@ public:
     void PopupJeux_SelectionChanged(PopupList *control, int row);
     // The games folder is set, exists and, when it is a link, leads somewhere.
     static bool GamesFolderUsable();
-private:
-    // Shows the game-name dialog for the request in App::ThrPt1.
+    // Shows the game-name dialog for the request in App::ThrPt1; NomJeuCour becomes
+    // the game it made, copied or renamed, and stays as it was when cancelled.
     void ShowGameNameDialog();
+private:
     // Puts a list back on the row the user stays on, without raising its handler.
     void KeepRow(PopupList *list, int row, bool &keeping);
     bool m_keepingGameRow = false; // PopupJeux is being put back

@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
+#include "gamefolders/GameNameRequest.h"
+#include "gamefolders/WinNomDossJeu.h"
 #include "library/CardListKeys.h"
 #include "library/GamePopupRows.h"
 #include "library/GamesFolderListing.h"
@@ -119,15 +121,15 @@ void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
 
     switch (kind) {
     case GamePopupRows::RowKind::New:
-        App::ThrPt1 = QStringLiteral("+\t") + Localisation::Txt_MonNouvJeu();
+        App::ThrPt1 = GameNameRequest::New();
         ShowGameNameDialog();
         break;
     case GamePopupRows::RowKind::Duplicate:
-        App::ThrPt1 = QStringLiteral("d\t") + NomJeuCour + Localisation::Txt_Bis();
+        App::ThrPt1 = GameNameRequest::Duplicate(NomJeuCour);
         ShowGameNameDialog();
         break;
     case GamePopupRows::RowKind::Rename:
-        App::ThrPt1 = QStringLiteral("r\t") + NomJeuCour;
+        App::ThrPt1 = GameNameRequest::Rename(NomJeuCour);
         ShowGameNameDialog();
         break;
     case GamePopupRows::RowKind::Delete:
@@ -154,8 +156,8 @@ void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
 
 void WinMain::ShowGameNameDialog()
 {
-    // The game-name dialog reads App::ThrPt1 here and sets NomJeuCour when it made,
-    // copied or renamed a game; until it exists, nothing changes.
+    if (const std::optional<QString> made = WinNomDossJeu::Ask(NomJeuCour, this))
+        NomJeuCour = *made;
 }
 
 void WinMain::KeepRow(PopupList *list, int row, bool &keeping)

@@ -1,15 +1,14 @@
 #include "platform/RemoveTree.h"
 
+#include "platform/FolderHandles.h"
 #include "platform/FolderItem.h"
 #include "platform/NativeName.h"
 
 #include <QByteArray>
 #include <QList>
 
-#include <algorithm>
 #include <cerrno>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,24 +102,8 @@ private:
     // The entries of the open folder, each looked at without following a link.
     static bool readEntries(int fd, QList<Entry> &files, QList<Entry> &folders)
     {
-        const int listFd = ::dup(fd);
-        if (listFd < 0)
-            return false;
-        DIR *dir = ::fdopendir(listFd);
-        if (!dir) {
-            ::close(listFd);
-            return false;
-        }
         QList<QByteArray> names;
-        errno = 0;
-        while (const dirent *d = ::readdir(dir)) {
-            const QByteArray name(d->d_name);
-            if (name != "." && name != "..")
-                names.append(name);
-        }
-        const bool read = errno == 0;
-        ::closedir(dir);
-        std::sort(names.begin(), names.end());
+        const bool read = FolderHandles::entryNames(fd, names);
         for (const QByteArray &name : names) {
             Entry e { name, {} };
             if (::fstatat(fd, name.constData(), &e.st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -137,14 +120,10 @@ private:
 
 FolderIdentity FolderIdentity::of(const QString &path)
 {
-    FolderIdentity id;
     struct stat st;
-    if (path.isEmpty() || ::lstat(NativeName::encode(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return id;
-    id.device = quint64(st.st_dev);
-    id.inode = quint64(st.st_ino);
-    id.valid = true;
-    return id;
+    if (path.isEmpty() || ::lstat(NativeName::encode(path).constData(), &st) != 0)
+        return FolderIdentity();
+    return FolderHandles::identityOf(st);
 }
 
 RemovalResult RemoveTree(const QString &path, const RemovalChecks &checks)

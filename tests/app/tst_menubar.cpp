@@ -269,8 +269,10 @@ private slots:
                 && !a->objectName().startsWith(QLatin1String("Edit")) && !a->objectName().isEmpty())
                 enabled << a->objectName();
         enabled.sort();
-        QCOMPARE(enabled, (QStringList { "AideAide", "AppleVMaJ", "FichierImgFond", "FichierLancePlmJeu",
-                                         "FichierRefaireMenuJ", "FichierSauvFich", "FichierSuppJeuC" }));
+        QCOMPARE(enabled, (QStringList { "AideAide", "AppleVMaJ", "FichierDupliqJeuC", "FichierExpDossJeu",
+                                         "FichierImgFond", "FichierImpDossJeu", "FichierImpFichText",
+                                         "FichierLancePlmJeu", "FichierNouvJeuC", "FichierRefaireMenuJ",
+                                         "FichierRenomJeuC", "FichierSauvFich", "FichierSuppJeuC" }));
 
         // Open is landed: on with card 1 empty.
         w->TypCart1.clear();
@@ -389,9 +391,10 @@ private slots:
     void disabledHandlersDoNothing_data()
     {
         QTest::addColumn<int>("handler");
-        const char *names[] = { "ApplePrefs", "AppleApropos", "FichierOuvrFich", "FichierSauvFich",
-                                "FichierImgFond", "AideAide", "FichierSuppJeuC", "FichierRefaireMenuJ" };
-        for (int i = 0; i < 8; ++i)
+        const char *names[] = { "ApplePrefs",      "AppleApropos",        "FichierOuvrFich", "FichierSauvFich",
+                                "FichierImgFond",  "AideAide",            "FichierSuppJeuC", "FichierRefaireMenuJ",
+                                "FichierNouvJeuC", "FichierDupliqJeuC",   "FichierRenomJeuC" };
+        for (int i = 0; i < 11; ++i)
             QTest::newRow(names[i]) << i;
     }
 
@@ -401,7 +404,9 @@ private slots:
         bool (*const handlers[])() = { &App::ApplePrefs_Action,      &App::AppleApropos_Action,
                                        &App::FichierOuvrFich_Action, &App::FichierSauvFich_Action,
                                        &App::FichierImgFond_Action,  &App::AideAide_Action,
-                                       &App::FichierSuppJeuC_Action, &App::FichierRefaireMenuJ_Action };
+                                       &App::FichierSuppJeuC_Action, &App::FichierRefaireMenuJ_Action,
+                                       &App::FichierNouvJeuC_Action, &App::FichierDupliqJeuC_Action,
+                                       &App::FichierRenomJeuC_Action };
         showWindow();
         Fncts::DrapMenu = false;
         App::EnableMenuBoutons();

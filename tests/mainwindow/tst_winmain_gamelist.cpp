@@ -4,6 +4,7 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
+#include "gamefolders/WinNomDossJeu.h"
 #include "mainwindow/WinMain.h"
 #include "GameTexts.h"
 #include "Sandbox.h"
@@ -352,27 +353,45 @@ private slots:
         QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Off);
     }
 
+    // Each action row shows the game-name dialog for its request; cancelled, it
+    // changes nothing.
     void gameNameRequests_data()
     {
         QTest::addColumn<int>("fromEnd");
         QTest::addColumn<QString>("current");
-        QTest::addColumn<QString>("request");
-        QTest::newRow("new") << 5 << QStringLiteral("Alpha") << QStringLiteral("+\tMon nouveau Jeu de cartes");
-        QTest::newRow("duplicate") << 4 << QStringLiteral("Alpha") << QStringLiteral("d\tAlpha Bis");
-        QTest::newRow("rename") << 3 << QStringLiteral("Alpha") << QStringLiteral("r\tAlpha");
-        QTest::newRow("duplicate, no game") << 4 << QString() << QStringLiteral("d\t Bis");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("proposed"); // as the dialog shows it, cleaned
+        QTest::newRow("new") << 5 << QStringLiteral("Alpha") << u"Nouveau Jeu de cartes…"_qs
+                             << QStringLiteral("Mon nouveau Jeu de cartes");
+        QTest::newRow("duplicate") << 4 << QStringLiteral("Alpha") << u"Dupliquer Jeu de cartes…"_qs
+                                   << QStringLiteral("Alpha Bis");
+        QTest::newRow("rename") << 3 << QStringLiteral("Alpha") << u"Renommer Jeu de cartes…"_qs
+                                << QStringLiteral("Alpha");
+        QTest::newRow("duplicate, no game") << 4 << QString() << u"Dupliquer Jeu de cartes…"_qs
+                                            << QStringLiteral("Bis");
     }
 
     void gameNameRequests()
     {
         QFETCH(int, fromEnd);
         QFETCH(QString, current);
-        QFETCH(QString, request);
+        QFETCH(QString, caption);
+        QFETCH(QString, proposed);
         startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
         pick(w->PopupJeux(), current.isEmpty() ? 1 : 0);
         w->NomJeuCour = current;
+        QString shownCaption;
+        QString shownName;
+        WinNomDossJeu::WhenShown = [&](WinNomDossJeu &d) {
+            shownCaption = d.PushButtonOk()->text();
+            shownName = d.EdFieldNomDossJeu()->text();
+            d.PushButtonAnnul()->click();
+        };
         pick(w->PopupJeux(), w->PopupJeux()->rowCount() - fromEnd);
-        QCOMPARE(App::ThrPt1, request);
+        WinNomDossJeu::WhenShown = nullptr;
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownName, proposed);
+        QCOMPARE(App::ThrPt1, caption == u"Nouveau Jeu de cartes…"_qs ? "+" : caption.startsWith('D') ? "d" : "r");
         // Nothing changed the current game: back to its row, no rebuild.
         QCOMPARE(w->PopupJeux()->selectedRowIndex(), int(w->MemPopJInd));
         QCOMPARE(w->TimerAct()->runMode(), ActionTimer::RunMode::Off);

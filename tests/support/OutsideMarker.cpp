@@ -73,3 +73,19 @@ QMap<QByteArray, QByteArray> OutsideMarker::snapshot(const QString &folder)
     walk(QFile::encodeName(folder), QByteArray(), out);
     return out;
 }
+
+QMap<QByteArray, qint64> OutsideMarker::mtimes(const QString &folder)
+{
+    QMap<QByteArray, qint64> out;
+    const QByteArray root = QFile::encodeName(folder);
+    QList<QByteArray> rels { QByteArray() };
+    for (const QByteArray &rel : snapshot(folder).keys())
+        rels.append(rel);
+    for (const QByteArray &rel : rels) {
+        struct stat st;
+        const QByteArray full = rel.isEmpty() ? root : root + '/' + rel;
+        if (::lstat(full.constData(), &st) == 0)
+            out.insert(rel, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+    }
+    return out;
+}

@@ -22,6 +22,9 @@ public:
     // Every entry under folder by relative path: a file's bytes, a link's target, a
     // folder's mark. Names are taken as bytes, links never followed.
     static QMap<QByteArray, QByteArray> snapshot(const QString &folder);
+    // Every entry's modification time under folder, in nanoseconds (the folder's own
+    // as ""), links not followed.
+    static QMap<QByteArray, qint64> mtimes(const QString &folder);
 
 private:
     QString m_path;

@@ -1,0 +1,187 @@
+#include "app/App_TextImport.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "cards/CardSlotCode.h"
+#include "controls/PopupList.h"
+#include "controls/SegmentedButton.h"
+#include "gamefolders/TextImport.h"
+#include "gamefolders/WinNomDossJeu.h"
+#include "mainwindow/WinMain.h"
+#include "platform/Platform.h"
+#include "texts/Localisation.h"
+#include "util/FileTypes.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Paths.h"
+#include "util/Fncts_TextForms.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+namespace App {
+
+namespace {
+
+using namespace TextImport;
+
+// How a run ends: before a file was read, after a refused file (nothing made,
+// nothing rebuilt), or after a file was read (the list rebuilt on the last game).
+enum class End { NoFile, Refused, Read };
+
+// The options the keys held at the first question choose.
+struct KeyOptions
+{
+    bool oneWordPerLine = false;
+    bool autoSize = false;
+    bool fitHeight = false;
+    bool wholeWords = false;
+};
+
+KeyOptions ReadKeys(bool card1IsText)
+{
+    Platform &p = platform();
+    KeyOptions o;
+    if (p.isKeyHeld(Qt::Key_Shift)) {
+        o.autoSize = card1IsText;
+        return o;
+    }
+    o.oneWordPerLine = p.isKeyHeld(Qt::Key_Tab);
+    // Control is Meta here, Option is Alt.
+    const bool control = p.isKeyHeld(Qt::Key_Meta);
+    const bool option = p.isKeyHeld(Qt::Key_Alt);
+    o.autoSize = card1IsText && (control || option);
+    o.fitHeight = card1IsText && control;
+    o.wholeWords = card1IsText && option;
+    return o;
+}
+
+// The format every card of the run gets, from card 1 as shown.
+CardFormat FormatOf(const WinMain &w, const KeyOptions &keys, bool card1IsText, bool titleLine)
+{
+    CardFormat f;
+    // The header builder writes none on the copyright, background and back rows.
+    f.header = card1IsText && w.PopupCartes()->selectedRowIndex() > 2;
+    f.autoSize = f.header && keys.autoSize;
+    f.size = w.EdTailleTextCart1;
+    f.centred = w.SegButtCentrTxt()->isSegmentSelected(0);
+    f.titleLine = titleLine;
+    f.colour = w.CoulTextCart1;
+    f.fitHeight = keys.fitHeight;
+    f.wholeWords = keys.wholeWords;
+    return f;
+}
+
+void ShowFolderError(WinMain &w)
+{
+    Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, &w);
+}
+
+// One game of the run: named through the dialog, then its pairs written. False
+// ends the run (dialog cancelled, no "Cartes" folder, a card not written).
+bool MakeGame(WinMain &w, const FileText &file, const GamePart &part, const QString &baseName,
+              const CardFormat &format, const Suffixes &suffixes, bool oneWordPerLine)
+{
+    ThrPt1 = QStringLiteral("+\t") + ProposedName(baseName, part.number);
+    const std::optional<QString> made = WinNomDossJeu::Ask(w.NomJeuCour, &w);
+    if (!made)
+        return false;
+    w.NomJeuCour = *made;
+
+    const FolderItem game = DossJeux.child(Fncts::Naff(w.NomJeuCour, false, true));
+    const FolderItem cards = game.isNull() ? FolderItem() : game.child(QStringLiteral("Cartes"));
+    if (!cards.isFolder()) {
+        ShowFolderError(w);
+        return false;
+    }
+    const QString saveType = w.TabTxtTyp.value(0);
+    for (int i = 0; i < part.pairCount; ++i) {
+        QString line = file.lines.at(part.firstLine + i);
+        if (oneWordPerLine)
+            line = ReplEspEoF(line);
+        const Fields fields = SplitFields(line);
+        const QString pair = PairName(i);
+        // The folder is new: a card not written is a failed write, already told.
+        // The run stops there, every card written so far whole.
+        if (w.SauvTxt(CardContent(format, fields.card1), cards, pair, suffixes.card1, saveType).isEmpty()
+            || w.SauvTxt(CardContent(format, fields.card2), cards, pair, suffixes.card2, saveType).isEmpty()) {
+            ShowFolderError(w);
+            return false;
+        }
+        platform().processEvents();
+    }
+    return true;
+}
+
+} // namespace
+
+bool FichierImpFichText_Action()
+{
+    const QAction *item = ::FichierImpFichText();
+    WinMain *w = WinMain::existingInstance();
+    if (w && item && item->isEnabled())
+        ImpFichText(*w);
+    return true;
+}
+
+void ImpFichText(WinMain &w)
+{
+    if (!w.VrifCartesSauvees())
+        return;
+    const bool card1IsText = w.TypCart1 == CardTypeTag::Txt;
+
+    QString message = Localisation::Txt_ImpFichText1();
+    End end = End::NoFile;
+    KeyOptions keys;
+    CardFormat format;
+    FileText file;
+    QString baseName;
+    QList<GamePart> parts;
+    for (qsizetype next = 0;; ++next) {
+        // Escape and closing the box cancel.
+        const qint16 answer = Fncts::MyDialogBox(message, QString(), Localisation::RdButt_NotOrdoned(),
+                                                 Localisation::Btn_Annuler(), Localisation::RdButt_Ordoned(), 0, &w,
+                                                 true, Fncts::SafeAnswer::Cancel);
+        const bool firstPass = end == End::NoFile;
+        if (firstPass) {
+            keys = ReadKeys(card1IsText);
+            format = FormatOf(w, keys, card1IsText, w.ChBoxPrLgTitr()->isChecked());
+        }
+        if (answer == Fncts::DialogBoxCancel)
+            break;
+        const Suffixes suffixes = SuffixesOf(answer != Fncts::DialogBoxAction);
+
+        if (firstPass) {
+            const FolderItem chosen =
+                Fncts::MyDialogLoad(DossFichImpTxt, Localisation::Txt_SelectFichier(),
+                                    FileTypes::NameFilter(FileTypes::FilterText({ FileTypes::QueText() })), &w, true);
+            if (chosen.isNull())
+                break;
+            file = ReadFile(chosen.path());
+            DossFichImpTxt = chosen.parent();
+            baseName = BaseName(chosen);
+            if (file.status != FileText::Status::Ok) {
+                // A refused file makes nothing; a failed read goes on with what it gave.
+                ShowFolderError(w);
+                if (file.refused()) {
+                    end = End::Refused;
+                    break;
+                }
+            }
+            end = End::Read;
+            parts = Partition(int(file.lines.size()));
+        }
+
+        const GamePart &part = parts.at(next);
+        if (!MakeGame(w, file, part, baseName, format, suffixes, keys.oneWordPerLine) || part.linesLeftAfter == 0)
+            break;
+        message = Fncts::FillMarks(Localisation::Txt_ImpFichText2(), { QString::number(part.linesLeftAfter) });
+        platform().processEvents();
+    }
+
+    if (end == End::Read) {
+        w.NomJeuCour = QLatin1Char(':') + w.NomJeuCour;
+        w.FairePopJeux(true);
+    }
+}
+
+} // namespace App

@@ -1,0 +1,105 @@
+#include "gamefolders/GameExchange.h"
+
+#include "platform/NativeName.h"
+#include "platform/TreeCopy.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace GameExchange {
+
+namespace {
+
+using SafeFileWriter::EntryIdentity;
+
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// What stands at name in the open folder fd, a link not followed.
+EntryIdentity EntryAt(int fd, const QString &name)
+{
+    EntryIdentity e;
+    struct stat st;
+    if (::fstatat(fd, NativeName::encode(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return e;
+    e.device = quint64(st.st_dev);
+    e.inode = quint64(st.st_ino);
+    e.kind = S_ISREG(st.st_mode)   ? EntryIdentity::Kind::File
+             : S_ISLNK(st.st_mode) ? EntryIdentity::Kind::Link
+             : S_ISDIR(st.st_mode) ? EntryIdentity::Kind::Folder
+                                   : EntryIdentity::Kind::Other;
+    return e;
+}
+
+bool sameFolder(int fd, const FolderIdentity &seen)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)
+           && FolderIdentity { quint64(st.st_dev), quint64(st.st_ino), true } == seen;
+}
+
+} // namespace
+
+bool UsableFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool CopyRefused(const QString &source, const QString &destFolder)
+{
+    const QString s = canonical(source);
+    const QString d = canonical(destFolder);
+    if (s.isEmpty() || d.isEmpty())
+        return false; // the copy itself fails then
+    if (d == s || d.startsWith(s + QLatin1Char('/')) || s == QLatin1String("/"))
+        return true;
+    const QString sourceParent = QFileInfo(s).absolutePath();
+    const FolderIdentity sourceId = FolderIdentity::of(s);
+    if (d == sourceParent || FolderIdentity::of(d) == FolderIdentity::of(sourceParent))
+        return true;
+    // The same folder reached by another road (a bind mount) is the source too.
+    for (QString p = d; p != QLatin1String("/") && !p.isEmpty(); p = QFileInfo(p).absolutePath())
+        if (FolderIdentity::of(p) == sourceId)
+            return true;
+    return false;
+}
+
+EntryIdentity TargetNow(const QString &destFolder, const QString &name)
+{
+    return EntryIdentity::of(canonical(destFolder) + QLatin1Char('/') + name);
+}
+
+Outcome CopyGame(const Copy &copy)
+{
+    Outcome outcome;
+    TreeCopy::Checks checks;
+    checks.source = copy.sourceSeen;
+    TreeCopy::Staged staged = TreeCopy::Staged::make(copy.source, copy.destFolder, checks);
+    // The folder held open must still be the one chosen, and still stand where it
+    // was chosen: a copy never lands in a folder moved away or put in its place.
+    if (!staged.ok() || !sameFolder(staged.folderFd(), copy.folderSeen)
+        || !(FolderIdentity::of(canonical(copy.destFolder)) == copy.folderSeen))
+        return outcome; // the staged copy goes with its object
+    const EntryIdentity now = EntryAt(staged.folderFd(), copy.name);
+    if (!copy.targetSeen.exists()) {
+        if (now.exists())
+            return outcome;
+        outcome.ok = staged.place(copy.name);
+        return outcome;
+    }
+    if (!now.sameAs(copy.targetSeen) || !staged.rename(copy.name, RENAME_EXCHANGE))
+        return outcome;
+    outcome.ok = true;
+    // The former game now stands at the hidden name.
+    outcome.oldLeft = !staged.discard();
+    return outcome;
+}
+
+} // namespace GameExchange

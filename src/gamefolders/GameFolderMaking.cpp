@@ -1,0 +1,169 @@
+#include "gamefolders/GameFolderMaking.h"
+
+#include "library/GamesFolderListing.h"
+#include "library/NameOrder.h"
+#include "platform/FolderHandles.h"
+#include "platform/NativeName.h"
+#include "platform/TreeCopy.h"
+#include "texts/Localisation.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Paths.h"
+#include "util/Fncts_TextForms.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace GameFolderMaking {
+
+namespace {
+
+std::function<int(Step)> &faultHook()
+{
+    static std::function<int(Step)> hook;
+    return hook;
+}
+
+// Whether the step may run: no fault injected at it.
+bool mayRun(Step step)
+{
+    const auto &hook = faultHook();
+    const int error = hook ? hook(step) : 0;
+    if (error)
+        errno = error;
+    return error == 0;
+}
+
+// Whether an entry of folder bears name, letter case and Unicode form ignored: on
+// Linux "cartes" beside "Cartes" would be two games, and the window would show one
+// while saving into the other.
+bool standsIn(const FolderItem &folder, const QString &name)
+{
+    for (const FolderItem &item : folder.children())
+        if (SameNameAnyCase(item.name(), name))
+            return true;
+    return false;
+}
+
+QString reasonForm(const QString &text, const QString &quoted)
+{
+    return QStringLiteral("\n \n") + Fncts::FillMarks(text, { quoted });
+}
+
+FolderIdentity identityOfHandle(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? FolderHandles::identityOf(st) : FolderIdentity();
+}
+
+// The new game's folder with its empty "Cartes"; nothing is left when either fails.
+bool makeNewGame(const FolderItem &games, const QString &name)
+{
+    const int dirFd = ::open(NativeName::encode(games.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return false;
+    const QByteArray native = NativeName::encode(name);
+    bool made = false;
+    if (mayRun(Step::MakeGame) && ::mkdirat(dirFd, native.constData(), 0777) == 0) {
+        const int gameFd = ::openat(dirFd, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const FolderIdentity game = gameFd >= 0 ? identityOfHandle(gameFd) : FolderIdentity();
+        made = gameFd >= 0 && mayRun(Step::MakeCards) && ::mkdirat(gameFd, "Cartes", 0777) == 0;
+        if (gameFd >= 0)
+            ::close(gameFd);
+        if (!made) {
+            // Only the folder this call made, in the folder it was made in.
+            RemovalChecks checks;
+            checks.parent = identityOfHandle(dirFd);
+            checks.item = game;
+            if (game.valid)
+                RemoveTree(games.path() + QLatin1Char('/') + name, checks);
+        }
+    }
+    ::close(dirFd);
+    return made;
+}
+
+// Renames the folder seen to name in its own folder, never onto an entry that
+// appeared meanwhile.
+bool renameGame(const FolderItem &current, const FolderIdentity &seen, const QString &name)
+{
+    const int dirFd = ::open(NativeName::encode(current.parent().path()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return false;
+    const QByteArray from = NativeName::encode(current.name());
+    struct stat st;
+    const bool renamed = ::fstatat(dirFd, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+                         && FolderHandles::identityOf(st) == seen && mayRun(Step::Rename)
+                         && ::renameat2(dirFd, from.constData(), dirFd, NativeName::encode(name).constData(),
+                                        RENAME_NOREPLACE)
+                                == 0;
+    ::close(dirFd);
+    return renamed;
+}
+
+} // namespace
+
+FolderIdentity ShownCurrentFolder(const FolderItem &gamesFolder, const QString &currentGame)
+{
+    const FolderItem shown = ShownGameFolder(gamesFolder, currentGame);
+    return shown.isNull() ? FolderIdentity() : FolderIdentity::of(shown.path());
+}
+
+Result BtnOkVal(const Request &r)
+{
+    Result result;
+    const bool newGame = r.mode == QLatin1String("+");
+    bool flag = !r.name.isEmpty() && Fncts::PasNil_Existe_Alias(r.gamesFolder, true);
+    // Nil for a games folder at the root: nothing stands beside it.
+    const FolderItem beside = r.gamesFolder.parent();
+    const QString current = Fncts::Naff(r.currentGame, false, true);
+    if (flag && !newGame) {
+        if (current.isEmpty()) {
+            flag = false;
+        } else if (!beside.isNull() && standsIn(beside, current)) {
+            result.reason = reasonForm(Localisation::Txt_NomJeuReserv(), r.currentGame);
+            flag = false;
+        }
+    }
+    if (flag && !beside.isNull() && standsIn(beside, r.name)) {
+        result.reason = reasonForm(Localisation::Txt_NomJeuReserv(), r.typed);
+        flag = false;
+    }
+    const FolderItem games = r.gamesFolder.resolved();
+    if (flag && standsIn(games, r.name)) {
+        result.reason = reasonForm(Localisation::Txt_JeuExistDeja(), r.typed);
+        flag = false;
+    }
+    if (!flag)
+        return result;
+
+    if (newGame) {
+        result.ok = makeNewGame(games, r.name);
+    } else if (r.mode == QLatin1String("d") || r.mode == QLatin1String("r")) {
+        // Exactly the folder the list showed, still the one seen when the dialog opened.
+        const FolderItem shown = ShownGameFolder(r.gamesFolder, r.currentGame);
+        if (shown.isNull() || !(FolderIdentity::of(shown.path()) == r.shownCurrent)) {
+            result.ok = false;
+        } else if (r.mode == QLatin1String("d")) {
+            TreeCopy::Checks checks;
+            checks.source = r.shownCurrent;
+            result.ok = TreeCopy::copyTree(shown.path(), shown.parent().path(), r.name, checks).ok;
+        } else {
+            result.ok = renameGame(shown, r.shownCurrent, r.name);
+        }
+    } else {
+        result.developerDetail = QStringLiteral("WinNomDossJeu Butt Ok : App.ThrPt1 = '") + r.mode + QLatin1Char('\'');
+    }
+    return result;
+}
+
+void SetFaultHook(std::function<int(Step)> hook)
+{
+    faultHook() = std::move(hook);
+}
+
+} // namespace GameFolderMaking

@@ -1,0 +1,214 @@
+#include "gamefolders/WinNomDossJeu.h"
+
+#include "app/App.h"
+#include "gamefolders/GameFolderMaking.h"
+#include "gamefolders/GameNameCleaning.h"
+#include "library/NameOrder.h"
+#include "platform/Platform.h"
+#include "texts/Localisation.h"
+#include "util/Fncts_Controls.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Paths.h"
+#include "util/Fncts_Sounds.h"
+#include "util/Fncts_WindowBlocking.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Width = 380;
+constexpr int Height = 123;
+
+template<typename T>
+T *made(T *control, const char *name, const QRect &place)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(place);
+    return control;
+}
+
+void setPointSize(QWidget *control, int size)
+{
+    QFont f = control->font();
+    f.setPointSize(size);
+    control->setFont(f);
+}
+
+} // namespace
+
+WinNomDossJeu::WinNomDossJeu(const QString &currentGame, const QWidget *mainWindow)
+    : m_currentGame(currentGame)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("WinNomDossJeu"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString());
+    setFixedSize(Width, Height);
+
+    m_ok = made(new QPushButton(QStringLiteral("# Defini dans event Open #"), this), "PushButtonOk",
+                QRect(180, 83, 180, 20));
+    m_ok->setDefault(true);
+    m_annul = made(new QPushButton(Localisation::Btn_Annuler(), this), "PushButtonAnnul", QRect(73, 83, 95, 20));
+    m_annul->setAutoDefault(false);
+    m_label = made(new QLabel(Localisation::StText_SaisirNomDossJeu(), this), "StaticTextSaisirNomCpte",
+                   QRect(20, 14, 340, 14));
+    m_label->setStyleSheet(QStringLiteral("color: black"));
+    setPointSize(m_label, 11);
+    m_field = made(new QLineEdit(this), "EdFieldNomDossJeu", QRect(20, 40, 340, 22));
+    setPointSize(m_field, 12);
+    setTabOrder(m_ok, m_annul);
+    setTabOrder(m_annul, m_field);
+
+    connect(m_ok, &QPushButton::clicked, this, &WinNomDossJeu::PushButtonOk_Pressed);
+    connect(m_annul, &QPushButton::clicked, this, &WinNomDossJeu::PushButtonAnnul_Pressed);
+    connect(m_field, &QLineEdit::textChanged, this, &WinNomDossJeu::EdFieldNomDossJeu_TextChanged);
+
+    Fncts::DecPosCtrl(this);
+    Fncts::LabBlockUI_Opening(this, Qt::red);
+}
+
+std::optional<QString> WinNomDossJeu::Ask(const QString &currentGame, const QWidget *mainWindow)
+{
+    WinNomDossJeu win(currentGame, mainWindow);
+    win.Event_Opening();
+    if (WhenShown)
+        QTimer::singleShot(0, &win, [&win] { WhenShown(win); });
+    win.exec();
+    return win.m_answer;
+}
+
+void WinNomDossJeu::Event_Opening()
+{
+    // Over the main window, 30 points below its top, centred across it, kept on the
+    // first screen from side to side.
+    if (m_mainWindow) {
+        const QRect main = m_mainWindow->geometry();
+        const QList<Platform::ScreenInfo> screens = platform().screens();
+        double x = main.left() + (main.width() - Width) / 2.0;
+        x = std::max(0.0, x);
+        if (!screens.isEmpty())
+            x = std::min(x, double(screens.first().geometry.width() - Width));
+        setGeometry(int(x), main.top() + 30, Width, Height);
+    }
+
+    const QString request = App::ThrPt1;
+    if (request.size() < 2 || request.at(1) != QLatin1Char('\t'))
+        Fncts::DeveloperAlert(Fncts::AlertForm::Short,
+                              QStringLiteral("WinNomDossJeu : Second character of App.ThrPt1 should be a Tab."));
+    const QString proposed = request.mid(2);
+    if (proposed.isEmpty())
+        Fncts::DeveloperAlert(Fncts::AlertForm::Short,
+                              QStringLiteral("WinNomDossJeu : App.ThrPt1 should contains more than 2 characters."));
+    const QString mode = request.left(1);
+    App::ThrPt1 = mode;
+
+    TpNomDossJeu.clear();
+    if (mode == QLatin1String("+")) {
+        m_ok->setText(Localisation::Btn_NouvJeuC());
+    } else if (mode == QLatin1String("d")) {
+        m_ok->setText(Localisation::Btn_DupliqJeuC());
+    } else if (mode == QLatin1String("r")) {
+        TpNomDossJeu = proposed;
+        m_ok->setText(Localisation::Btn_RenomJeuC());
+    } else {
+        Fncts::DeveloperAlert(Fncts::AlertForm::Short,
+                              QStringLiteral("WinNomDossJeu : App.ThrPt1 = '") + mode + QLatin1Char('\''));
+    }
+    // The folder a copy or a rename will act on: the one the list shows now.
+    m_shownCurrent = GameFolderMaking::ShownCurrentFolder(App::DossJeux, m_currentGame);
+
+    m_field->setText(proposed);
+    EdFieldNomDossJeu_TextChanged(m_field->text()); // an empty proposal changes nothing, yet sets OK
+    m_field->setSelection(0, int(proposed.size()));
+    m_field->setFocus();
+}
+
+void WinNomDossJeu::EdFieldNomDossJeu_TextChanged(const QString &text)
+{
+    const GameNameCleaning::Step step = GameNameCleaning::Clean(text);
+    if (step.shown != text) {
+        Fncts::BeepNbT(1);
+        // The insertion point stays after what the user typed, less what was removed.
+        const int removed = std::max(0, int(text.size() - step.shown.size()));
+        const int cursor = std::clamp(m_field->cursorPosition() - removed, 0, int(step.shown.size()));
+        m_field->setText(step.shown); // runs this cleaning again
+        m_field->setCursorPosition(cursor);
+        return;
+    }
+    m_ok->setEnabled(GameNameCleaning::OkEnabled(step.cleaned, TpNomDossJeu));
+}
+
+void WinNomDossJeu::PushButtonOk_Pressed()
+{
+    const QString u = GameNameCleaning::NameAtOk(m_field->text());
+    const QString w = GameNameCleaning::Clean(u).cleaned;
+    if (w != u) {
+        Fncts::DeveloperAlert(Fncts::AlertForm::Named,
+                              QStringLiteral("Those values should be equals\n'") + u + QStringLiteral("'\n'") + w
+                                  + QLatin1Char('\''),
+                              QStringLiteral("WinNomDossJeu BtnOk"));
+        m_field->setText(w);
+    }
+    if (!SameNameAnyCase(w, TpNomDossJeu)) {
+        BtnOkVal(Fncts::Naff(w, false, true));
+        return;
+    }
+    Fncts::DeveloperAlert(Fncts::AlertForm::Named,
+                          QStringLiteral("The button Ok shouldn't be enabled\n'") + m_field->text()
+                              + QStringLiteral("'\n'") + w + QLatin1Char('\''),
+                          QStringLiteral("WinNomDossJeu BtnOk"));
+    BtnAnnul();
+}
+
+void WinNomDossJeu::BtnOkVal(const QString &name)
+{
+    GameFolderMaking::Request request;
+    request.mode = App::ThrPt1;
+    request.name = name;
+    request.typed = m_field->text();
+    request.currentGame = m_currentGame;
+    request.gamesFolder = App::DossJeux;
+    request.shownCurrent = m_shownCurrent;
+    const GameFolderMaking::Result result = GameFolderMaking::BtnOkVal(request);
+    if (!result.developerDetail.isEmpty())
+        Fncts::DeveloperAlert(Fncts::AlertForm::Short, result.developerDetail);
+    if (result.ok) {
+        m_answer = Fncts::Naff(name, true, true);
+        FermeFentr();
+        return;
+    }
+    Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu() + result.reason, 1, nullptr);
+}
+
+void WinNomDossJeu::BtnAnnul()
+{
+    FermeFentr();
+}
+
+void WinNomDossJeu::PushButtonAnnul_Pressed()
+{
+    BtnAnnul();
+}
+
+void WinNomDossJeu::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is Cancel's key, not a refused close.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_annul->click();
+        return;
+    }
+    DialogCloseGuard::keyPressEvent(event);
+}
+
+void WinNomDossJeu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Fncts::CmLabBlockUI(2, this);
+    DialogCloseGuard::changeEvent(event);
+}

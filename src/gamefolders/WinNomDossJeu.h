@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/RemoveTree.h"
+#include "util/DialogCloseGuard.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The game-name dialog: names a game about to be made, copied or renamed, cleans
+// the name after every change, and on OK does the folder work; a failure is
+// reported and the dialog stays open for another name or Cancel.
+class WinNomDossJeu : public DialogCloseGuard
+{
+    Q_OBJECT
+public:
+    // Shows the dialog for the game-name request in App::ThrPt1 (mode letter "+",
+    // "d" or "r", a Tab, the proposed name), application-modal and placed over
+    // mainWindow, and returns once it has closed: the display name of the game made,
+    // copied or renamed, or nothing when cancelled. currentGame is the current
+    // game's display name, the game a copy or a rename acts on. App::ThrPt1 is left
+    // holding the mode letter.
+    static std::optional<QString> Ask(const QString &currentGame, const QWidget *mainWindow);
+
+    // Tests: called once the dialog is on screen, from inside its modal loop, so a
+    // test acts there as the user would.
+    static inline std::function<void(WinNomDossJeu &)> WhenShown;
+
+    WinNomDossJeu(const QString &currentGame, const QWidget *mainWindow);
+
+    // Mode "r": the current game's name, which OK must not give again; "" otherwise.
+    QString TpNomDossJeu;
+
+    QPushButton *PushButtonOk() const { return m_ok; }
+    QPushButton *PushButtonAnnul() const { return m_annul; }
+    QLabel *StaticTextSaisirNomCpte() const { return m_label; }
+    QLineEdit *EdFieldNomDossJeu() const { return m_field; }
+
+    // Placement, the request read, the name proposed and cleaned, the focus.
+    void Event_Opening();
+    // Tests the name (stored form) against the games folder and does the mode's
+    // work; on success the answer is set and the dialog closes.
+    void BtnOkVal(const QString &name);
+    void BtnAnnul();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void EdFieldNomDossJeu_TextChanged(const QString &text);
+    void PushButtonOk_Pressed();
+    void PushButtonAnnul_Pressed();
+
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_annul = nullptr;
+    QLabel *m_label = nullptr;
+    QLineEdit *m_field = nullptr;
+
+    QString m_currentGame;
+    const QWidget *m_mainWindow = nullptr;
+    FolderIdentity m_shownCurrent;
+    std::optional<QString> m_answer;
+};

@@ -1,0 +1,48 @@
+#include "platform/FolderHandles.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <dirent.h>
+#include <unistd.h>
+
+namespace FolderHandles {
+
+bool entryNames(int fd, QList<QByteArray> &names)
+{
+    // The listing gets a handle of its own: closedir closes it, not the caller's.
+    const int listFd = ::dup(fd);
+    if (listFd < 0)
+        return false;
+    DIR *dir = ::fdopendir(listFd);
+    if (!dir) {
+        const int error = errno;
+        ::close(listFd);
+        errno = error;
+        return false;
+    }
+    errno = 0;
+    while (const dirent *d = ::readdir(dir)) {
+        const QByteArray name(d->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    const int error = errno;
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    errno = error;
+    return error == 0;
+}
+
+FolderIdentity identityOf(const struct stat &st)
+{
+    FolderIdentity id;
+    if (!S_ISDIR(st.st_mode))
+        return id;
+    id.device = quint64(st.st_dev);
+    id.inode = quint64(st.st_ino);
+    id.valid = true;
+    return id;
+}
+
+} // namespace FolderHandles

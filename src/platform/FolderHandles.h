@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/RemoveTree.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <sys/stat.h>
+
+// Reading folders through open handles, shared by the tree walks.
+namespace FolderHandles {
+
+// The names in the open folder fd, sorted, without "." and "..". False when the
+// folder could not be read to its end (errno tells why).
+bool entryNames(int fd, QList<QByteArray> &names);
+
+// The identity of what st describes; valid only for a folder.
+FolderIdentity identityOf(const struct stat &st);
+
+} // namespace FolderHandles

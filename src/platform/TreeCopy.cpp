@@ -1,0 +1,466 @@
+#include "platform/TreeCopy.h"
+
+#include "platform/FolderHandles.h"
+#include "platform/FolderItem.h"
+#include "platform/NativeName.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace TreeCopy {
+
+namespace {
+
+std::function<int(Step, const QString &)> &faultHook()
+{
+    static std::function<int(Step, const QString &)> hook;
+    return hook;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Closes a handle when it goes.
+class Handle
+{
+public:
+    explicit Handle(int fd = -1) : m_fd(fd) {}
+    ~Handle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now; false (errno set) when the close reports a failed write.
+    bool close()
+    {
+        return ::close(take()) == 0;
+    }
+    // Holds fd in place of the handle held so far, which is closed.
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Hands the handle over to the caller.
+    int take()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// A copy's permissions: the source's, without set-user and set-group, and a folder
+// always open to its owner, so the copy stays the user's to fill and to remove.
+mode_t copiedMode(const struct stat &st)
+{
+    mode_t mode = st.st_mode & 01777;
+    if (S_ISDIR(st.st_mode))
+        mode |= S_IRWXU;
+    return mode;
+}
+
+// Whether the open folder dirFd is the folder source, or lies somewhere inside it.
+bool liesInside(int dirFd, const struct stat &source)
+{
+    Handle fd(::dup(dirFd));
+    for (int depth = 0; fd.valid() && depth < 4096; ++depth) {
+        struct stat st;
+        if (::fstat(fd.get(), &st) != 0)
+            return true; // can't tell: refused
+        if (sameFile(st, source))
+            return true;
+        Handle up(::openat(fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat upSt;
+        if (!up.valid() || ::fstat(up.get(), &upSt) != 0)
+            return true;
+        if (sameFile(upSt, st))
+            return false; // the root
+        fd.reset(up.take());
+    }
+    return true;
+}
+
+class Copier
+{
+public:
+    Outcome outcome;
+
+    bool fail(Step step, int error, const QString &path)
+    {
+        if (outcome.ok) {
+            outcome.ok = false;
+            outcome.step = step;
+            outcome.error = error ? error : EIO;
+            outcome.path = path;
+        }
+        return false;
+    }
+
+    // Runs the fault hook before a step; false when it made the step fail.
+    bool mayRun(Step step, const QString &path)
+    {
+        const auto &hook = faultHook();
+        const int error = hook ? hook(step, path) : 0;
+        return error == 0 || fail(step, error, path);
+    }
+
+    // Copies what the open source folder srcFd holds into the open folder dstFd.
+    bool copyContents(int srcFd, int dstFd, const QString &path)
+    {
+        QList<QByteArray> names;
+        if (!FolderHandles::entryNames(srcFd, names))
+            return fail(Step::OpenSource, errno, path);
+        for (const QByteArray &name : names) {
+            const QString itemPath = path + QLatin1Char('/') + NativeName::decode(name);
+            struct stat seen;
+            if (::fstatat(srcFd, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT)
+                    continue; // gone since the folder was read
+                return fail(Step::OpenSource, errno, itemPath);
+            }
+            bool copied = false;
+            if (S_ISDIR(seen.st_mode))
+                copied = copyFolder(srcFd, dstFd, name, seen, itemPath);
+            else if (S_ISREG(seen.st_mode))
+                copied = copyFile(srcFd, dstFd, name, seen, itemPath);
+            else if (S_ISLNK(seen.st_mode))
+                copied = copyLink(srcFd, dstFd, name, seen, itemPath);
+            else
+                copied = fail(Step::OpenSource, ENOTSUP, itemPath); // a device, pipe or socket
+            if (!copied)
+                return false;
+        }
+        return true;
+    }
+
+    // Gives the open item fd of the copy the source's permissions and times.
+    bool keepAttributes(int fd, const struct stat &st, const QString &path)
+    {
+        if (!mayRun(Step::KeepTimes, path))
+            return false;
+        // Permissions are kept where the file system has them; times always.
+        ::fchmod(fd, copiedMode(st));
+        const struct timespec times[2] = { st.st_atim, st.st_mtim };
+        if (::futimens(fd, times) != 0)
+            return fail(Step::KeepTimes, errno, path);
+        return true;
+    }
+
+    // Opens the source entry name as it was seen: the same kind and the same inode,
+    // never through a link.
+    bool openSeen(int srcFd, const QByteArray &name, const struct stat &seen, int flags, Handle &out,
+                  const QString &path)
+    {
+        if (!mayRun(Step::OpenSource, path))
+            return false;
+        Handle fd(::openat(srcFd, name.constData(), flags | O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        if (!fd.valid())
+            return fail(Step::OpenSource, errno, path); // a link put in its place: ELOOP
+        struct stat now;
+        if (::fstat(fd.get(), &now) != 0)
+            return fail(Step::OpenSource, errno, path);
+        if (!sameFile(now, seen) || (now.st_mode & S_IFMT) != (seen.st_mode & S_IFMT))
+            return fail(Step::OpenSource, ESTALE, path); // swapped since it was looked at
+        out.reset(fd.take());
+        return true;
+    }
+
+    bool copyFolder(int srcFd, int dstFd, const QByteArray &name, const struct stat &seen, const QString &path)
+    {
+        Handle src;
+        if (!openSeen(srcFd, name, seen, O_DIRECTORY, src, path))
+            return false;
+        if (!mayRun(Step::MakeFolder, path))
+            return false;
+        if (::mkdirat(dstFd, name.constData(), 0700) != 0)
+            return fail(Step::MakeFolder, errno, path);
+        Handle dst(::openat(dstFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!dst.valid())
+            return fail(Step::MakeFolder, errno, path);
+        // The folder's times go last: filling it changes them.
+        return copyContents(src.get(), dst.get(), path) && keepAttributes(dst.get(), seen, path);
+    }
+
+    bool copyFile(int srcFd, int dstFd, const QByteArray &name, const struct stat &seen, const QString &path)
+    {
+        // O_NONBLOCK: a pipe put in the file's place does not hang the open.
+        Handle src;
+        if (!openSeen(srcFd, name, seen, O_NONBLOCK, src, path))
+            return false;
+        if (!mayRun(Step::CopyFile, path))
+            return false;
+        Handle dst(::openat(dstFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!dst.valid())
+            return fail(Step::CopyFile, errno, path);
+        if (!copyData(src.get(), dst.get(), path) || !keepAttributes(dst.get(), seen, path))
+            return false;
+        if (!dst.close())
+            return fail(Step::CopyFile, errno, path);
+        return true;
+    }
+
+    // The contents through the kernel's copy; read and write only where the
+    // system has no copy between these two file systems.
+    bool copyData(int in, int out, const QString &path)
+    {
+        for (;;) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return true;
+            if (errno == EINTR)
+                continue;
+            if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)
+                break;
+            return fail(Step::CopyFile, errno, path);
+        }
+        std::vector<char> buffer(size_t(1) << 18);
+        for (;;) {
+            const ssize_t n = ::read(in, buffer.data(), buffer.size());
+            if (n == 0)
+                return true;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail(Step::CopyFile, errno, path);
+            }
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+                if (w < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    return fail(Step::CopyFile, errno, path);
+                }
+                done += w;
+            }
+        }
+    }
+
+    bool copyLink(int srcFd, int dstFd, const QByteArray &name, const struct stat &seen, const QString &path)
+    {
+        if (!mayRun(Step::CopyLink, path))
+            return false;
+        // The link's own text, whatever it leads to (or nothing).
+        QByteArray target(qMax<qsizetype>(seen.st_size, 255) + 1, '\0');
+        for (;;) {
+            const ssize_t n = ::readlinkat(srcFd, name.constData(), target.data(), size_t(target.size()));
+            if (n < 0)
+                return fail(Step::CopyLink, errno, path); // no longer a link: EINVAL
+            if (n < target.size()) {
+                target.truncate(n);
+                break;
+            }
+            target.resize(target.size() * 2);
+        }
+        if (::symlinkat(target.constData(), dstFd, name.constData()) != 0)
+            return fail(Step::CopyLink, errno, path);
+        if (!mayRun(Step::KeepTimes, path))
+            return false;
+        const struct timespec times[2] = { seen.st_atim, seen.st_mtim };
+        if (::utimensat(dstFd, name.constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+            return fail(Step::KeepTimes, errno, path);
+        return true;
+    }
+};
+
+bool validName(const QByteArray &name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
+}
+
+} // namespace
+
+Staged Staged::make(const QString &source, const QString &destFolder, const Checks &checks)
+{
+    Staged staged;
+    Copier copier;
+    staged.m_folderPath = destFolder;
+
+    const FolderItem item(source);
+    const FolderItem holder = item.parent();
+    if (holder.isNull()) {
+        copier.fail(Step::OpenSource, EINVAL, source); // nil, or the root
+        staged.m_outcome = copier.outcome;
+        return staged;
+    }
+    const QByteArray sourceName = NativeName::encode(item.name());
+    struct stat sourceSt;
+    Handle src;
+    {
+        // The source's holder may be reached through links (a games folder given as
+        // one); the source itself never is.
+        Handle holderFd(::open(NativeName::encode(holder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!holderFd.valid()) {
+            copier.fail(Step::OpenSource, errno, source);
+        } else if (::fstatat(holderFd.get(), sourceName.constData(), &sourceSt, AT_SYMLINK_NOFOLLOW) != 0) {
+            copier.fail(Step::OpenSource, errno, source);
+        } else if (!S_ISDIR(sourceSt.st_mode)) {
+            copier.fail(Step::OpenSource, S_ISLNK(sourceSt.st_mode) ? ELOOP : ENOTDIR, source);
+        } else if (checks.source && !(FolderHandles::identityOf(sourceSt) == *checks.source)) {
+            copier.fail(Step::OpenSource, ESTALE, source); // not the folder the caller saw
+        } else {
+            copier.openSeen(holderFd.get(), sourceName, sourceSt, O_DIRECTORY, src, source);
+        }
+    }
+    if (copier.outcome.ok) {
+        staged.m_folderFd = ::open(NativeName::encode(destFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (staged.m_folderFd < 0)
+            copier.fail(Step::MakeFolder, errno, source);
+        else if (liesInside(staged.m_folderFd, sourceSt))
+            copier.fail(Step::MakeFolder, EINVAL, source);
+    }
+    if (copier.outcome.ok && copier.mayRun(Step::MakeFolder, source)) {
+        // A hidden name: no game list shows it while it is being filled.
+        for (int tries = 0; tries < 100; ++tries) {
+            const QByteArray name = ".vambrolith-copy-"
+                                    + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+            if (::mkdirat(staged.m_folderFd, name.constData(), 0700) == 0) {
+                staged.m_tempName = name;
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        if (staged.m_tempName.isEmpty())
+            copier.fail(Step::MakeFolder, errno, source);
+    }
+    if (copier.outcome.ok) {
+        Handle dst(::openat(staged.m_folderFd, staged.m_tempName.constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!dst.valid())
+            copier.fail(Step::MakeFolder, errno, source);
+        else if (copier.copyContents(src.get(), dst.get(), source))
+            copier.keepAttributes(dst.get(), sourceSt, source);
+    }
+    staged.m_outcome = copier.outcome;
+    if (!staged.m_outcome.ok)
+        staged.discard();
+    return staged;
+}
+
+Staged::Staged(Staged &&other) noexcept
+    : m_outcome(other.m_outcome)
+    , m_folderFd(other.m_folderFd)
+    , m_folderPath(other.m_folderPath)
+    , m_tempName(other.m_tempName)
+{
+    other.m_folderFd = -1;
+    other.m_tempName.clear();
+}
+
+Staged &Staged::operator=(Staged &&other) noexcept
+{
+    if (this != &other) {
+        discard();
+        if (m_folderFd >= 0)
+            ::close(m_folderFd);
+        m_outcome = other.m_outcome;
+        m_folderFd = other.m_folderFd;
+        m_folderPath = other.m_folderPath;
+        m_tempName = other.m_tempName;
+        other.m_folderFd = -1;
+        other.m_tempName.clear();
+    }
+    return *this;
+}
+
+Staged::~Staged()
+{
+    discard();
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+}
+
+QString Staged::temporaryPath() const
+{
+    if (m_tempName.isEmpty())
+        return QString();
+    return m_folderPath + QLatin1Char('/') + NativeName::decode(m_tempName);
+}
+
+bool Staged::place(const QString &name)
+{
+    return rename(name, RENAME_NOREPLACE);
+}
+
+bool Staged::rename(const QString &name, unsigned int flags)
+{
+    Copier copier;
+    const QByteArray target = NativeName::encode(name);
+    if (!m_outcome.ok || m_tempName.isEmpty() || m_folderFd < 0) {
+        copier.fail(Step::Place, m_outcome.ok ? EINVAL : m_outcome.error, name);
+    } else if (!validName(target)) {
+        copier.fail(Step::Place, EINVAL, name);
+    } else if (copier.mayRun(Step::Place, name)
+               && ::renameat2(m_folderFd, m_tempName.constData(), m_folderFd, target.constData(), flags) != 0) {
+        copier.fail(Step::Place, errno, name);
+    }
+    if (!copier.outcome.ok) {
+        if (m_outcome.ok)
+            m_outcome = copier.outcome;
+        return false;
+    }
+    // After an exchange the former entry stands at the temporary name.
+    if (!(flags & RENAME_EXCHANGE))
+        m_tempName.clear();
+    return true;
+}
+
+bool Staged::discard()
+{
+    if (m_tempName.isEmpty() || m_folderFd < 0)
+        return true;
+    struct stat folderSt;
+    struct stat entrySt;
+    RemovalChecks checks;
+    if (::fstat(m_folderFd, &folderSt) == 0)
+        checks.parent = FolderHandles::identityOf(folderSt);
+    if (::fstatat(m_folderFd, m_tempName.constData(), &entrySt, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entrySt.st_mode))
+        checks.item = FolderHandles::identityOf(entrySt);
+    if (!RemoveTree(temporaryPath(), checks).complete())
+        return false;
+    m_tempName.clear();
+    return true;
+}
+
+void Staged::release()
+{
+    m_tempName.clear();
+}
+
+Outcome copyTree(const QString &source, const QString &destFolder, const QString &name, const Checks &checks)
+{
+    Staged staged = Staged::make(source, destFolder, checks);
+    if (staged.ok())
+        staged.place(name);
+    const Outcome outcome = staged.outcome();
+    if (!outcome.ok)
+        staged.discard();
+    return outcome;
+}
+
+void SetFaultHook(std::function<int(Step, const QString &path)> hook)
+{
+    faultHook() = std::move(hook);
+}
+
+} // namespace TreeCopy

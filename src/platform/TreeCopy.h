@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/RemoveTree.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The editor's one copy of a folder tree. It walks open folder handles as
+// RemoveTree does: each folder is opened without following a link and read through
+// its handle, so no path is resolved again after it was listed and a folder
+// swapped for a link midway is never entered. A link is copied as a link (its
+// text, never what it leads to); files, folders and links keep their modification
+// times; file contents go through the kernel's copy (copy_file_range, a reflink
+// where the file system offers one). A destination inside the source is refused.
+//
+// The copy is made under a temporary hidden name in the destination folder and
+// only put in place by one rename when all of it succeeded; a failed copy is
+// removed again (through RemoveTree) and nothing else has changed.
+namespace TreeCopy {
+
+// The steps of a copy, for the outcome and the tests' fault hook.
+enum class Step {
+    OpenSource,  // opening or reading a source folder, or opening a source file
+    MakeFolder,  // making a folder of the copy (the temporary one included)
+    CopyFile,    // a file's contents
+    CopyLink,    // a link
+    KeepTimes,   // permissions and times of an item of the copy
+    Place,       // the final rename
+};
+
+struct Checks
+{
+    // When set, the source must still be this folder.
+    std::optional<FolderIdentity> source;
+};
+
+struct Outcome
+{
+    bool ok = true;
+    Step step = Step::OpenSource; // the step that failed
+    int error = 0;                // its errno
+    QString path;                 // the source item it failed on (the final name for Place)
+};
+
+// A copy of a folder tree under a temporary hidden name in the destination folder,
+// whose handle it keeps open: the final step renames within that very folder, even
+// when its path has been changed meanwhile. Until placed or released, the temporary
+// copy is removed when this object goes.
+class Staged
+{
+public:
+    // Copies the folder at source (a real folder: a link there is refused) into a
+    // new hidden folder of destFolder (whose own path may go through links).
+    static Staged make(const QString &source, const QString &destFolder, const Checks &checks = {});
+
+    Staged(Staged &&other) noexcept;
+    Staged &operator=(Staged &&other) noexcept;
+    Staged(const Staged &) = delete;
+    Staged &operator=(const Staged &) = delete;
+    ~Staged();
+
+    // How the copy went; only an ok copy may be placed.
+    const Outcome &outcome() const { return m_outcome; }
+    bool ok() const { return m_outcome.ok; }
+
+    // The open destination folder (-1 when it could not be opened) and the entry's
+    // name there, for a caller's own final step (renameat2 with RENAME_EXCHANGE).
+    int folderFd() const { return m_folderFd; }
+    QByteArray temporaryName() const { return m_tempName; }
+    QString temporaryPath() const;
+
+    // Renames the copy to name in the destination folder, never replacing what
+    // stands there (RENAME_NOREPLACE). On success the copy is no longer temporary.
+    // On failure the outcome holds the reason and the copy is still temporary.
+    bool place(const QString &name);
+    // A final step made by the caller with renameat2(folderFd(), temporaryName(),
+    // …, flags): RENAME_EXCHANGE leaves the former entry at the temporary name,
+    // which discard() then removes. False, with the outcome's reason, on failure.
+    bool rename(const QString &name, unsigned int flags);
+
+    // Removes whatever folder tree stands at the temporary name now (through
+    // RemoveTree, the destination folder checked to be the one held open). True
+    // when nothing is left.
+    bool discard();
+    // Keeps what stands at the temporary name: it is no longer this object's.
+    void release();
+
+private:
+    Staged() = default;
+
+    Outcome m_outcome;
+    int m_folderFd = -1;
+    QString m_folderPath;
+    QByteArray m_tempName; // empty once placed, released or discarded
+};
+
+// Copies the folder at source into destFolder as name: staged, then placed; on any
+// failure the staged copy is removed and the outcome says which step failed.
+Outcome copyTree(const QString &source, const QString &destFolder, const QString &name, const Checks &checks = {});
+
+// Tests: called before each step with that step and the source item's path (the
+// final name for Place); a result other than 0 makes the step fail with that
+// errno. The hook may also change the disk at that moment. An empty function ends
+// the injection.
+void SetFaultHook(std::function<int(Step, const QString &path)> hook);
+
+} // namespace TreeCopy

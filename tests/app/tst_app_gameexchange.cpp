@@ -1,0 +1,256 @@
+// The export and the import of game folders through the running editor: the folder
+// dialogs and questions answered by the seam, the copies on disk.
+#include "FileSizeLimit.h"
+#include "GameTexts.h"
+#include "OutsideMarker.h"
+#include "RunningEditor.h"
+#include "TestSupport.h"
+
+#include "app/App.h"
+#include "app/App_GameExchange.h"
+#include "controls/PopupList.h"
+#include "platform/TreeCopy.h"
+#include "util/Fncts.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using Button = Platform::Button;
+using GameTexts::FolderError;
+using Snapshot = QMap<QByteArray, QByteArray>;
+
+namespace {
+
+QString replaceQuestion(const QString &game)
+{
+    return QStringLiteral("Un jeu de cartes avec le nom “") + game
+           + QStringLiteral("” existe déjà, souhaitez-vous le remplacer ?");
+}
+
+} // namespace
+
+class TestAppGameExchange : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RunningEditor> ed;
+    std::unique_ptr<OutsideMarker> marker;
+    QString games;
+    QString game; // the current game, "Essai"
+
+    ScriptedPlatform &seam() { return ed->seam(); }
+
+    void exportTo(const QString &folder)
+    {
+        seam().fileAnswers << (folder.isEmpty() ? std::nullopt : std::optional<QString>(folder));
+        App::ExportGame(*ed->w);
+    }
+
+    void importFrom(const QString &folder)
+    {
+        seam().fileAnswers << (folder.isEmpty() ? std::nullopt : std::optional<QString>(folder));
+        App::ImportGame(*ed->w);
+    }
+
+    // Nothing left beside a game after a copy: no hidden temporary folder.
+    static QStringList entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        ed = std::make_unique<RunningEditor>();
+        QVERIFY(ed->w);
+        marker = std::make_unique<OutsideMarker>(ed->home.path("marker"));
+        games = ed->home.documents() + "/RazodAzidaDev";
+        game = games + "/Essai";
+        // A link inside the game that leads outside it travels as a link.
+        QVERIFY(TestSupport::makeLink(marker->path(), game + "/lien"));
+        // Times in the past, so that a copy made now would show.
+        for (const QByteArray &rel : OutsideMarker::snapshot(game).keys()) {
+            const timespec times[2] = { { 1000000000, 0 }, { 1000000000, 123456789 } };
+            QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(game + "/" + rel).constData(), times, AT_SYMLINK_NOFOLLOW),
+                     0);
+        }
+        Fncts::DrapMenu = true;
+    }
+
+    void cleanup()
+    {
+        TreeCopy::SetFaultHook(nullptr);
+        QVERIFY(marker->unchanged());
+        marker.reset();
+        ed.reset();
+    }
+
+    // Out and back in: the same bytes, links and modification times; the replace
+    // question on the way back; the start folders follow.
+    void exportThenImportRoundTrip()
+    {
+        const Snapshot made = OutsideMarker::snapshot(game);
+        const auto times = OutsideMarker::mtimes(game);
+        const QString out = ed->home.path("out");
+        QVERIFY(TestSupport::makeFolder(out));
+
+        exportTo(out);
+        QVERIFY(seam().messages().isEmpty());
+        QCOMPARE(seam().count("beep"), 0);
+        QCOMPARE(OutsideMarker::snapshot(out + "/Essai"), made);
+        QCOMPARE(OutsideMarker::mtimes(out + "/Essai"), times);
+        QCOMPARE(entries(out), QStringList { "Essai" });
+        QCOMPARE(App::DossImpExp, FolderItem(out));
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
+
+        // Changed outside, then brought back over the game.
+        QVERIFY(TestSupport::writeFile(out + "/Essai/Copyright.txt", "Jeu modifié\n"));
+        const Snapshot changed = OutsideMarker::snapshot(out + "/Essai");
+        const auto changedTimes = OutsideMarker::mtimes(out + "/Essai");
+        seam().boxAnswers << Button::Action; // "Remplacer"
+        importFrom(out + "/Essai");
+        QCOMPARE(seam().messages().value(0), replaceQuestion("Essai"));
+        const auto question = seam().eventsOf("messageBox").value(0).box;
+        QCOMPARE(question.actionCaption, QStringLiteral("Remplacer"));
+        QCOMPARE(question.cancelCaption, QStringLiteral("Ne pas remplacer"));
+        QCOMPARE(question.safeAnswer, Button::Cancel);
+        QCOMPARE(OutsideMarker::snapshot(game), changed);
+        QCOMPARE(OutsideMarker::mtimes(game), changedTimes);
+        QCOMPARE(entries(games), QStringList { "Essai" });
+        QCOMPARE(App::DossImpExp, FolderItem(out));
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
+        QCOMPARE(ed->w->PopupJeux()->selectedRowText(), QStringLiteral("Essai"));
+    }
+
+    void importOfANewGameMakesItCurrent()
+    {
+        const QString source = ed->home.path("in/Jeu:deux");
+        QVERIFY(TestSupport::writeFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
+        importFrom(source);
+        QCOMPARE(OutsideMarker::snapshot(games + "/Jeu:deux"), OutsideMarker::snapshot(source));
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Jeu/deux"));
+        QCOMPARE(App::DossImpExp, FolderItem(ed->home.path("in")));
+    }
+
+    void cancelledDialogsAndDeclinedReplace()
+    {
+        const Snapshot before = OutsideMarker::snapshot(game);
+        exportTo(QString());
+        importFrom(QString());
+        QVERIFY(TestSupport::makeFolder(ed->home.path("out/Essai")));
+        seam().boxAnswers << Button::Cancel; // "Ne pas remplacer"
+        exportTo(ed->home.path("out"));
+        QCOMPARE(seam().messages(), QStringList { replaceQuestion("Essai") });
+        QCOMPARE(seam().count("beep"), 1);
+        QVERIFY(entries(ed->home.path("out/Essai")).isEmpty());
+        QVERIFY(App::DossImpExp.isNull());
+        QCOMPARE(OutsideMarker::snapshot(game), before);
+    }
+
+    // Copies that would lose the game or never end are refused before any question.
+    void refusedCopies_data()
+    {
+        QTest::addColumn<bool>("exporting");
+        QTest::addColumn<QString>("chosen"); // under the home folder; "/" the root
+        QTest::newRow("export into the games folder") << true << "Documents/RazodAzidaDev";
+        QTest::newRow("export into the game itself") << true << "Documents/RazodAzidaDev/Essai";
+        QTest::newRow("export below the game") << true << "Documents/RazodAzidaDev/Essai/Cartes";
+        QTest::newRow("export through a link to the games folder") << true << "lienJeux";
+        QTest::newRow("import of a game of the games folder") << false << "Documents/RazodAzidaDev/Essai";
+        QTest::newRow("import of the games folder") << false << "Documents/RazodAzidaDev";
+        QTest::newRow("import of a folder holding the games folder") << false << "Documents";
+        QTest::newRow("import of the root") << false << "/";
+        QTest::newRow("import of a link to a folder") << false << "lienDehors";
+    }
+
+    void refusedCopies()
+    {
+        QFETCH(bool, exporting);
+        QFETCH(QString, chosen);
+        QVERIFY(TestSupport::makeLink(games, ed->home.path("lienJeux")));
+        QVERIFY(TestSupport::makeLink(marker->path(), ed->home.path("lienDehors")));
+        const Snapshot before = OutsideMarker::snapshot(ed->home.documents());
+        const QString path = chosen == "/" ? chosen : ed->home.path(chosen);
+        if (exporting)
+            exportTo(path);
+        else
+            importFrom(path);
+        QCOMPARE(seam().messages(), QStringList { FolderError });
+        QCOMPARE(OutsideMarker::snapshot(ed->home.documents()), before);
+        QVERIFY(App::DossImpExp.isNull());
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
+    }
+
+    void exportWithoutCurrentGame()
+    {
+        ed->w->NomJeuCour.clear();
+        exportTo(ed->home.path("out"));
+        QCOMPARE(seam().messages(), QStringList { FolderError });
+        QCOMPARE(seam().count("beep"), 1);
+    }
+
+    // A failure while an import replaces a game: the old game stays whole, current
+    // and listed, and only the temporary copy goes.
+    void failedReplaceKeepsTheOldGame_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("file-size limit during the copy") << "size";
+        QTest::newRow("the rename into place refused") << "place";
+        QTest::newRow("the old game swapped for a link during the question") << "link";
+        QTest::newRow("the games folder swapped for another during the copy") << "folder";
+    }
+
+    void failedReplaceKeepsTheOldGame()
+    {
+        QFETCH(QString, fault);
+        const QString source = ed->home.path("in/Essai");
+        QVERIFY(TestSupport::writeFile(source + "/Copyright.txt", QByteArray(8192, 'c')));
+        QVERIFY(TestSupport::writeFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
+        const Snapshot before = OutsideMarker::snapshot(game);
+        const QString moved = ed->home.path("moved");
+
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fault == "size")
+            limit = std::make_unique<FileSizeLimit>(4096);
+        if (fault == "place")
+            TreeCopy::SetFaultHook([](TreeCopy::Step step, const QString &) {
+                return step == TreeCopy::Step::Place ? EACCES : 0;
+            });
+        if (fault == "link")
+            seam().onMessageBox = [&](const Platform::MessageBoxRequest &request) {
+                if (request.message != replaceQuestion("Essai"))
+                    return;
+                QVERIFY(::rename(QFile::encodeName(game).constData(), QFile::encodeName(moved).constData()) == 0);
+                QVERIFY(TestSupport::makeLink(marker->path(), game));
+            };
+        if (fault == "folder")
+            TreeCopy::SetFaultHook([&](TreeCopy::Step step, const QString &path) {
+                if (step == TreeCopy::Step::CopyFile && path.endsWith("Lion-1.txt") && !QFileInfo::exists(moved)) {
+                    ::rename(QFile::encodeName(games).constData(), QFile::encodeName(moved).constData());
+                    TestSupport::makeFolder(games);
+                }
+                return 0;
+            });
+        seam().boxAnswers << Button::Action; // "Remplacer"
+        importFrom(source);
+        limit.reset();
+
+        QCOMPARE(seam().messages(), QStringList({ replaceQuestion("Essai"), FolderError }));
+        const QString kept = fault == "link" ? moved : fault == "folder" ? moved + "/Essai" : game;
+        QCOMPARE(OutsideMarker::snapshot(kept), before);
+        // The folder now at the games folder's place gets nothing.
+        QCOMPARE(entries(games), fault == "folder" ? QStringList() : QStringList { "Essai" });
+        if (fault == "link")
+            QVERIFY(QFileInfo(game).isSymLink());
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
+        QCOMPARE(ed->w->PopupJeux()->selectedRowText(), QStringLiteral("Essai"));
+        QVERIFY(App::DossImpExp.isNull());
+    }
+};
+
+QTEST_MAIN(TestAppGameExchange)
+#include "tst_app_gameexchange.moc"
