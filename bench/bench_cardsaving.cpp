@@ -1,7 +1,8 @@
 // Time of saving a 1664 x 1200 background as PNG, JPEG and GIF through the card
 // writer (encoded whole, written to a temporary file, flushed, renamed into place),
 // next to a bare QImageWriter writing the same picture to a file and to ImageMagick
-// (Magick++) writing the same pixels to the same formats, all in this one process.
+// (Magick++) encoding the same pixels to the same formats followed by a plain write
+// of the bytes, all in this one process.
 // Also the composition of the saved background from its canvas, the encoding alone,
 // and Qt's QSaveFile, whose flush to the disk the card writer makes too.
 #include "BenchTiming.h"
@@ -43,13 +44,19 @@ QImage background()
     return image;
 }
 
+// Magick++ encoding the same pixels, then a plain write of the bytes to the file.
 void magickWrite(const QImage &picture, const QString &path, const char *format)
 {
     Magick::Image image(size_t(picture.width()), size_t(picture.height()), "BGRP", Magick::CharPixel,
                         picture.constBits());
     image.quiet(true);
     image.magick(format);
-    image.write(QFile::encodeName(path).toStdString());
+    Magick::Blob blob;
+    image.write(&blob);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write(static_cast<const char *>(blob.data()), qint64(blob.length())) != qint64(blob.length()))
+        qFatal("plain write failed");
 }
 
 } // namespace
@@ -124,7 +131,10 @@ int main(int argc, char **argv)
         const double m = BenchTiming::median(magickMs);
         out << type << ": card writer " << w << " ms (encoding " << BenchTiming::median(encodeOnly)
             << " ms, safe write " << BenchTiming::median(writeOnly) << " ms), Magick++ alone " << m << " ms ("
-            << w / m << " x)";
+            << w / m << " x";
+        if (gif)
+            out << "; aim 1.1x: " << (w / m <= 1.1 ? "met" : "missed");
+        out << ")";
         if (!gif) {
             const double q = BenchTiming::median(qt);
             const double qs = BenchTiming::median(qtSaveFile);

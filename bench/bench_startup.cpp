@@ -173,5 +173,12 @@ int main(int argc, char *argv[])
     out << QString::fromLatin1("ratio, editor (1,000 games) / bare").leftJustified(40)
         << QStringLiteral("%1").arg(median(editor) / median(window), 18, 'f', 2)
         << QStringLiteral("%1").arg(median(editorMain) / median(windowMain), 14, 'f', 2) << '\n';
+    // Ratios pair by pair, runs taken in turns: the machine's drift falls on both.
+    QList<double> ratios;
+    for (int i = 0; i < Runs; ++i)
+        ratios.append(editor.at(i) / window.at(i));
+    const double ratio = median(ratios);
+    out << "median of the ratios run by run: " << QString::number(ratio, 'f', 2) << " x; aim 2x: "
+        << (ratio <= 2.0 ? "met" : "missed") << '\n';
     return 0;
 }
