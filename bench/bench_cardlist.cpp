@@ -1,9 +1,10 @@
 // Time of building a game's card list, by the plain functions (scan, pairing,
 // rows) and by the main window (the same, plus the list control, the labels and
-// the row selection), next to the time of merely listing its "Cartes" folder: a
-// complete game, and a game whose "Cartes" holds 2,000 card files that pair with
-// nothing (alerts off). Aim: the plain functions within 3 times the listing.
-#include "BenchAim.h"
+// the row selection), next to the time of reading the names and kinds of its
+// "Cartes" folder (readdir, each name decoded): a complete game, and a game whose
+// "Cartes" holds 2,000 card files that pair with nothing (alerts off).
+// With --once it builds each list once and prints nothing more, for a traced run
+// (strace -c -e trace=%stat counts the file-status calls).
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -12,6 +13,7 @@
 #include "library/CardPopupRows.h"
 #include "library/GameFolderScan.h"
 #include "mainwindow/WinMain.h"
+#include "platform/NativeName.h"
 #include "util/Fncts.h"
 
 #include <QApplication>
@@ -21,6 +23,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstring>
+
+#include <dirent.h>
 #include <functional>
 
 namespace {
@@ -48,6 +53,27 @@ FolderItem makeGame(const QString &root, const QString &name, int pairs, bool pa
     return FolderItem(game);
 }
 
+// The floor: each entry's name decoded and its kind as readdir gives it.
+int readNamesAndKinds(const QString &folder)
+{
+    DIR *dir = ::opendir(NativeName::encode(folder).constData());
+    if (!dir)
+        qFatal("can't read %s", qPrintable(folder));
+    int count = 0;
+    unsigned kinds = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        count += NativeName::decode(name).isEmpty() ? 0 : 1;
+        kinds += entry->d_type;
+    }
+    ::closedir(dir);
+    static volatile unsigned sink;
+    sink = kinds;
+    return count;
+}
+
 int buildCardList(const FolderItem &game)
 {
     CheckBatch off(nullptr, false);
@@ -70,27 +96,42 @@ int main(int argc, char **argv)
     win.OpenEmptyWindow();
     Fncts::AinitProg = true;
     QTextStream out(stdout);
-    BenchAim::Aim aim(QStringLiteral("3x the listing"));
     struct Case { const char *label; FolderItem game; int runs; };
     const Case cases[] = {
         { "complete game (32 card files)", makeGame(dir.path(), QStringLiteral("Complet"), 16, true), 200 },
         { "2,000 card files without partner", makeGame(dir.path(), QStringLiteral("Grand"), 2000, false), 11 },
     };
-    for (const Case &c : cases) {
-        const FolderItem cards = c.game.child(QStringLiteral("Cartes"));
-        int listed = 0;
-        const double listing = BenchTiming::medianMs(c.runs, [&] { listed = int(cards.children().size()); });
-        int rows = 0;
-        const double building = BenchTiming::medianMs(c.runs, [&] { rows = buildCardList(c.game); });
-        win.NomJeuCour = c.game.name();
-        const double window = BenchTiming::medianMs(c.runs, [&] { win.FairePopCartes(true, false, QString(), -1); });
-        const auto ms = [](double t) { return QString::number(t, 'f', 3) + QStringLiteral(" ms"); };
-        out << c.label << ":\n  listing \"Cartes\" (" << listed << " entries): " << ms(listing)
-            << "\n  card list by the plain functions (" << rows << " rows): " << ms(building) << ", "
-            << aim.ratio(building / std::max(listing, 1e-6), 3, QStringLiteral("the listing"))
-            << "\n  WinMain.FairePopCartes: " << ms(window) << " ("
-            << QString::number(window / std::max(listing, 1e-6), 'f', 1) << " x the listing)\n";
+    if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
+        for (const Case &c : cases)
+            out << c.label << ": " << buildCardList(c.game) << " rows\n";
+        return 0;
     }
-    out << aim.verdict() << "\n";
+    constexpr double Aim = 3.0;
+    bool allMet = true;
+    for (const Case &c : cases) {
+        const QString cards = c.game.child(QStringLiteral("Cartes")).path();
+        int listed = 0;
+        int rows = 0;
+        win.NomJeuCour = c.game.name();
+        // In turns within each run, so that the shared machine's drift falls on all alike.
+        QList<double> reading, building, window;
+        for (int i = 0; i < c.runs; ++i) {
+            reading << BenchTiming::medianMs(1, [&] { listed = readNamesAndKinds(cards); });
+            building << BenchTiming::medianMs(1, [&] { rows = buildCardList(c.game); });
+            window << BenchTiming::medianMs(1, [&] { win.FairePopCartes(true, false, QString(), -1); });
+        }
+        const double r = BenchTiming::median(reading);
+        const double b = BenchTiming::median(building);
+        const double w = BenchTiming::median(window);
+        const auto ms = [](double t) { return QString::number(t, 'f', 3) + QStringLiteral(" ms"); };
+        const double ratio = b / std::max(r, 1e-6);
+        allMet = allMet && ratio <= Aim;
+        out << c.label << ":\n  reading the names and kinds of \"Cartes\" (" << listed << " entries): " << ms(r)
+            << "\n  card list by the plain functions (" << rows << " rows): " << ms(b) << " ("
+            << QString::number(ratio, 'f', 2) << " x the reading; aim 3x: " << (ratio <= Aim ? "met" : "missed")
+            << ")\n  WinMain.FairePopCartes: " << ms(w) << " (" << QString::number(w / std::max(r, 1e-6), 'f', 2)
+            << " x the reading), of which filling the list and its labels " << ms(std::max(0.0, w - b)) << "\n";
+    }
+    out << "aim 3x: " << (allMet ? "met" : "missed") << "\n";
     return 0;
 }

@@ -4,7 +4,6 @@
 // Each runs as a process of its own, offscreen, in turns; the figures are the
 // medians of the runs, from the process's start and from its main(). Aim: the
 // editor with 1,000 games within 2 times the bare window, from process start.
-#include "BenchAim.h"
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
 
@@ -175,8 +174,12 @@ int main(int argc, char *argv[])
     out << QString::fromLatin1("ratio, editor (1,000 games) / bare").leftJustified(40)
         << QStringLiteral("%1").arg(median(editor) / median(window), 18, 'f', 2)
         << QStringLiteral("%1").arg(median(editorMain) / median(windowMain), 14, 'f', 2) << '\n';
-    BenchAim::Aim aim(QStringLiteral("2x the bare window"));
-    out << "editor (1,000 games) from process start: " << aim.ratio(median(editor) / median(window), 2, QStringLiteral("the bare window"))
-        << '\n' << aim.verdict() << '\n';
+    // Ratios pair by pair, runs taken in turns: the machine's drift falls on both.
+    QList<double> ratios;
+    for (int i = 0; i < Runs; ++i)
+        ratios.append(editor.at(i) / window.at(i));
+    const double ratio = median(ratios);
+    out << "median of the ratios run by run: " << QString::number(ratio, 'f', 2) << " x; aim 2x: "
+        << (ratio <= 2.0 ? "met" : "missed") << '\n';
     return 0;
 }

@@ -116,6 +116,11 @@ bool SauvSon(QIODevice *device, const QByteArray &bytes)
 
 std::optional<QByteArray> EncodeImg(const QImage &picture, const ImageSaveFormat &format)
 {
+    if (format.format == "GIF") {
+        // Straight from ImageMagick's encoding: no buffer in between.
+        QByteArray gif = picture.isNull() ? QByteArray() : ImageMagick::encodeGif(picture);
+        return gif.isEmpty() ? std::nullopt : std::optional<QByteArray>(std::move(gif));
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

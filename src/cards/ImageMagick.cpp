@@ -2,6 +2,8 @@
 
 #include "platform/LoadableModule.h"
 
+#include <QIODevice>
+
 namespace ImageMagick {
 
 namespace {
@@ -30,10 +32,16 @@ PictureRead readPict(const QByteArray &data)
     return j ? j->readPict(data) : PictureRead::without(PictureRead::Status::Broken);
 }
 
-bool writeGif(QIODevice *device, const QImage &picture)
+QByteArray encodeGif(const QImage &picture)
 {
     const Jobs *j = jobs();
-    return j && j->writeGif(device, picture);
+    return j ? j->encodeGif(picture) : QByteArray();
+}
+
+bool writeGif(QIODevice *device, const QImage &picture)
+{
+    const QByteArray bytes = encodeGif(picture);
+    return !bytes.isEmpty() && device->write(bytes) == bytes.size();
 }
 
 } // namespace ImageMagick

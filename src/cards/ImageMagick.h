@@ -20,7 +20,10 @@ void ensureStarted();
 // module can't be loaded).
 PictureRead readPict(const QByteArray &data);
 
-// Writes the picture as GIF, from its pixels as they lie.
+// The picture encoded as GIF, its 32-bit pixels handed over as they lie (other
+// formats converted once); empty when it can't be encoded.
+QByteArray encodeGif(const QImage &picture);
+// The same, written to the device.
 bool writeGif(QIODevice *device, const QImage &picture);
 
 // The module's entry point: extern "C" const ImageMagick::Jobs *vambrolith_magick_jobs();
@@ -28,7 +31,7 @@ struct Jobs
 {
     void (*start)();
     PictureRead (*readPict)(const QByteArray &data);
-    bool (*writeGif)(QIODevice *device, const QImage &picture);
+    QByteArray (*encodeGif)(const QImage &picture);
 };
 inline constexpr const char *JobsEntry = "vambrolith_magick_jobs";
 

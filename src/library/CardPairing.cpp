@@ -110,6 +110,16 @@ CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &ta
         result.flags.ordered = result.flags.ordered || r.ordered;
         result.records.append(r);
     }
-    std::stable_sort(result.records.begin(), result.records.end(), PairRecordLess);
+    // PairRecordLess, each display name's key worked out once.
+    QStringList names;
+    names.reserve(result.records.size());
+    for (const PairRecord &r : result.records)
+        names.append(r.name);
+    const QList<PairRecord> records = result.records;
+    const QList<qsizetype> positions = NameOrderPositions(names, [&](qsizetype i, qsizetype j) {
+        return NameOrderLess(records.at(i).text(), records.at(j).text());
+    });
+    for (qsizetype k = 0; k < positions.size(); ++k)
+        result.records[k] = records.at(positions.at(k));
     return result;
 }

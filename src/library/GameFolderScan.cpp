@@ -41,17 +41,18 @@ QString findPicture(const FolderItem &gameFolder, const QString &base, const Car
 
 void scanCardsFolder(const FolderItem &cards, const CardExtensions &tables, GameScan &scan, CheckBatch &batch)
 {
-    for (const FolderItem &entry : cards.children()) {
-        const QString name = entry.name();
+    // The kinds as the one read of the folder gives them.
+    for (const FolderEntry &entry : cards.entries()) {
+        const QString name = entry.item.name();
         if (name.startsWith(QLatin1Char('.')))
             continue;
-        if (!entry.exists()) {
+        if (entry.kind == FolderEntry::Kind::Gone) {
             // Gone since the folder was read.
             Fncts::BeepNbT(1);
             continue;
         }
         CheckProblem::Kind refusal;
-        if (entry.isAlias() || entry.isFolder()) { // packages included
+        if (entry.kind == FolderEntry::Kind::Link || entry.kind == FolderEntry::Kind::Folder) { // packages included
             refusal = CheckProblem::Kind::AliasOrPackage;
         } else {
             const CardFileName card = CardFileName::parse(name, tables);

@@ -68,7 +68,11 @@ QString GamePopupRows::labelOf(RowKind kind, const GameListLabels &labels)
 
 void GamePopupRows::sortNames(QStringList &names)
 {
-    std::stable_sort(names.begin(), names.end(), NameOrderLess);
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const qsizetype i : NameOrderPositions(names))
+        sorted.append(names.at(i));
+    names = sorted;
 }
 
 bool GamePopupRows::sameGame(const QString &a, const QString &b)

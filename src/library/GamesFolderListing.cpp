@@ -1,16 +1,16 @@
 #include "library/GamesFolderListing.h"
 
-#include "platform/Platform.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
 
 namespace {
 
-bool isListed(const FolderItem &item)
+bool isListed(const FolderEntry &entry)
 {
-    // IsDoss_f refuses links and files.
-    return !item.name().startsWith(QLatin1Char('.')) && Fncts::IsDoss_f(item);
+    // Links and files are refused; the kind is the one the folder's read gave.
+    return !entry.item.name().startsWith(QLatin1Char('.')) && entry.kind == FolderEntry::Kind::Folder
+           && !Fncts::IsPackage_f(entry.item);
 }
 
 } // namespace
@@ -18,15 +18,12 @@ bool isListed(const FolderItem &item)
 QStringList ListGameNames(const FolderItem &gamesFolder)
 {
     QStringList names;
-    // One read of the folder (where a link leads, for a games folder given as one);
-    // each entry is then looked at on its own, as it is now.
-    for (const FolderItem &item : gamesFolder.resolved().children()) {
-        if (!item.exists()) {
+    // One read of the folder (where a link leads, for a games folder given as one).
+    for (const FolderEntry &entry : gamesFolder.resolved().entries()) {
+        if (entry.kind == FolderEntry::Kind::Gone)
             Fncts::BeepNbT(1); // gone since the folder was read
-        } else if (isListed(item)) {
-            names.append(Fncts::Naff(item.name(), true, true));
-        }
-        platform().processEvents();
+        else if (isListed(entry))
+            names.append(Fncts::Naff(entry.item.name(), true, true));
     }
     return names;
 }
@@ -37,12 +34,12 @@ FolderItem ShownGameFolder(const FolderItem &gamesFolder, const QString &display
         return FolderItem();
     const QString stored = Fncts::Naff(displayName, false, true);
     QList<FolderItem> shown;
-    for (const FolderItem &item : gamesFolder.resolved().children()) {
-        if (!isListed(item) || Fncts::Naff(item.name(), true, true) != displayName)
+    for (const FolderEntry &entry : gamesFolder.resolved().entries()) {
+        if (!isListed(entry) || Fncts::Naff(entry.item.name(), true, true) != displayName)
             continue;
-        if (item.name() == stored)
-            return item;
-        shown.append(item);
+        if (entry.item.name() == stored)
+            return entry.item;
+        shown.append(entry.item);
     }
     return shown.size() == 1 ? shown.first() : FolderItem();
 }

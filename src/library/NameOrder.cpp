@@ -1,5 +1,10 @@
 #include "library/NameOrder.h"
 
+#include "util/CaselessKey.h"
+
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 // Key that sorts "Éclair" beside "eclair": decomposed, combining marks dropped, case folded.
@@ -19,15 +24,39 @@ QString looseKey(const QString &name)
 
 } // namespace
 
+NameOrderKey::NameOrderKey(const QString &name)
+    : loose(looseKey(name)), composed(name.normalized(QString::NormalizationForm_C)), caseless(CaselessKey(composed))
+{
+}
+
+int NameOrderCompare(const NameOrderKey &a, const NameOrderKey &b)
+{
+    if (const int c = a.loose.compare(b.loose); c != 0)
+        return c;
+    if (const int c = a.caseless.compare(b.caseless); c != 0)
+        return c;
+    return a.composed.compare(b.composed);
+}
+
 int NameOrderCompare(const QString &a, const QString &b)
 {
-    if (const int c = looseKey(a).compare(looseKey(b)); c != 0)
-        return c;
-    const QString ac = a.normalized(QString::NormalizationForm_C);
-    const QString bc = b.normalized(QString::NormalizationForm_C);
-    if (const int c = ac.compare(bc, Qt::CaseInsensitive); c != 0)
-        return c;
-    return ac.compare(bc);
+    return NameOrderCompare(NameOrderKey(a), NameOrderKey(b));
+}
+
+QList<qsizetype> NameOrderPositions(const QStringList &names, const std::function<bool(qsizetype, qsizetype)> &tieLess)
+{
+    QList<NameOrderKey> keys;
+    keys.reserve(names.size());
+    for (const QString &name : names)
+        keys.append(NameOrderKey(name));
+    QList<qsizetype> positions(names.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::stable_sort(positions.begin(), positions.end(), [&](qsizetype i, qsizetype j) {
+        if (const int c = NameOrderCompare(keys.at(i), keys.at(j)); c != 0)
+            return c < 0;
+        return tieLess && tieLess(i, j);
+    });
+    return positions;
 }
 
 bool NameOrderLess(const QString &a, const QString &b)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
 
 // The order of the names in the game list and the card list, the same whatever the
 // machine's locale: accents and letter case ignored first (Éléphant, Ours, Zèbre),
@@ -9,6 +14,22 @@ bool NameOrderLess(const QString &a, const QString &b);
 // The same order as a three-way comparison: below 0 when a comes first, 0 for
 // names that are the same text in Unicode form C.
 int NameOrderCompare(const QString &a, const QString &b);
+
+// A name's place in that order, worked out once for sorting many names.
+struct NameOrderKey
+{
+    explicit NameOrderKey(const QString &name);
+
+    QString loose;          // decomposed, marks dropped, case folded
+    QString composed;       // Unicode form C
+    std::u32string caseless; // composed, letter case ignored
+};
+int NameOrderCompare(const NameOrderKey &a, const NameOrderKey &b);
+
+// The positions of the names in name order, each key worked out once; names that
+// compare equal keep their order unless tieLess(i, j) orders positions i and j.
+QList<qsizetype> NameOrderPositions(const QStringList &names,
+                                    const std::function<bool(qsizetype, qsizetype)> &tieLess = {});
 
 // Two names are one name, letter case ignored, whichever Unicode form each comes
 // in (a game made on another system).

@@ -57,10 +57,8 @@ void WinMain::FairePopJeux(bool folderOk)
     }
 
     // The list shows its texts as they are: a name holding "&" goes in unchanged.
-    for (const QString &row : rows.leadRows) {
-        list->addRow(row);
-        platform().processEvents();
-    }
+    // All at once: the window paints when its lists are filled, not once per game.
+    list->addRows(rows.leadRows);
     list->addSeparator();
     list->addRows(rows.actionRows);
     list->setSelectedRowIndex(rows.selected);

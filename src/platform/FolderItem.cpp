@@ -1,6 +1,7 @@
 #include "platform/FolderItem.h"
 
 #include "platform/NativeName.h"
+#include "util/CaselessKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,10 +9,12 @@
 #include <QUrl>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -28,25 +31,69 @@ QString cleanAbsolute(const QString &path)
     return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
 }
 
-// The entries of the folder by name, letter case ignored first. Read as bytes, so
-// a name that is not UTF-8 is listed too, and can be reached again.
-QStringList entriesOf(const QString &folder)
+struct NamedKind
 {
-    QStringList names;
-    DIR *dir = ::opendir(NativeName::encode(folder).constData());
-    if (!dir)
-        return names;
+    QString name;
+    FolderEntry::Kind kind;
+};
+
+FolderEntry::Kind kindOf(int dirFd, const dirent &entry)
+{
+    switch (entry.d_type) {
+    case DT_REG: return FolderEntry::Kind::File;
+    case DT_DIR: return FolderEntry::Kind::Folder;
+    case DT_LNK: return FolderEntry::Kind::Link;
+    case DT_UNKNOWN: break;
+    default: return FolderEntry::Kind::Other;
+    }
+    // The file system does not say: one status, of the entry itself.
+    struct stat st;
+    if (::fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return FolderEntry::Kind::Gone;
+    if (S_ISREG(st.st_mode))
+        return FolderEntry::Kind::File;
+    if (S_ISDIR(st.st_mode))
+        return FolderEntry::Kind::Folder;
+    return S_ISLNK(st.st_mode) ? FolderEntry::Kind::Link : FolderEntry::Kind::Other;
+}
+
+// The entries of the folder by name, letter case ignored first, with their kinds.
+// Read as bytes, so a name that is not UTF-8 is listed too, and can be reached
+// again. A link to a folder is not read: no entries.
+QList<NamedKind> readFolder(const QString &folder)
+{
+    QList<NamedKind> entries;
+    const int fd = ::open(NativeName::encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return entries;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return entries;
+    }
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
-            names.append(NativeName::decode(name));
+            entries.append({ NativeName::decode(name), kindOf(fd, *entry) });
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
+
+    // Each name folded once, not at every comparison.
+    QList<std::u32string> keys;
+    keys.reserve(entries.size());
+    for (const NamedKind &e : entries)
+        keys.append(CaselessKey(e.name));
+    QList<qsizetype> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = keys.at(a).compare(keys.at(b));
+        return c != 0 ? c < 0 : entries.at(a).name < entries.at(b).name;
     });
-    return names;
+    QList<NamedKind> sorted;
+    sorted.reserve(entries.size());
+    for (const qsizetype i : order)
+        sorted.append(entries.at(i));
+    return sorted;
 }
 
 QString foldName(const QString &name)
@@ -126,9 +173,9 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
         const QString wanted = foldName(childName);
         QString found;
         int matches = 0;
-        for (const QString &entry : entriesOf(m_path)) {
-            if (foldName(entry) == wanted) {
-                found = entry;
+        for (const NamedKind &entry : readFolder(m_path)) {
+            if (foldName(entry.name) == wanted) {
+                found = entry.name;
                 ++matches;
             }
         }
@@ -143,10 +190,20 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
 QList<FolderItem> FolderItem::children() const
 {
     QList<FolderItem> list;
-    if (!isFolder())
+    for (const FolderEntry &entry : entries())
+        list.append(entry.item);
+    return list;
+}
+
+QList<FolderEntry> FolderItem::entries() const
+{
+    QList<FolderEntry> list;
+    if (isNull())
         return list;
-    for (const QString &entry : entriesOf(m_path))
-        list.append(FolderItem(entryPath(m_path, entry)));
+    const QList<NamedKind> read = readFolder(m_path);
+    list.reserve(read.size());
+    for (const NamedKind &entry : read)
+        list.append({ FolderItem(entryPath(m_path, entry.name), Clean()), entry.kind });
     return list;
 }
 

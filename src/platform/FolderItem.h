@@ -43,6 +43,9 @@ public:
     // All children in a stable order (by name), without resolution; not "." and
     // "..". Read in one pass.
     QList<FolderItem> children() const;
+    // The same children with their kinds, from that one read (d_type); a file status
+    // is asked only where the read does not say.
+    QList<struct FolderEntry> entries() const;
 
     // What a link points to, one step, as an absolute path; nil when not a link.
     FolderItem linkTarget() const;
@@ -54,5 +57,18 @@ public:
     bool operator!=(const FolderItem &other) const { return !(*this == other); }
 
 private:
+    struct Clean {};
+    // A path already absolute and clean: a child's path joined from its folder's.
+    FolderItem(const QString &cleanPath, Clean) : m_path(cleanPath) {}
+
     QString m_path;
+};
+
+// A child as the read of its folder found it.
+struct FolderEntry
+{
+    enum class Kind { File, Folder, Link, Other, Gone };
+
+    FolderItem item;
+    Kind kind = Kind::Gone;
 };

@@ -1,10 +1,10 @@
 #include "textcards/CardTextFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
-
-#include <limits>
 
 namespace {
 
@@ -25,45 +25,73 @@ void ensureFamily()
     Q_UNUSED(done);
 }
 
-// Lays text out at width (no wrapping when width is infinite) and, when painter is
-// given, draws it with the first baseline at origin. Returns the block's height.
-qreal layOut(const QFont &font, const QString &text, qreal width, QPainter *painter, QPointF origin,
-             qreal *widest = nullptr)
+// Wrapping at a word boundary looks for the end of the first word of each line in
+// the whole rest of an unbroken run before it falls back to wrapping anywhere,
+// which makes a long run cost the square of its length. A line that opens with
+// this many characters of one run, more than twice the width wide, takes that
+// fallback at once: its first word can never fit.
+constexpr int UnbrokenProbe = 128;
+
+bool opensUnbrokenRun(const QString &text, QTextBoundaryFinder &breaks, const QFontMetricsF &metrics, int from,
+                      qreal width)
 {
-    if (text.isEmpty())
-        return 0;
-    QString lines = text;
-    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
-
-    QTextLayout layout(lines, font);
-    QTextOption option;
-    option.setWrapMode(qIsInf(width) ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(painter != nullptr);
-
-    qreal y = 0;
-    qreal firstAscent = 0;
-    bool first = true;
-    qreal most = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        // A line is laid out only once it has a width; a huge one when not wrapping.
-        line.setLineWidth(qIsInf(width) ? 1e6 : width);
-        if (first)
-            firstAscent = line.ascent();
-        first = false;
-        line.setPosition(QPointF(0, y));
-        // Unrounded advance (QTextLine::height() rounds up), the same for every caller.
-        y += line.ascent() + line.descent();
-        most = qMax(most, line.naturalTextWidth());
+    if (text.size() - from <= UnbrokenProbe)
+        return false;
+    for (int i = from; i <= from + UnbrokenProbe; ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace() || c == QChar::LineSeparator)
+            return false;
+        breaks.setPosition(i);
+        if (i > from && breaks.isAtBoundary())
+            return false;
     }
-    layout.endLayout();
+    return metrics.horizontalAdvance(text.mid(from, UnbrokenProbe)) > 2 * width;
+}
 
-    if (widest)
-        *widest = most;
-    if (painter)
-        layout.draw(painter, QPointF(origin.x(), origin.y() - firstAscent));
-    return y;
+// A long text is laid out from a prefix of this many characters first.
+constexpr qsizetype FirstPrefix = 2048;
+
+// Whether the lines laid out from a prefix, the last ending at end, are those of
+// the whole text. Each line ends where the next word (or, in a run that can't fit,
+// the next character) no longer fits; a prefix can only shorten the word after the
+// last line. It changes nothing when that word ends well inside the prefix, or
+// when the part of it the prefix holds is already too wide for a line.
+bool prefixDecides(const QString &prefix, QTextBoundaryFinder &breaks, int end, qreal width,
+                   const QFontMetricsF &metrics)
+{
+    const int reach = end + 2 * UnbrokenProbe;
+    if (reach >= prefix.size())
+        return false;
+    for (int i = end + 1; i < reach; ++i) {
+        breaks.setPosition(i);
+        if (prefix.at(i).isSpace() || prefix.at(i) == QChar::LineSeparator || breaks.isAtBoundary())
+            return true;
+    }
+    return metrics.horizontalAdvance(prefix.mid(end, 2 * UnbrokenProbe)) > 2 * width;
+}
+
+// Right-to-left text is ordered by the whole paragraph, the part past a prefix
+// included: such a text is always laid out whole.
+bool holdsRightToLeft(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(text.at(i).unicode(), text.at(++i).unicode());
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -91,23 +119,108 @@ qreal lineHeight(const QFont &font)
 
 qreal lineWidth(const QFont &font, const QString &text)
 {
-    qreal widest = 0;
-    layOut(font, text, std::numeric_limits<qreal>::infinity(), nullptr, QPointF(), &widest);
-    return widest;
+    if (text.isEmpty())
+        return 0;
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    qreal most = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        // A line is laid out only once it has a width; a huge one as nothing wraps.
+        line.setLineWidth(1e6);
+        most = qMax(most, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return most;
 }
 
-qreal wrappedHeight(const QFont &font, const QString &text, qreal width)
+WrappedText::WrappedText(const QFont &font, const QString &text, qreal width, qreal stop)
+    : m_font(font)
 {
-    return layOut(font, text, width, nullptr, QPointF());
+    if (text.isEmpty())
+        return;
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+
+    // Only the start of a long text can reach the stop: a prefix is laid out first,
+    // and kept when nothing past it could have changed a line laid out.
+    const bool prefixes = !qIsInf(stop) && lines.size() > FirstPrefix && !holdsRightToLeft(lines);
+    for (qsizetype prefix = FirstPrefix; prefixes && prefix < lines.size(); prefix *= 4) {
+        const QString start = lines.left(prefix);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, start);
+        const int end = layOut(start, breaks, width, stop);
+        if (end >= 0 && prefixDecides(start, breaks, end, width, QFontMetricsF(m_font)))
+            return;
+    }
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, lines);
+    layOut(lines, breaks, width, stop);
 }
 
-void drawWrapped(QPainter &painter, const QFont &font, const QString &text, QPointF firstBaseline,
-                 qreal width)
+int WrappedText::layOut(const QString &lines, QTextBoundaryFinder &breaks, qreal width, qreal stop)
 {
+    m_layout = std::make_unique<QTextLayout>(lines, m_font);
+    QTextOption byWord;
+    byWord.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextOption anywhere;
+    anywhere.setWrapMode(QTextOption::WrapAnywhere);
+    m_layout->setTextOption(byWord);
+    m_layout->setCacheEnabled(true);
+
+    const QFontMetricsF metrics(m_font);
+    bool wrappingAnywhere = false;
+    int next = 0;
+    qreal y = 0;
+    bool first = true;
+    m_layout->beginLayout();
+    while (y <= stop) {
+        // The engine reads the wrap mode afresh for each line.
+        const bool anywhereNow = opensUnbrokenRun(lines, breaks, metrics, next, width);
+        if (anywhereNow != wrappingAnywhere) {
+            m_layout->setTextOption(anywhereNow ? anywhere : byWord);
+            wrappingAnywhere = anywhereNow;
+        }
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (first)
+            m_firstAscent = line.ascent();
+        first = false;
+        line.setPosition(QPointF(0, y));
+        // Unrounded advance (QTextLine::height() rounds up), the same for every caller.
+        y += line.ascent() + line.descent();
+        next = line.textStart() + line.textLength();
+    }
+    m_layout->endLayout();
+    m_height = y;
+    return y > stop ? next : -1;
+}
+
+WrappedText::~WrappedText() = default;
+
+int WrappedText::lineCount() const
+{
+    return m_layout ? m_layout->lineCount() : 0;
+}
+
+void WrappedText::draw(QPainter &painter, QPointF firstBaseline) const
+{
+    if (!m_layout)
+        return;
     painter.save();
-    painter.setFont(font);
-    layOut(font, text, width, &painter, firstBaseline);
+    painter.setFont(m_font);
+    m_layout->draw(&painter, QPointF(firstBaseline.x(), firstBaseline.y() - m_firstAscent));
     painter.restore();
+}
+
+qreal wrappedHeight(const QFont &font, const QString &text, qreal width, qreal stop)
+{
+    return WrappedText(font, text, width, stop).height();
 }
 
 } // namespace CardTextFont

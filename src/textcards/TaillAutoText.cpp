@@ -147,33 +147,77 @@ QStringList words(const QString &text)
     return out.split(Lf);
 }
 
-Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
-{
-    CardTextMeasurer cardMeasurer;
-    TextMeasurer &measure = measurer ? *measurer : cardMeasurer;
+namespace {
 
-    const Blocks blocks = split(text, hasTitle);
-    QStringList titleWords;
-    QStringList bodyWords;
-    if (wholeWords) {
-        titleWords = preFiltered(measure, words(blocks.title), true);
-        bodyWords = preFiltered(measure, words(blocks.body), false);
+// The chosen rules on one text, asked size by size.
+class Rules
+{
+public:
+    Rules(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
+        : m_measure(measurer ? *measurer : m_cardMeasurer), m_blocks(split(text, hasTitle)),
+          m_fitHeight(fitHeight), m_hasTitle(hasTitle), m_wholeWords(wholeWords)
+    {
+        if (wholeWords) {
+            m_titleWords = preFiltered(m_measure, words(m_blocks.title), true);
+            m_bodyWords = preFiltered(m_measure, words(m_blocks.body), false);
+        }
     }
 
+    bool fit(int n)
+    {
+        bool fits = true;
+        if (m_wholeWords)
+            fits = wordRulePasses(m_measure, n, m_titleWords, m_bodyWords);
+        if (fits && m_fitHeight)
+            fits = heightRulePasses(m_measure, n, m_blocks, m_hasTitle);
+        if (fits && !m_wholeWords && !m_fitHeight)
+            fits = titleRulePasses(m_measure, n, m_blocks.title);
+        return fits;
+    }
+
+private:
+    CardTextMeasurer m_cardMeasurer;
+    TextMeasurer &m_measure;
+    const Blocks m_blocks;
+    const bool m_fitHeight;
+    const bool m_hasTitle;
+    const bool m_wholeWords;
+    QStringList m_titleWords;
+    QStringList m_bodyWords;
+};
+
+} // namespace
+
+Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
+{
+    Rules rules(text, fitHeight, hasTitle, wholeWords, measurer);
     Scan result;
     for (int n = FirstSize; n <= LastSize; ++n) {
         ++result.sizesTried;
-        bool fits = true;
-        if (wholeWords)
-            fits = wordRulePasses(measure, n, titleWords, bodyWords);
-        if (fits && fitHeight)
-            fits = heightRulePasses(measure, n, blocks, hasTitle);
-        if (fits && !wholeWords && !fitHeight)
-            fits = titleRulePasses(measure, n, blocks.title);
-        if (!fits)
+        if (!rules.fit(n))
             break;
         result.size = n;
     }
+    return result;
+}
+
+Scan search(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
+{
+    Rules rules(text, fitHeight, hasTitle, wholeWords, measurer);
+    Scan result;
+    // The first size alone settles a text that fits at none, as the scan does.
+    result.sizesTried = 1;
+    if (!rules.fit(FirstSize))
+        return result;
+    // fits stays a size known to fit, fails one known not to.
+    int fits = FirstSize;
+    int fails = LastSize + 1;
+    while (fails - fits > 1) {
+        const int n = fits + (fails - fits) / 2;
+        ++result.sizesTried;
+        (rules.fit(n) ? fits : fails) = n;
+    }
+    result.size = fits;
     return result;
 }
 
@@ -181,5 +225,5 @@ Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, T
 
 int TaillAutoText(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords)
 {
-    return AutoTextSize::scan(text, fitHeight, hasTitle, wholeWords).size;
+    return AutoTextSize::search(text, fitHeight, hasTitle, wholeWords).size;
 }

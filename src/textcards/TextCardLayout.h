@@ -17,6 +17,10 @@ constexpr int CentringCorrection = 2;
 constexpr int MinScale = 1;
 constexpr int MaxScale = 2;
 
+// A text block starts on the card, so its lines more than two card heights below
+// its top never show, and a block that tall never fits: layout stops there.
+constexpr int LayoutStop = 2 * CardHeight;
+
 // The text sizes a card may have, in points.
 constexpr int MinTextSize = 6;
 constexpr int MaxTextSize = 144;

@@ -3,7 +3,6 @@
 #include "textcards/App_PositionEoF.h"
 #include "textcards/CardTextFont.h"
 #include "textcards/TextCardLayout.h"
-#include "textcards/TextMeasurer.h"
 #include "util/AppResources.h"
 
 #include <QPainter>
@@ -48,30 +47,28 @@ TextCardRendering FaireCtext(const QString &content, int defaultSize, int scale)
     const int size = result.format.size > 0 ? result.format.size : defaultSize;
     painter.setPen(TextColourInUse(result.format.colour) ? result.format.colour : QColor(Qt::black));
 
-    CardTextMeasurer measure;
-    measure.setFont(size, false);
-    const int h = int(measure.lineHeight());
+    const QFont plain = CardTextFont::font(size, false);
+    const int h = int(CardTextFont::lineHeight(plain));
     const int y0 = firstBaselineOffset(h);
 
+    // Each block is laid out once, for its height and then for drawing.
     QString body = result.body;
-    int t = 0;
-    if (result.format.titleLine) {
-        measure.setFont(size, true);
-        t = int(measure.wrappedHeight(result.title, WrapWidth));
-    } else if (!result.title.isEmpty()) {
+    if (!result.format.titleLine && !result.title.isEmpty())
         body = result.title + QLatin1Char('\n') + body;
-    }
-    measure.setFont(size, false);
-    const int b = int(measure.wrappedHeight(body, WrapWidth));
+    const CardTextFont::WrappedText title(CardTextFont::font(size, true),
+                                          result.format.titleLine ? result.title : QString(), WrapWidth,
+                                          LayoutStop);
+    const CardTextFont::WrappedText bodyText(plain, body, WrapWidth, LayoutStop);
+    int t = int(title.height());
+    const int b = int(bodyText.height());
     if (result.format.titleLine && b != 0)
         t = withTitleGap(t, h);
 
     const int yC = centredBaseline(t, b, h, y0);
     const int y = result.format.centred && yC >= topBaseline(y0) ? yC : topBaseline(y0);
 
-    if (result.format.titleLine)
-        CardTextFont::drawWrapped(painter, CardTextFont::font(size, true), result.title, QPointF(Left, y), WrapWidth);
-    CardTextFont::drawWrapped(painter, measure.font(), body, QPointF(Left, y + t), WrapWidth);
+    title.draw(painter, QPointF(Left, y));
+    bodyText.draw(painter, QPointF(Left, y + t));
     painter.end();
 
     result.picture = picture;

@@ -1,6 +1,7 @@
 #include "textcards/TextMeasurer.h"
 
 #include "textcards/CardTextFont.h"
+#include "textcards/TextCardLayout.h"
 
 void CardTextMeasurer::setFont(int size, bool bold)
 {
@@ -19,5 +20,5 @@ qreal CardTextMeasurer::lineWidth(const QString &text)
 
 qreal CardTextMeasurer::wrappedHeight(const QString &text, qreal width)
 {
-    return CardTextFont::wrappedHeight(m_font, text, width);
+    return CardTextFont::wrappedHeight(m_font, text, width, TextCardLayout::LayoutStop);
 }

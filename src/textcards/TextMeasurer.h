@@ -12,7 +12,8 @@ public:
     virtual void setFont(int size, bool bold) = 0;
     virtual qreal lineHeight() = 0;
     virtual qreal lineWidth(const QString &text) = 0;
-    // LF starts a new line; an empty text is 0 high.
+    // LF starts a new line; an empty text is 0 high. Any height past
+    // TextCardLayout::LayoutStop fails the fit, so it need not be the whole.
     virtual qreal wrappedHeight(const QString &text, qreal width) = 0;
 };
 

@@ -147,18 +147,26 @@ private slots:
         QCOMPARE(linked, names);
     }
 
-    // An entry removed while the folder is listed: one beep, and it is not listed.
-    void listingBeepsForAnEntryGoneMeanwhile()
+    // The listing is one read of the folder with no event pass per entry: what
+    // runs at the next events can't change it halfway, and nothing beeps.
+    void listingIsOneReadWithoutEventPasses()
     {
         ScriptedPlatform p;
         QTemporaryDir tmp;
         for (const char *name : { "A", "B", "C" })
             QVERIFY(TestSupport::makeFolder(tmp.path() + QLatin1Char('/') + QLatin1String(name)));
-        // Runs at the events let through after the first entry.
-        QMetaObject::invokeMethod(this, [&] { QDir(tmp.path() + QStringLiteral("/C")).removeRecursively(); },
-                                  Qt::QueuedConnection);
+        bool removed = false;
+        QMetaObject::invokeMethod(this, [&] {
+            QDir(tmp.path() + QStringLiteral("/C")).removeRecursively();
+            removed = true;
+        }, Qt::QueuedConnection);
+        QCOMPARE(ListGameNames(FolderItem(tmp.path())),
+                 QStringList({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }));
+        QVERIFY(!removed);
+        QCOMPARE(p.count(QStringLiteral("beep")), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(removed);
         QCOMPARE(ListGameNames(FolderItem(tmp.path())), QStringList({ QStringLiteral("A"), QStringLiteral("B") }));
-        QCOMPARE(p.count(QStringLiteral("beep")), 1);
     }
 
     void deferredCommandWords()

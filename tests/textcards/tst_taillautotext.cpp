@@ -158,6 +158,44 @@ private slots:
         QTEST(scan.size, "size");
         // 7 up to the failing size, or all 138 sizes.
         QCOMPARE(scan.sizesTried, scan.size == 144 ? 138 : scan.size - 5);
+        const AutoTextSize::Scan bisected = AutoTextSize::search(text, fitHeight, hasTitle, wholeWords, &fake);
+        QCOMPARE(bisected.size, scan.size);
+        QVERIFY(bisected.sizesTried <= 9);
+    }
+
+    // The bisection finds the scan's size with the real font, in every mode, on
+    // texts of every kind: short, long, wrapped, unbroken, accented, line ends.
+    void bisectionMatchesScan_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral("des mots pour remplir la carte ");
+        const QStringList texts = {
+            QString(), QStringLiteral("\n\n"), QStringLiteral("A"), QStringLiteral("Paris\nCapitale"),
+            QStringLiteral("Le Petit Prince\nIl faut exiger de chacun ce que chacun peut donner."),
+            QStringLiteral("Bonjour le monde\nun texte"), QStringLiteral("Un titre\n") + words.repeated(4),
+            words.repeated(12), QStringLiteral("porte-manteau arc-en-ciel\nsous-marin"),
+            QStringLiteral("10\u00A0km / 20\u00A0km = ?\n!"), QStringLiteral("Éléphant\nÇa déçoit où ŒUVRE"),
+            QStringLiteral("WWWWWWWWWWWW\niiiiiiiiiiii"), QString(300, QLatin1Char('a')),
+            QStringLiteral("T\n") + QString(5000, QLatin1Char('m')), QStringLiteral("a\n").repeated(30),
+            QStringLiteral("Titre\n\n\nligne\n\n"), QStringLiteral("x\tTab\ty\r\nz\rw"),
+            QStringLiteral("Tout petit"), QStringLiteral("一二三四五六七八九十\n日本語のテキスト"),
+            QStringLiteral("Long title that will need to wrap on several lines\nshort"),
+        };
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            QTest::addRow("text %d", int(i)) << texts.at(i);
+    }
+
+    void bisectionMatchesScan()
+    {
+        QFETCH(QString, text);
+        for (int mode = 0; mode < 8; ++mode) {
+            const bool fitHeight = mode & 1, hasTitle = mode & 2, wholeWords = mode & 4;
+            const AutoTextSize::Scan scan = AutoTextSize::scan(text, fitHeight, hasTitle, wholeWords);
+            const AutoTextSize::Scan bisected = AutoTextSize::search(text, fitHeight, hasTitle, wholeWords);
+            QCOMPARE(bisected.size, scan.size);
+            QVERIFY(bisected.sizesTried <= 9);
+            QCOMPARE(TaillAutoText(text, fitHeight, hasTitle, wholeWords), scan.size);
+        }
     }
 
     void firstFailureStopsTheScan()

@@ -4,7 +4,11 @@
 
 #include "TextCardInk.h"
 
+#include "textcards/TextCardLayout.h"
+
+#include <QPainter>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace TextCardInk;
 
@@ -25,6 +29,68 @@ QImage blank(int scale)
 QList<qint64> rows(const QString &content, int scale = 1)
 {
     return perRow(render(content, scale), blank(scale));
+}
+
+// The renderer as it was before layout stopped below the card: every line of both
+// blocks laid out, twice, with Qt's own wrapping at a word boundary or anywhere.
+qreal referenceBlock(const QFont &font, const QString &text, QPainter *painter, QPointF baseline)
+{
+    if (text.isEmpty())
+        return 0;
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal y = 0;
+    qreal firstAscent = -1;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(TextCardLayout::WrapWidth);
+        if (firstAscent < 0)
+            firstAscent = line.ascent();
+        line.setPosition(QPointF(0, y));
+        y += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    if (painter) {
+        painter->save();
+        painter->setFont(font);
+        layout.draw(painter, QPointF(baseline.x(), baseline.y() - firstAscent));
+        painter->restore();
+    }
+    return y;
+}
+
+QImage referenceRender(const QString &content, int scale)
+{
+    using namespace TextCardLayout;
+    const TextCardRendering parts = FaireCtext(content, DefSize, scale);
+    QImage picture = FaireCtext(QString(), DefSize, scale).picture;
+    QPainter painter(&picture);
+    painter.scale(scale, scale);
+    const int size = parts.format.size > 0 ? parts.format.size : DefSize;
+    painter.setPen(TextColourInUse(parts.format.colour) ? parts.format.colour : QColor(Qt::black));
+    const QFont plain = CardTextFont::font(size, false);
+    const QFont bold = CardTextFont::font(size, true);
+    const int h = int(CardTextFont::lineHeight(plain));
+    const int y0 = firstBaselineOffset(h);
+    QString body = parts.body;
+    int t = 0;
+    if (parts.format.titleLine)
+        t = int(referenceBlock(bold, parts.title, nullptr, {}));
+    else if (!parts.title.isEmpty())
+        body = parts.title + QLatin1Char('\n') + body;
+    const int b = int(referenceBlock(plain, body, nullptr, {}));
+    if (parts.format.titleLine && b != 0)
+        t = withTitleGap(t, h);
+    const int yC = centredBaseline(t, b, h, y0);
+    const int y = parts.format.centred && yC >= topBaseline(y0) ? yC : topBaseline(y0);
+    if (parts.format.titleLine)
+        referenceBlock(bold, parts.title, &painter, QPointF(Left, y));
+    referenceBlock(plain, body, &painter, QPointF(Left, y + t));
+    return picture;
 }
 
 // "x" words only: no ascenders or descenders, so lines are clean bands of ink.
@@ -211,6 +277,53 @@ private slots:
         const QList<qint64> r = perRow(top, blank(1));
         QVERIFY(firstInked(r) <= 14);
         QCOMPARE(lastInked(r), 141);
+    }
+
+    // Laid out once and only down to below the card, yet drawn to the pixel as
+    // before: texts that fit, and those that run off the card, on the lines shown.
+    void sameAsFullLayout_data()
+    {
+        QTest::addColumn<QString>("content");
+        const QString unbroken(30000, QLatin1Char('a'));
+        QTest::newRow("30,000 unbroken, title") << unbroken;
+        QTest::newRow("30,000 unbroken, body centred") << QStringLiteral("#12ch\nTitre\n") + unbroken;
+        QTest::newRow("30,000 unbroken, no title line") << QStringLiteral("#9\u00A7n\n") + unbroken;
+        QTest::newRow("30,000 unbroken after words")
+            << QStringLiteral("#14\nUn mot puis ") + QString(30000, QLatin1Char('m')) + QStringLiteral(" fin");
+        QTest::newRow("unbroken runs between words")
+            << QStringLiteral("#8\n") + (QString(300, QLatin1Char('w')) + QStringLiteral(" un deux-trois\n")).repeated(40);
+        QTest::newRow("long words only") << QStringLiteral("#11\u00A7n\n") + Xs.repeated(200);
+        QTest::newRow("long word across the first prefix")
+            << QStringLiteral("#7\u00A7n\n") + QStringLiteral("mot ").repeated(480) + QString(400, QLatin1Char('z'))
+                   + QStringLiteral(" fin ").repeated(2000);
+        QTest::newRow("narrow characters") << QStringLiteral("#6\n") + QString(30000, QLatin1Char('i'));
+        QTest::newRow("combining marks") << QStringLiteral("#10\n") + QStringLiteral("e\u0301\u0302").repeated(10000);
+        QTest::newRow("right to left after the prefix")
+            << QStringLiteral("#9\n") + QString(3000, QLatin1Char('1')) + QStringLiteral(" \u05D0\u05D1\u05D2 ").repeated(200);
+        QTest::newRow("fits, centred") << QStringLiteral("#18ch\nParis\nCapitale de la France");
+        QTest::newRow("fits, wrapped word") << QStringLiteral("#20\n") + QString(40, QLatin1Char('x'));
+        QTest::newRow("fits, line ends") << QStringLiteral("#14c&c00AA00\nxx\n\nxxx xx xxxx\nx");
+        QTest::newRow("fits, long unbroken title") << QStringLiteral("#6ch\n") + QString(200, QLatin1Char('a'))
+                                                        + QStringLiteral("\nb");
+    }
+
+    void sameAsFullLayout()
+    {
+        QFETCH(QString, content);
+        for (int scale : {1, 2})
+            QCOMPARE(render(content, scale), referenceRender(content, scale));
+    }
+
+    // A 30,000-character run is laid out only down to two card heights.
+    void layoutStopsBelowTheCard()
+    {
+        const QFont font = CardTextFont::font(DefSize, true);
+        const CardTextFont::WrappedText run(font, QString(30000, QLatin1Char('a')), TextCardLayout::WrapWidth,
+                                            TextCardLayout::LayoutStop);
+        QVERIFY(run.height() > TextCardLayout::LayoutStop);
+        QVERIFY(run.height() <= TextCardLayout::LayoutStop + CardTextFont::lineHeight(font));
+        const CardTextFont::WrappedText whole(font, QString(3000, QLatin1Char('a')), TextCardLayout::WrapWidth);
+        QVERIFY(whole.lineCount() > 5 * run.lineCount());
     }
 
     // Wrapping at 82 points: drawing makes as many lines as measuring counts.

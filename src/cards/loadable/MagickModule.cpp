@@ -4,7 +4,6 @@
 
 #include <Magick++.h>
 
-#include <QIODevice>
 #include <QImage>
 #include <QSysInfo>
 
@@ -62,10 +61,14 @@ PictureRead readPict(const QByteArray &data)
     }
 }
 
-bool writeGif(QIODevice *device, const QImage &picture)
+QByteArray encodeGif(const QImage &picture)
 {
+    // Magick++ reads 32-bit pixels where they lie; only a premultiplied or narrower
+    // picture is converted first.
     const bool alpha = picture.hasAlphaChannel();
-    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage::Format wanted = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage converted = picture.format() == wanted ? QImage() : picture.convertToFormat(wanted);
+    const QImage &pixels = converted.isNull() ? picture : converted;
     // 32-bit pixels, 0xAARRGGBB: bytes B, G, R, A in memory on a little-endian machine.
     const char *map = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? (alpha ? "BGRA" : "BGRP")
                                                                      : (alpha ? "ARGB" : "PRGB");
@@ -77,14 +80,13 @@ bool writeGif(QIODevice *device, const QImage &picture)
         image.magick("GIF");
         Magick::Blob blob;
         image.write(&blob);
-        const qint64 size = qint64(blob.length());
-        return size > 0 && device->write(static_cast<const char *>(blob.data()), size) == size;
+        return QByteArray(static_cast<const char *>(blob.data()), qsizetype(blob.length()));
     } catch (const std::exception &) {
-        return false;
+        return QByteArray();
     }
 }
 
-const ImageMagick::Jobs TheJobs { start, readPict, writeGif };
+const ImageMagick::Jobs TheJobs { start, readPict, encodeGif };
 
 } // namespace
 

@@ -1,0 +1,58 @@
+// Time of drawing a row of two text cards (card 1 and card 2, as a pair row shows
+// them) of 30,000 characters without a space, next to a row of two ordinary cards
+// of 1,000 characters, in turns within one run; and of the automatic size of the
+// long card, by the bisection the editor uses and by the rising scan.
+#include "BenchTexts.h"
+#include "BenchTiming.h"
+
+#include "textcards/TaillAutoText.h"
+#include "textcards/TextCardRenderer.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QString unbroken(30000, QLatin1Char('a'));
+    const QString ordinary = BenchTexts::longCardText(1000);
+    constexpr int DefaultSize = 12;
+    constexpr int Runs = 31;
+
+    std::printf("Row of two text cards, median of %d runs, in turns (ms)\n", Runs);
+    for (const int scale : { 1, 2 }) {
+        const auto row = [&](const QString &text) {
+            FaireCtext(text, DefaultSize, scale);
+            FaireCtext(text, DefaultSize, scale);
+        };
+        row(unbroken);
+        row(ordinary);
+        QList<double> longRows, shortRows;
+        for (int i = 0; i < Runs; ++i) {
+            longRows << BenchTiming::medianMs(1, [&] { row(unbroken); });
+            shortRows << BenchTiming::medianMs(1, [&] { row(ordinary); });
+        }
+        const double l = BenchTiming::median(longRows);
+        const double s = BenchTiming::median(shortRows);
+        std::printf("scale %d: two 30,000-character unbroken cards %.2f ms, two 1,000-character cards %.2f ms\n",
+                    scale, l, s);
+        std::printf("  ratio %.2f x; aim 3x: %s; felt as instant (<= 100 ms): %s\n", l / s,
+                    l / s <= 3 ? "met" : "missed", l <= 100 ? "yes" : "no");
+    }
+
+    std::printf("Automatic size of the 30,000-character card (words + height), median of 5 runs\n");
+    for (const bool bisection : { true, false }) {
+        AutoTextSize::Scan found;
+        const double ms = BenchTiming::medianMs(5, [&] {
+            found = bisection ? AutoTextSize::search(unbroken, true, true, true)
+                              : AutoTextSize::scan(unbroken, true, true, true);
+        });
+        std::printf("  %-9s size %d, %d sizes tried, %.2f ms\n", bisection ? "bisection" : "scan", found.size,
+                    found.sizesTried, ms);
+    }
+    return 0;
+}
