@@ -85,9 +85,12 @@ int main(int argc, char **argv)
             win.ReFormatCtext();
             times.append(t.nsecsElapsed() / 1e6);
         }
+        int rewritten = 0;
+        for (const auto &[path, bytes] : files)
+            rewritten += TestSupport::readFile(path) != bytes;
         const double ms = BenchTiming::median(times);
         worst = std::max(worst, ms);
-        std::printf("%-30s %10.1f ms  (%.1f x)\n", mode.name, ms, ms / copy);
+        std::printf("%-30s %10.1f ms  (%.1f x, %d files rewritten)\n", mode.name, ms, ms / copy, rewritten);
     }
     const double ratio = worst / copy;
     std::printf("verdict: %s, the slower re-format takes %.1f times the read and write back (aim 10)\n",
