@@ -281,6 +281,46 @@ private slots:
         QCOMPARE(e.box.seam.messages(), QStringList());
     }
 
+    // A card file of another spelling is written under the card's own name and goes
+    // once that is in place; another file of the same name and suffix is asked about
+    // (never the card's own), and kept, it keeps the card as it was.
+    void otherSpellingAndOtherFiles_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replace") << true;
+        QTest::newRow("keep") << false;
+    }
+
+    void otherSpellingAndOtherFiles()
+    {
+        QFETCH(bool, replace);
+        CardSlotsEditor e;
+        const QByteArray png = CardFileFixtures::picture(100, 142);
+        makeCardGame(e.games, Game,
+                     { { QStringLiteral("Cartes/Ours-1.TXT"), QByteArray("#12\nOurs\n") },
+                       { QStringLiteral("Cartes/Ours-1.png"), png },
+                       { QStringLiteral("Cartes/Ours-2.txt"), QByteArray("Deux\n") } });
+        e.show(Game, 3);
+        e.box.seam.clear();
+        e.box.seam.boxAnswers << Button::Action << (replace ? Button::Action : Button::Cancel);
+        e.w.AppliqFtxtJeu(QStringLiteral("#14"), QString());
+
+        const QString cards = e.games + "/" + Game + "/Cartes";
+        QCOMPARE(e.box.seam.messages().size(), 2);
+        QCOMPARE(e.box.seam.messages().at(1),
+                 QStringLiteral("Un fichier “Ours-1.png” existe déjà dans le jeu “Jeu”, souhaitez-vous le remplacer ?"));
+        QStringList names = QDir(cards).entryList(QDir::Files | QDir::Hidden);
+        names.sort();
+        if (replace) {
+            QCOMPARE(names, (QStringList { "Ours-1.txt", "Ours-2.txt" }));
+            QCOMPARE(TestSupport::readFile(cards + "/Ours-1.txt"), QByteArray("#14\nOurs\n"));
+        } else {
+            QCOMPARE(names, (QStringList { "Ours-1.TXT", "Ours-1.png", "Ours-2.txt" }));
+            QCOMPARE(TestSupport::readFile(cards + "/Ours-1.TXT"), QByteArray("#12\nOurs\n"));
+            QCOMPARE(TestSupport::readFile(cards + "/Ours-1.png"), png);
+        }
+    }
+
     // ---- Re-formatting with the shown formats.
 
     void reformat_data()
