@@ -11,6 +11,7 @@
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
+#include "textcards/CopiedTextFormat.h"
 #include "util/Fncts.h"
 
 #include <QAction>
@@ -50,8 +51,8 @@ State readState(const WinMain &w)
     s.proportional = w.ChBoxImgC1Prop()->isChecked();
     s.textEditMode = w.SegButtEditTxt()->isSegmentSelected(0);
     // Fields 5 and 6: the header lines copied from card 1 and card 2.
-    s.card1FormatCopied = !FormTxtCtext.section(QLatin1Char('\t'), 4, 4).isEmpty();
-    s.card2FormatCopied = !FormTxtCtext.section(QLatin1Char('\t'), 5, 5).isEmpty();
+    s.card1FormatCopied = !CopiedTextFormat::Field(FormTxtCtext, 5).isEmpty();
+    s.card2FormatCopied = !CopiedTextFormat::Field(FormTxtCtext, 6).isEmpty();
     return s;
 }
 

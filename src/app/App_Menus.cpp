@@ -54,10 +54,10 @@ constexpr Binding Bindings[] = {
     { Item::FichierRefaireMenuJ, &FichierRefaireMenuJ_Action, true },
     { Item::FichierRenomJeuC, &FichierRenomJeuC_Action, true },
     { Item::FichierSuppJeuC, &FichierSuppJeuC_Action, true },
-    { Item::EditReFormatCtext, nullptr, false },         // re-formatting the game's text cards
-    { Item::EditCopiFormatTxt, nullptr, false },         // copying the shown text cards' format
-    { Item::EditAppliqFtxtC, nullptr, false },           // applying the copied format to card 1
-    { Item::EditAppliqFtxtJ, nullptr, false },           // applying it to the game's text cards
+    { Item::EditReFormatCtext, &EditReFormatCtext_Action, true },
+    { Item::EditCopiFormatTxt, &EditCopiFormatTxt_Action, true },
+    { Item::EditAppliqFtxtC, &EditAppliqFtxtC_Action, true },
+    { Item::EditAppliqFtxtJ, &EditAppliqFtxtJ_Action, true },
     { Item::FichierImgFond, &FichierImgFond_Action, true },
 };
 

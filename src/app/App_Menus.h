@@ -34,4 +34,10 @@ bool FichierSuppJeuC_Action();
 bool FichierRefaireMenuJ_Action();
 bool AideAide_Action(); // App_Help.cpp
 
+// App_TextFormats.cpp: the Edit menu's text-format commands.
+bool EditCopiFormatTxt_Action();
+bool EditAppliqFtxtC_Action();
+bool EditAppliqFtxtJ_Action();
+bool EditReFormatCtext_Action();
+
 } // namespace App

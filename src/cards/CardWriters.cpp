@@ -160,6 +160,11 @@ Written SauvImg(const QString &path, const QImage &picture, const ImageSaveForma
 
 } // namespace CardWriter
 
+QString CardWriteReason(int error)
+{
+    return reasonOf(error);
+}
+
 QString CardWriteFailureText(const CardWriter::Written &written, const QString &fileName)
 {
     const QString reason = written.failure == CardWriter::Written::Failure::Encoder

@@ -76,3 +76,5 @@ Written SauvImg(const QString &path, const QImage &picture, const ImageSaveForma
 // Why a card file could not be written, fileName as the user knows it. Every
 // failure leaves the game's files as they were, and the text says so.
 QString CardWriteFailureText(const CardWriter::Written &written, const QString &fileName);
+// Why a write failed with that errno, as that text says it ("le disque est plein").
+QString CardWriteReason(int error);

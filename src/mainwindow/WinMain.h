@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class ActionTimer;
@@ -33,6 +34,12 @@ class WorkerThread;
 
 namespace Fncts {
 class BlockLabel;
+}
+namespace CopiedTextFormat {
+struct Copy;
+}
+namespace TextCardRewrite {
+struct CardFile;
 }
 namespace FileDrops {
 struct CanvasState;
@@ -638,10 +645,12 @@ public:
     QString SauvSon(bool card1, const FolderItem &folder, const QString &name, const QString &suffix,
                     const QString &type);
     // Asks, in table order, about every entry of folder named name + suffix + a card
-    // extension. The entries to remove once the new file is in place, or nullopt
-    // when one was kept or is a folder ("Remplacement impossible !"). Removes nothing.
+    // extension but own (the card's own file, being written again). The entries to
+    // remove once the new file is in place, or nullopt when one was kept or is a
+    // folder ("Remplacement impossible !"). Removes nothing.
     std::optional<QList<CardSaving::ReplacedEntry>> VrifExistEffElt(const FolderItem &folder, const QString &name,
-                                                                     const QString &suffix);
+                                                                     const QString &suffix,
+                                                                     const SafeFileWriter::EntryIdentity &own = {});
     // Offers to delete oldFile, the file a saved card came from, when it is neither
     // card's file now (CardSaving::OffersOldFile), only while oldFile is still the
     // entry seen at the start of the save: never a file that has taken its name since.
@@ -689,6 +698,32 @@ private:
     bool SettleGamesFolder();
     // Shows the start-up's fatal message and ends the program through the quit timer.
     void EndStartUp(const QString &message);
+
+    // ---- WinMain_TextFormats.cpp: the Edit menu's text formats: copying the shown
+    // cards' format, applying it to the game's text cards, re-formatting them.
+public:
+    // The copied format of the cards on screen, with the alerts its making raised.
+    CopiedTextFormat::Copy CopiFormatTxt() const;
+    // Writes the copied header fields 5 (card-1-side files) and 6 (card-2-side files)
+    // into the current game's text card files after the unsaved-cards guard and the
+    // confirmation, then shows the row again from its files.
+    void AppliqFtxtJeu(const QString &field5, const QString &field6);
+    // Gives every text card file of the current game the format of the shown card of
+    // its side, with automatic sizes or one word per line as the keys held at the
+    // confirmation choose, then shows the row again from its files.
+    void ReFormatCtext();
+private:
+    // The new text of a card file from its text as read; nothing leaves it alone.
+    using NewCardText = std::function<std::optional<QString>(const TextCardRewrite::CardFile &, const QString &)>;
+    // The pass over "Cartes": lists it once, writes each text card file whose bytes
+    // change through the safe writer (its old file is never removed first), shows
+    // the row again and reports in one message the files left as they were.
+    void RewriteTextCards(const NewCardText &newText);
+    // Writes one card again; "" when written or kept by the user, else why not.
+    // stop: the folder is no longer the one listed.
+    QString RewriteTextCard(const FolderItem &folder, const FolderIdentity &holder,
+                            const TextCardRewrite::CardFile &card, const SafeFileWriter::EntryIdentity &seen,
+                            const QByteArray &bytes, bool &stop);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
 public:

@@ -290,14 +290,15 @@ QString WinMain::WriteCardFile(const FolderItem &folder, const QString &name, co
 }
 
 std::optional<QList<CardSaving::ReplacedEntry>> WinMain::VrifExistEffElt(const FolderItem &folder,
-                                                                         const QString &name, const QString &suffix)
+                                                                         const QString &name, const QString &suffix,
+                                                                         const EntryIdentity &own)
 {
     QList<CardSaving::ReplacedEntry> entries;
     for (const QString &candidate : CardSaving::ReplaceCandidates(name, suffix, CardTables())) {
         const FolderItem item = folder.child(candidate);
         // A link counts as an entry, also one that leads nowhere.
         const EntryIdentity identity = EntryIdentity::of(item.path());
-        if (item.isNull() || !identity.exists())
+        if (item.isNull() || !identity.exists() || identity.sameAs(own))
             continue;
         if (std::any_of(entries.cbegin(), entries.cend(),
                         [&](const CardSaving::ReplacedEntry &e) { return e.identity.sameAs(identity); }))

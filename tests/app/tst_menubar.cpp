@@ -273,6 +273,9 @@ private slots:
                                          "FichierImgFond", "FichierImpDossJeu", "FichierImpFichText",
                                          "FichierLancePlmJeu", "FichierNouvJeuC", "FichierRefaireMenuJ",
                                          "FichierRenomJeuC", "FichierSauvFich", "FichierSuppJeuC" }));
+        // The text-format commands have landed.
+        for (QAction *a : { EditCopiFormatTxt(), EditAppliqFtxtC(), EditAppliqFtxtJ(), EditReFormatCtext() })
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 
         // Open is landed: on with card 1 empty.
         w->TypCart1.clear();
@@ -311,12 +314,23 @@ private slots:
         QTest::newRow("save") << int(Qt::Key_S) << ctrl << true << true << save;
         QTest::newRow("save, menus taken since") << int(Qt::Key_S) << ctrl << true << false << QStringList();
         QTest::newRow("save, menus freed since") << int(Qt::Key_S) << ctrl << false << true << save;
-        // Allowed by their rules but not landed yet: nothing.
+        // Allowed by its rule but not landed yet: nothing.
         QTest::newRow("preferences") << int(Qt::Key_Comma) << ctrl << true << true << QStringList();
-        QTest::newRow("copy format") << int(Qt::Key_C) << ctrlAlt << true << true << QStringList();
-        QTest::newRow("apply to card") << int(Qt::Key_V) << ctrlAlt << true << true << QStringList();
-        QTest::newRow("apply to game") << int(Qt::Key_V) << int(ctrlAlt | Qt::ShiftModifier) << true << true
-                                       << QStringList();
+        // The copy and the apply to card 1 show nothing; the apply to the game asks
+        // about the unsaved card first.
+        const QStringList copy { "EditCopiFormatTxt_Action" };
+        QTest::newRow("copy format") << int(Qt::Key_C) << ctrlAlt << true << true << copy;
+        QTest::newRow("copy format, menus taken since") << int(Qt::Key_C) << ctrlAlt << true << false << QStringList();
+        QTest::newRow("copy format, menus off") << int(Qt::Key_C) << ctrlAlt << false << false << QStringList();
+        const QStringList toCard { "EditAppliqFtxtC_Action" };
+        QTest::newRow("apply to card") << int(Qt::Key_V) << ctrlAlt << true << true << toCard;
+        QTest::newRow("apply to card, menus taken since") << int(Qt::Key_V) << ctrlAlt << true << false
+                                                          << QStringList();
+        QTest::newRow("apply to card, menus off") << int(Qt::Key_V) << ctrlAlt << false << false << QStringList();
+        const QStringList toGame { "EditAppliqFtxtJ_Action" };
+        QTest::newRow("apply to game") << int(Qt::Key_V) << int(ctrlAlt | Qt::ShiftModifier) << true << true << toGame;
+        QTest::newRow("apply to game, menus taken since")
+            << int(Qt::Key_V) << int(ctrlAlt | Qt::ShiftModifier) << true << false << QStringList();
     }
 
     void shortcutFiresWhenItsRuleAllows()
@@ -330,6 +344,7 @@ private slots:
         // Open on the empty slot; save, copy and apply with a text card.
         w->TypCart1 = key == Qt::Key_O ? QString() : QStringLiteral("CarteTypeTxt");
         w->DrapSauverCart1 = true;
+        w->CoulTextCart1 = QColor(0, 0, 0, 0); // no colour, as the copy says
         App::FormTxtCtext = QStringLiteral("12\tTrue\tTrue\t&c000000FF\t#12\t#ch");
         Fncts::DrapMenu = menusAtLastApply;
         App::EnableMenuBoutons();
@@ -338,10 +353,13 @@ private slots:
 
         QTest::keyClick(w.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(commands(), fired);
-        // Help shows its box, open its file dialog (cancelled), save its alert.
+        // Help shows its box, open its file dialog (cancelled), save its alert, the
+        // apply to the game its unsaved-cards question; the copy and the apply to
+        // card 1 nothing.
+        const bool silent = key == Qt::Key_C || (key == Qt::Key_V && !(modifiers & Qt::ShiftModifier));
         QCOMPARE(seam().count(QStringLiteral("messageBox")) + seam().count(QStringLiteral("fileDialog"))
                      + seam().count(QStringLiteral("plainAlert")),
-                 fired.isEmpty() ? 0 : 1);
+                 fired.isEmpty() || silent ? 0 : 1);
     }
 
     // While a dialog covers the window the menus are off: no shortcut fires, on the
