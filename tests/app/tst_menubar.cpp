@@ -225,8 +225,8 @@ private slots:
                 && !a->objectName().startsWith(QLatin1String("Edit")) && !a->objectName().isEmpty())
                 enabled << a->objectName();
         enabled.sort();
-        QCOMPARE(enabled, (QStringList { "AideAide", "FichierImgFond", "FichierRefaireMenuJ", "FichierSauvFich",
-                                         "FichierSuppJeuC" }));
+        QCOMPARE(enabled, (QStringList { "AideAide", "AppleApropos", "ApplePrefs", "FichierImgFond",
+                                         "FichierRefaireMenuJ", "FichierSauvFich", "FichierSuppJeuC" }));
 
         // Open is landed: on with card 1 empty.
         w->TypCart1.clear();
@@ -265,8 +265,10 @@ private slots:
         QTest::newRow("save") << int(Qt::Key_S) << ctrl << true << true << save;
         QTest::newRow("save, menus taken since") << int(Qt::Key_S) << ctrl << true << false << QStringList();
         QTest::newRow("save, menus freed since") << int(Qt::Key_S) << ctrl << false << true << save;
+        // The preferences ask about the unsaved card first (its safe answer stays).
+        QTest::newRow("preferences") << int(Qt::Key_Comma) << ctrl << true << true
+                                     << QStringList { "ApplePrefs_Action" };
         // Allowed by their rules but not landed yet: nothing.
-        QTest::newRow("preferences") << int(Qt::Key_Comma) << ctrl << true << true << QStringList();
         QTest::newRow("copy format") << int(Qt::Key_C) << ctrlAlt << true << true << QStringList();
         QTest::newRow("apply to card") << int(Qt::Key_V) << ctrlAlt << true << true << QStringList();
         QTest::newRow("apply to game") << int(Qt::Key_V) << int(ctrlAlt | Qt::ShiftModifier) << true << true
@@ -292,9 +294,10 @@ private slots:
 
         QTest::keyClick(w.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(commands(), fired);
-        // Help shows its box, open its file dialog (cancelled), save its alert.
+        // Help shows its box, open its file dialog (cancelled), save its alert,
+        // the preferences their window.
         QCOMPARE(seam().count(QStringLiteral("messageBox")) + seam().count(QStringLiteral("fileDialog"))
-                     + seam().count(QStringLiteral("plainAlert")),
+                     + seam().count(QStringLiteral("plainAlert")) + seam().count(QStringLiteral("window")),
                  fired.isEmpty() ? 0 : 1);
     }
 
@@ -480,8 +483,8 @@ private slots:
         QTest::newRow("nothing held, nothing unsaved") << false << false << true << -1 << false << 0 << true;
     }
 
-    // The command's own paths; its item is turned on by hand, as its dialog has not
-    // landed.
+    // The command's own paths: the preferences folder, the unsaved-cards question,
+    // then the real dialog (its Cancel pressed by the seam).
     void preferences()
     {
         QFETCH(bool, shift);
@@ -514,10 +517,12 @@ private slots:
         QCOMPARE(seam().count(QStringLiteral("beep")), beeps);
         QCOMPARE(seam().count(QStringLiteral("messageBox")), guardAnswer >= 0 && !folderOpened ? 1 : 0);
         QCOMPARE(commands().contains(QStringLiteral("ShowWinPrefs")), dialogShown);
+        QCOMPARE(seam().count(QStringLiteral("window")), dialogShown ? 1 : 0);
         QCOMPARE(w->PopupJeux()->isEnabled(), dialogShown);
     }
 
-    // About: the focus goes to the keyboard sink first; no unsaved-cards question.
+    // About: the focus goes to the keyboard sink first; no unsaved-cards question;
+    // the real window shows.
     void about()
     {
         showWindow();
@@ -525,12 +530,16 @@ private slots:
         App::EnableMenuBoutons();
         w->DrapSauverCart1 = true;
         w->TxtFieldNomC()->setFocus();
-        AppleApropos()->setEnabled(true);
         QVERIFY(w->TxtFieldNomC()->hasFocus());
-        QVERIFY(App::AppleApropos_Action());
-        QVERIFY(w->CanvFocus()->hasFocus());
-        QCOMPARE(commands(), QStringList { "ShowWinInfos" });
-        QVERIFY(seam().events.isEmpty());
+        bool focusOnSink = false;
+        seam().windowActions.enqueue([&](QWidget *) { focusOnSink = w->focusWidget() == w->CanvFocus(); });
+        AppleApropos()->trigger(); // the menu row, landed
+        QVERIFY(focusOnSink);
+        QCOMPARE(commands(), (QStringList { "AppleApropos_Action", "ShowWinInfos" }));
+        // The real window, and nothing else.
+        QCOMPARE(seam().events.size(), 1);
+        QCOMPARE(seam().events.first().text, QStringLiteral("WinInfos"));
+        QVERIFY(Fncts::DrapMenu);
     }
 
     // "Rafraîchir popupmenu Jeu" refills the game list from disk; "Revenir" at the
