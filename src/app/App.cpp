@@ -25,6 +25,7 @@ void ResetState()
 {
     DossJeux = FolderItem();
     AutoCheckUpdt = false;
+    UpdateServer = MakerServer::pageUrl(QStringLiteral("/"));
     DateDerLaunch = QDateTime();
     DateDuJour = QDateTime();
     DrapOkQuit = false;

@@ -53,6 +53,7 @@ class QPushButton;
 class QSlider;
 class QTextEdit;
 class RotationJob;
+class UpdateCheck;
 
 // The program's one main window, and the holder of the card editor's state: the
 // two card slots (card 1, edited, and card 2, its partner, shown only), the
@@ -521,14 +522,18 @@ public:
     // 1 and sets both up.
     void LabBlockUI_Opening(QLabel *control);
 
-    // ---- WinMain_UpdateCheck.cpp: the daily update check.
-    // Sends the request for the version file through URLCnctVerMaJ (GET, a
-    // 10-second timeout); its answer comes back as that connection's events.
+    // ---- WinMain_UpdateCheck.cpp: the update check, daily at start-up or on request.
+    // Sends the request for the version file to App::UpdateServer through
+    // URLCnctVerMaJ; the answer comes back as that connection's events, which the
+    // window's UpdateCheck evaluates through TimerVerMaJ.
     void SendUpdateRequest();
     void TimerVerMaJ_Action(ActionTimer *control);
     void URLCnctVerMaJ_ContentReceived(UrlConnection *control, const QString &url, int httpStatus,
                                        const QByteArray &content);
     void URLCnctVerMaJ_Error(UrlConnection *control, const QString &error);
+private:
+    UpdateCheck *m_updateCheck = nullptr; // made with the web connection
+public:
 
     // ---- WinMain_Handlers.cpp: developer aids (hidden controls).
     void TestButtDebug_Pressed(QPushButton *control);

@@ -24,17 +24,3 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     Fncts::DrapMenu = control->isChecked();
     App::EnableMenuBoutons();
 }
-
-// ---- WinMain_UpdateCheck.cpp
-
-void WinMain::SendUpdateRequest()
-{
-    // The request itself comes with the update check; meanwhile a call only shows
-    // in the handler trace of tests.
-    if (HandlerTrace)
-        HandlerTrace->append(QStringLiteral("SendUpdateRequest"));
-}
-
-void WinMain::TimerVerMaJ_Action(ActionTimer *) {}
-void WinMain::URLCnctVerMaJ_ContentReceived(UrlConnection *, const QString &, int, const QByteArray &) {}
-void WinMain::URLCnctVerMaJ_Error(UrlConnection *, const QString &) {}
