@@ -213,19 +213,19 @@ QImage appIcon()
 // A plain wordmark of the tool chain, in the program's own font.
 QImage toolWordmark(const QString &family, const QColor &text, const QColor &accent)
 {
-    QImage img = canvas(240, 64, 1);
+    // Drawn unscaled into the About window's 148 x 22 logo canvas, from its left.
+    QImage img = canvas(148, 22, 1);
     QPainter p(&img);
     antialias(p);
     QFont font(family);
     font.setBold(true);
-    font.setPixelSize(30);
+    font.setPixelSize(16);
     p.setFont(font);
     const QString left = QStringLiteral("C++");
     const QString dot = QStringLiteral(" \u00B7 ");
     const QString right = QStringLiteral("Qt");
     const QFontMetricsF fm(font);
-    const qreal total = fm.horizontalAdvance(left + dot + right);
-    qreal x = (img.width() - total) / 2.0;
+    qreal x = 1;
     const qreal y = (img.height() + fm.ascent() - fm.descent()) / 2.0;
     p.setPen(text);
     p.drawText(QPointF(x, y), left);

@@ -1,5 +1,6 @@
 #include "app/App.h"
-#include "app/App_Windows.h"
+#include "app/BuildDate.h"
+#include "util/Fncts_Sounds.h"
 
 namespace App {
 
@@ -7,6 +8,12 @@ QString Version()
 {
     return QString::number(MajorVersion) + QLatin1Char('.') + QString::number(MinorVersion) + QLatin1Char('.')
            + QString::number(BugVersion);
+}
+
+QString BuildLine()
+{
+    return QStringLiteral("Vambrolith v.") + Version() + QStringLiteral(" built for ")
+           + Fncts::TypeCompil(QStringLiteral(" with ")) + QStringLiteral(" on ") + BuildDate;
 }
 
 QString Copyright()
@@ -33,8 +40,6 @@ void ResetState()
     EcrFdpi = 1;
     FichImgFond = FolderItem();
     VolSon = 0;
-    WinPrefsStandIn = nullptr;
-    WinInfosStandIn = nullptr;
 }
 
 } // namespace App

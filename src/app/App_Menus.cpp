@@ -39,9 +39,9 @@ struct Binding
 // landed keeps its item disabled, so it never looks usable while doing nothing.
 // When its work lands, its handler goes in and landed becomes true.
 constexpr Binding Bindings[] = {
-    { Item::ApplePrefs, &ApplePrefs_Action, false },     // until ShowWinPrefs shows WinPrefs
+    { Item::ApplePrefs, &ApplePrefs_Action, true },
     { Item::AppleVMaJ, &AppleVMaJ_Action, true },
-    { Item::AppleApropos, &AppleApropos_Action, false }, // until ShowWinInfos shows WinInfos
+    { Item::AppleApropos, &AppleApropos_Action, true },
     { Item::FichierOuvrFich, &FichierOuvrFich_Action, true },
     { Item::FichierSauvFich, &FichierSauvFich_Action, true },
     { Item::FichierLancePlmJeu, &FichierLancePlmJeu_Action, true },

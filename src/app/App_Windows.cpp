@@ -1,26 +1,44 @@
 #include "app/App_Windows.h"
 
+#include "app/WinInfos.h"
+#include "app/WinPrefs.h"
 #include "mainwindow/WinMain.h"
+#include "platform/Platform.h"
+
+#include <QTimer>
 
 namespace App {
 
-// Neither window exists yet: their commands stay disabled (App_Menus.cpp) until
-// they land here. Meanwhile a call only shows in the handler trace of tests.
+namespace {
+
+void trace(const char *name)
+{
+    if (WinMain::HandlerTrace)
+        WinMain::HandlerTrace->append(QString::fromLatin1(name));
+}
+
+// Runs the window's modal loop; the seam hears once the window waits for the user.
+void showModal(QDialog &window)
+{
+    QTimer::singleShot(0, &window, [&window] { platform().modalWindowShown(&window); });
+    window.exec();
+}
+
+} // namespace
 
 void ShowWinPrefs()
 {
-    if (WinMain::HandlerTrace)
-        WinMain::HandlerTrace->append(QStringLiteral("ShowWinPrefs"));
-    if (WinPrefsStandIn)
-        WinPrefsStandIn();
+    trace("ShowWinPrefs");
+    // Over the main window, which keeps it in front.
+    WinPrefs window(WinMain::existingInstance());
+    showModal(window);
 }
 
 void ShowWinInfos()
 {
-    if (WinMain::HandlerTrace)
-        WinMain::HandlerTrace->append(QStringLiteral("ShowWinInfos"));
-    if (WinInfosStandIn)
-        WinInfosStandIn();
+    trace("ShowWinInfos");
+    WinInfos window(WinMain::existingInstance());
+    showModal(window);
 }
 
 } // namespace App

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <functional>
-
-// The application's secondary windows, each shown modally without a parent; the
-// call returns once the window has closed.
+// The application's secondary windows, each shown modally; the call returns once
+// the window has closed. Each showing is a fresh window, filled at its opening.
 namespace App {
 
-// The preferences dialog WinPrefs.
+// The preferences dialog WinPrefs, placed over the main window.
 void ShowWinPrefs();
 // The About window WinInfos.
 void ShowWinInfos();
-
-// Until a window exists, its function above runs its stand-in when one is set:
-// tests act there as the user would in the window.
-inline std::function<void()> WinPrefsStandIn;
-inline std::function<void()> WinInfosStandIn;
 
 } // namespace App

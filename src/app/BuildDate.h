@@ -9,4 +9,8 @@ namespace App {
 // spaces.
 extern const QString BuildDate;
 
+// The program's one-line build description, in English and never localised:
+// "Vambrolith v.1.2.2 built for <platform> with <compiler> on <build date>".
+QString BuildLine();
+
 } // namespace App

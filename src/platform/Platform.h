@@ -105,6 +105,10 @@ public:
     // for the modifiers) is held down right now.
     virtual bool isKeyHeld(int qtKey) = 0;
 
+    // One of the program's own modal windows is on screen and waits for the user.
+    // Nothing to do on the desktop; a test double acts in the window here.
+    virtual void modalWindowShown(QWidget *) {}
+
     // Sixtieths of a second since an arbitrary start.
     virtual qint64 ticks() = 0;
     // Lets pending events run once ("yield" of long loops).

@@ -269,10 +269,11 @@ private slots:
                 && !a->objectName().startsWith(QLatin1String("Edit")) && !a->objectName().isEmpty())
                 enabled << a->objectName();
         enabled.sort();
-        QCOMPARE(enabled, (QStringList { "AideAide", "AppleVMaJ", "FichierDupliqJeuC", "FichierExpDossJeu",
-                                         "FichierImgFond", "FichierImpDossJeu", "FichierImpFichText",
-                                         "FichierLancePlmJeu", "FichierNouvJeuC", "FichierRefaireMenuJ",
-                                         "FichierRenomJeuC", "FichierSauvFich", "FichierSuppJeuC" }));
+        QCOMPARE(enabled, (QStringList { "AideAide", "AppleApropos", "ApplePrefs", "AppleVMaJ", "FichierDupliqJeuC",
+                                         "FichierExpDossJeu", "FichierImgFond", "FichierImpDossJeu",
+                                         "FichierImpFichText", "FichierLancePlmJeu", "FichierNouvJeuC",
+                                         "FichierRefaireMenuJ", "FichierRenomJeuC", "FichierSauvFich",
+                                         "FichierSuppJeuC" }));
         // The text-format commands have landed.
         for (QAction *a : { EditCopiFormatTxt(), EditAppliqFtxtC(), EditAppliqFtxtJ(), EditReFormatCtext() })
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
@@ -314,8 +315,9 @@ private slots:
         QTest::newRow("save") << int(Qt::Key_S) << ctrl << true << true << save;
         QTest::newRow("save, menus taken since") << int(Qt::Key_S) << ctrl << true << false << QStringList();
         QTest::newRow("save, menus freed since") << int(Qt::Key_S) << ctrl << false << true << save;
-        // Allowed by its rule but not landed yet: nothing.
-        QTest::newRow("preferences") << int(Qt::Key_Comma) << ctrl << true << true << QStringList();
+        // The preferences ask about the unsaved card first (its safe answer stays).
+        QTest::newRow("preferences") << int(Qt::Key_Comma) << ctrl << true << true
+                                     << QStringList { "ApplePrefs_Action" };
         // The copy and the apply to card 1 show nothing; the apply to the game asks
         // about the unsaved card first.
         const QStringList copy { "EditCopiFormatTxt_Action" };
@@ -354,11 +356,11 @@ private slots:
         QTest::keyClick(w.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(commands(), fired);
         // Help shows its box, open its file dialog (cancelled), save its alert, the
-        // apply to the game its unsaved-cards question; the copy and the apply to
-        // card 1 nothing.
+        // preferences their window, the apply to the game its unsaved-cards question;
+        // the copy and the apply to card 1 nothing.
         const bool silent = key == Qt::Key_C || (key == Qt::Key_V && !(modifiers & Qt::ShiftModifier));
         QCOMPARE(seam().count(QStringLiteral("messageBox")) + seam().count(QStringLiteral("fileDialog"))
-                     + seam().count(QStringLiteral("plainAlert")),
+                     + seam().count(QStringLiteral("plainAlert")) + seam().count(QStringLiteral("window")),
                  fired.isEmpty() || silent ? 0 : 1);
     }
 
@@ -556,8 +558,8 @@ private slots:
         QTest::newRow("nothing held, nothing unsaved") << false << false << true << -1 << false << 0 << true;
     }
 
-    // The command's own paths; its item is turned on by hand, as its dialog has not
-    // landed.
+    // The command's own paths: the preferences folder, the unsaved-cards question,
+    // then the real dialog (its Cancel pressed by the seam).
     void preferences()
     {
         QFETCH(bool, shift);
@@ -590,10 +592,12 @@ private slots:
         QCOMPARE(seam().count(QStringLiteral("beep")), beeps);
         QCOMPARE(seam().count(QStringLiteral("messageBox")), guardAnswer >= 0 && !folderOpened ? 1 : 0);
         QCOMPARE(commands().contains(QStringLiteral("ShowWinPrefs")), dialogShown);
+        QCOMPARE(seam().count(QStringLiteral("window")), dialogShown ? 1 : 0);
         QCOMPARE(w->PopupJeux()->isEnabled(), dialogShown);
     }
 
-    // About: the focus goes to the keyboard sink first; no unsaved-cards question.
+    // About: the focus goes to the keyboard sink first; no unsaved-cards question;
+    // the real window shows.
     void about()
     {
         showWindow();
@@ -601,12 +605,16 @@ private slots:
         App::EnableMenuBoutons();
         w->DrapSauverCart1 = true;
         w->TxtFieldNomC()->setFocus();
-        AppleApropos()->setEnabled(true);
         QVERIFY(w->TxtFieldNomC()->hasFocus());
-        QVERIFY(App::AppleApropos_Action());
-        QVERIFY(w->CanvFocus()->hasFocus());
-        QCOMPARE(commands(), QStringList { "ShowWinInfos" });
-        QVERIFY(seam().events.isEmpty());
+        bool focusOnSink = false;
+        seam().windowActions.enqueue([&](QWidget *) { focusOnSink = w->focusWidget() == w->CanvFocus(); });
+        AppleApropos()->trigger(); // the menu row, landed
+        QVERIFY(focusOnSink);
+        QCOMPARE(commands(), (QStringList { "AppleApropos_Action", "ShowWinInfos" }));
+        // The real window, and nothing else.
+        QCOMPARE(seam().events.size(), 1);
+        QCOMPARE(seam().events.first().text, QStringLiteral("WinInfos"));
+        QVERIFY(Fncts::DrapMenu);
     }
 
     // "Rafraîchir popupmenu Jeu" refills the game list from disk; "Revenir" at the

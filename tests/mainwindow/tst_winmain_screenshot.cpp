@@ -1,115 +1,18 @@
+#include "CaptionFit.h"
 #include "CardFileFixtures.h"
 #include "CardSlotsEditor.h"
 
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
-#include "controls/RadioGroup.h"
-#include "controls/SegmentedButton.h"
 #include "mainwindow/WinMain.h"
 #include "Sandbox.h"
 #include "TempHome.h"
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
-#include "util/Fncts_Controls.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QDir>
-#include <QGlyphRun>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QTest>
-#include <QTextLayout>
-
-namespace {
-
-// The texts a control draws: its caption, rows, items or segments.
-QStringList textsOf(QWidget *w)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return { b->text() };
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text().split(u'\n');
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return { e->text() };
-    if (auto *g = qobject_cast<QGroupBox *>(w))
-        return { g->title() };
-    if (auto *p = qobject_cast<PopupList *>(w)) {
-        QStringList rows;
-        for (int i = 0; i < p->rowCount(); ++i)
-            rows.append(p->rowTextAt(i));
-        return rows;
-    }
-    if (auto *r = qobject_cast<RadioGroup *>(w))
-        return r->items();
-    if (auto *s = qobject_cast<SegmentedButton *>(w)) {
-        QStringList segments;
-        for (int i = 0; i < s->segmentCount(); ++i)
-            segments.append(s->segmentAt(i).caption);
-        return segments;
-    }
-    return {};
-}
-
-// How many characters of text no font, fallbacks included, can draw: the
-// shaper gives them glyph 0, the missing-glyph box.
-int missingGlyphs(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
-    layout.endLayout();
-    int missing = 0;
-    for (const QGlyphRun &run : layout.glyphRuns())
-        missing += int(run.glyphIndexes().count(0));
-    return missing;
-}
-
-// The room a control gives its caption and the width the caption needs, for
-// the kinds whose caption is the program's: labels, check boxes, radio buttons,
-// push buttons and segments. Empty when the caption fits.
-QString cutCaption(QWidget *c)
-{
-    const QFontMetrics fm = c->fontMetrics();
-    const auto cut = [c](const QString &text, int need, int room) {
-        return need <= room ? QString()
-                            : QStringLiteral("%1 \"%2\" needs %3, has %4").arg(c->objectName(), text).arg(need).arg(room);
-    };
-    QStyleOptionButton option;
-    option.initFrom(c);
-    if (auto *l = qobject_cast<QLabel *>(c)) {
-        for (const QString &line : l->text().split(u'\n')) {
-            if (QString out = cut(line, fm.horizontalAdvance(line), l->contentsRect().width()); !out.isEmpty())
-                return out;
-        }
-        return {};
-    }
-    if (auto *b = qobject_cast<QCheckBox *>(c))
-        return cut(b->text(), fm.horizontalAdvance(b->text()),
-                   c->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, c).width());
-    if (auto *b = qobject_cast<QRadioButton *>(c))
-        return cut(b->text(), fm.horizontalAdvance(b->text()),
-                   c->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, c).width());
-    if (auto *b = qobject_cast<QPushButton *>(c))
-        return cut(b->text(), fm.horizontalAdvance(b->text()),
-                   c->style()->subElementRect(QStyle::SE_PushButtonContents, &option, c).width());
-    if (auto *s = qobject_cast<SegmentedButton *>(c)) {
-        for (int i = 0; i < s->segmentCount(); ++i) {
-            const SegmentedButton::Segment segment = s->segmentAt(i);
-            if (QString out = cut(segment.caption, fm.horizontalAdvance(segment.caption), segment.width - 4);
-                !out.isEmpty())
-                return out;
-        }
-    }
-    return {};
-}
-
-} // namespace
 
 // Renders the main window offscreen. With VAMBROLITH_SCREENSHOT set to a file
 // path, the picture is written there as PNG (for a look at the captions).
@@ -130,20 +33,11 @@ private slots:
         WinMain w;
         w.RunOpening();
         int texts = 0;
-        for (QWidget *c : Fncts::WindowControls(&w)) {
-            QStringList all = textsOf(c);
-            all += c->toolTip().split(u'\n');
-            for (const QString &text : std::as_const(all)) {
-                if (text.trimmed().isEmpty())
-                    continue;
-                ++texts;
-                QVERIFY2(missingGlyphs(text, c->font()) == 0,
-                         qPrintable(c->objectName() + QStringLiteral(": ") + text));
-            }
-        }
+        const QStringList missing = CaptionFit::textsWithoutGlyphs(&w, &texts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
         QVERIFY(texts > 60);
         // The check itself sees a character that no font has.
-        QCOMPARE(missingGlyphs(QStringLiteral("a\U0010FFFDb"), w.font()), 1);
+        QCOMPARE(CaptionFit::missingGlyphs(QStringLiteral("a\U0010FFFDb"), w.font()), 1);
     }
 
     void grabsTheWholeWindow()
@@ -192,12 +86,7 @@ private slots:
         QVERIFY(w.LabNbCartes()->text().endsWith(QStringLiteral("16 paires")));
         QVERIFY(box.seam.messages().isEmpty());
 
-        QStringList cut;
-        for (QWidget *c : w.findChildren<QWidget *>()) {
-            if (c->isVisible())
-                cut += cutCaption(c);
-        }
-        cut.removeAll(QString());
+        const QStringList cut = CaptionFit::cutCaptions(&w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
         const QString folder = qEnvironmentVariable("VAMBROLITH_SCREENSHOT_DIR");
@@ -215,9 +104,9 @@ private slots:
         window.setFont(QFont(QStringLiteral("DejaVu Sans")));
         auto *label = new QLabel(QStringLiteral("Un texte bien trop long"), &window);
         label->setGeometry(0, 0, 40, 20);
-        QVERIFY(!cutCaption(label).isEmpty());
+        QVERIFY(!CaptionFit::cutCaption(label).isEmpty());
         label->resize(400, 20);
-        QVERIFY(cutCaption(label).isEmpty());
+        QVERIFY(CaptionFit::cutCaption(label).isEmpty());
     }
 
     // A small game with a pair row shown: both cards are drawn. With

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/App_Windows.h"
 #include "GameTexts.h"
 #include "CardListFixtures.h"
 #include "controls/ActionTimer.h"
@@ -60,34 +59,25 @@ void makeGame(const QString &gamesFolder, const QString &name)
 }
 
 // What every start-up test stands on: its own home, the scripted seam, and the
-// calls of the windows and the request built elsewhere counted.
+// calls of the request built elsewhere counted.
 struct StartUp
 {
     TempHome home;
     Sandbox box;
     QStringList trace;
-    int aboutShown = 0;
-    bool aboutOverShownWindow = false;
-    int prefsShown = 0;
-    std::function<void()> onPrefs;
 
-    StartUp()
-    {
-        WinMain::HandlerTrace = &trace;
-        App::WinInfosStandIn = [this] {
-            ++aboutShown;
-            WinMain *w = WinMain::existingInstance();
-            aboutOverShownWindow = w && w->isVisible();
-        };
-        App::WinPrefsStandIn = [this] {
-            ++prefsShown;
-            if (onPrefs)
-                onPrefs();
-        };
-    }
+    StartUp() { WinMain::HandlerTrace = &trace; }
     ~StartUp() { WinMain::HandlerTrace = nullptr; }
 
     int updateRequests() const { return int(trace.count(QStringLiteral("SendUpdateRequest"))); }
+    // How many times the window of that name was shown.
+    int shown(const QString &window) const
+    {
+        int n = 0;
+        for (const auto &e : box.seam.eventsOf(QStringLiteral("window")))
+            n += e.text == window ? 1 : 0;
+        return n;
+    }
     void writePrefs(const QByteArray &bytes) const { QVERIFY(TestSupport::writeFile(home.prefsFile(), bytes)); }
     void screen(int width, int height, qreal ratio = 1.0)
     {
@@ -124,6 +114,11 @@ private slots:
         QFETCH(bool, gamesThere);
         QFETCH(QStringList, messages);
         StartUp s;
+        bool aboutOverShownWindow = false;
+        s.box.seam.windowActions.enqueue([&](QWidget *) {
+            WinMain *shownWindow = WinMain::existingInstance();
+            aboutOverShownWindow = shownWindow && shownWindow->isVisible();
+        });
         if (documentsThere)
             QVERIFY(TestSupport::makeFolder(s.home.documents()));
         if (gamesThere)
@@ -138,9 +133,9 @@ private slots:
             QCOMPARE(e.box.window, &w);
         }
         QVERIFY(s.box.seam.alerts().isEmpty());
-        QCOMPARE(s.aboutShown, 1);
-        QVERIFY(s.aboutOverShownWindow);
-        QCOMPARE(s.prefsShown, 0);
+        QCOMPARE(s.shown(QStringLiteral("WinInfos")), 1);
+        QVERIFY(aboutOverShownWindow);
+        QCOMPARE(s.shown(QStringLiteral("WinPrefs")), 0);
         QVERIFY(QFileInfo(s.documentsGames()).isDir());
         QCOMPARE(App::DossJeux, FolderItem(s.documentsGames()));
         QCOMPARE(w.NomJeuCour, gamesThere ? QStringLiteral("Chats") : QString());
@@ -259,7 +254,12 @@ private slots:
         QTest::newRow("asking first, a folder chosen") << Setup([](StartUp &s) {
             s.writePrefs("Auto CreeDossierJeu :@: False\n");
             makeGame(s.home.path(QStringLiteral("choisi")), QStringLiteral("Chats"));
-            s.onPrefs = [&s] { App::DossJeux = FolderItem(s.home.path(QStringLiteral("choisi"))); };
+            // The user chooses the folder in the preferences and presses OK.
+            s.box.seam.fileAnswers.enqueue(s.home.path(QStringLiteral("choisi")));
+            s.box.seam.windowActions.enqueue([](QWidget *prefs) {
+                prefs->findChild<QPushButton *>(QStringLiteral("PushButt_ChoiDossJeux"))->click();
+                prefs->findChild<QPushButton *>(QStringLiteral("PushButtOk"))->click();
+            });
         }) << QStringLiteral("choisi") << QStringList { ChooseAFolderFirst } << 1;
 
         // A file in the way is no games folder: nothing made, the list asks for one.
@@ -283,7 +283,7 @@ private slots:
             m.replace(QStringLiteral("<ailleurs>"), pathText(s.home.path(QStringLiteral("ailleurs"))));
         QCOMPARE(s.box.seam.messages(), messages);
         QCOMPARE(s.box.seam.count(QStringLiteral("beep")), messages.size());
-        QCOMPARE(s.prefsShown, prefsShown);
+        QCOMPARE(s.shown(QStringLiteral("WinPrefs")), prefsShown);
         if (prefsShown) {
             const auto prompt = s.box.seam.eventsOf(QStringLiteral("messageBox")).first().box;
             QCOMPARE(prompt.actionCaption, QStringLiteral("Préférences…"));
@@ -351,7 +351,7 @@ private slots:
         w.RunOpening();
 
         QVERIFY(s.box.seam.events.isEmpty());
-        QCOMPARE(s.aboutShown, 0);
+        QCOMPARE(s.shown(QStringLiteral("WinInfos")), 0);
         QCOMPARE(App::DateDerLaunch, QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)));
         QCOMPARE(App::VolSon, qint16(35));
         QCOMPARE(w.pos(), QPoint(100, 120));
@@ -404,7 +404,7 @@ private slots:
         WinMain w;
         w.RunOpening();
         QVERIFY(s.box.seam.events.isEmpty());
-        QCOMPARE(s.aboutShown, 0); // a file was there: no first launch
+        QCOMPARE(s.shown(QStringLiteral("WinInfos")), 0); // a file was there: no first launch
         QCOMPARE(w.pos(), pos);
         QCOMPARE(int(w.DefTailleTextCartes), textSize);
         QCOMPARE(w.ChBoxCartCadr()->isChecked(), frame);
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(s.box.seam.alerts(),
                  QStringList { "Error ! Please contact the authors.\nPrefsCharger, problem while reading file!" });
         QCOMPARE(s.box.seam.count(QStringLiteral("beep")), 3);
-        QCOMPARE(s.aboutShown, 1);
+        QCOMPARE(s.shown(QStringLiteral("WinInfos")), 1);
         QCOMPARE(w.pos(), QPoint(20, 68));
         QVERIFY(Fncts::AinitProg);
     }
@@ -506,7 +506,7 @@ private slots:
         QCOMPARE(box.icon, Platform::IconKind::Stop);
         QCOMPARE(box.window, nullptr);
         QCOMPARE(s.box.seam.count(QStringLiteral("beep")), 1);
-        QCOMPARE(s.aboutShown, 0);
+        QCOMPARE(s.shown(QStringLiteral("WinInfos")), 0);
         QVERIFY(!QFileInfo::exists(s.documentsGames()));
         // The quit goes through the timer, with nothing to write.
         QVERIFY(Fncts::DossierPref.isNull());

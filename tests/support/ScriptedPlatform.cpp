@@ -3,6 +3,8 @@
 #include "platform/RealPlatform.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QWidget>
 
 namespace {
 ScriptedPlatform *g_innermost = nullptr;
@@ -130,8 +132,27 @@ void ScriptedPlatform::stopSound(const Sound &sound)
 
 bool ScriptedPlatform::openUrl(const QUrl &url)
 {
-    record(QStringLiteral("openUrl"), url.toString());
+    Event e;
+    e.kind = QStringLiteral("openUrl");
+    e.text = url.toString();
+    e.url = url;
+    record(std::move(e));
     return true;
+}
+
+void ScriptedPlatform::modalWindowShown(QWidget *window)
+{
+    record(QStringLiteral("window"), window->objectName());
+    if (!windowActions.isEmpty())
+        windowActions.dequeue()(window);
+    if (!window->isVisible())
+        return;
+    for (const char *name : { "PushButtAnnuler", "BoutonOk", "PushButtOk" }) {
+        if (auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name))) {
+            button->click();
+            return;
+        }
+    }
 }
 
 bool ScriptedPlatform::revealFile(const QString &path)

@@ -16,10 +16,11 @@ class ScriptedPlatform : public Platform
 public:
     struct Event
     {
-        QString kind;            // "messageBox", "plainAlert", "fileDialog", "colorDialog", "beep", "playSound", "stopSound", "openUrl", "reveal", "launch", "wait"
+        QString kind;            // "messageBox", "plainAlert", "fileDialog", "colorDialog", "beep", "playSound", "stopSound", "openUrl", "reveal", "launch", "wait", "window"
         MessageBoxRequest box;   // for "messageBox"
         FileDialogRequest file;  // for "fileDialog"
-        QString text;            // alert text, sound name, url, path
+        QString text;            // alert text, sound name, url, path, window name
+        QUrl url;                // for "openUrl", as handed over
         qint64 tick = 0;         // the clock when it happened
         ColorRequest color;      // for "colorDialog"
     };
@@ -38,6 +39,10 @@ public:
     std::function<void(const MessageBoxRequest &)> onMessageBox;
     std::function<void(const FileDialogRequest &)> onFileDialog;
     std::function<void(const ColorRequest &)> onColorDialog;
+    // What the user does in the program's own modal windows, taken in order as
+    // each is shown. With none queued, or when the action leaves the window open,
+    // its safe button is pressed: "Annuler", else "Ok".
+    QQueue<std::function<void(QWidget *)>> windowActions;
 
     // Plays fail while this is set.
     bool soundsFail = false;
@@ -74,6 +79,7 @@ public:
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     bool openUrl(const QUrl &url) override;
+    void modalWindowShown(QWidget *window) override;
     bool revealFile(const QString &path) override;
     bool launchApplication(const QString &path) override;
     QList<ScreenInfo> screens() override { return screenList; }

@@ -1,0 +1,81 @@
+#include "app/DialogLayout.h"
+
+#include "controls/ControlArea.h"
+#include "controls/TextLabel.h"
+#include "mainwindow/WinMain.h"
+#include "mainwindow/WinMain_Dispatch.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPalette>
+#include <QWidget>
+
+#include <exception>
+
+namespace DialogLayout {
+
+void setUpFrame(QDialog *dialog, const char *name, const QString &title, const QSize &size)
+{
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setFont(captionFont());
+    dialog->setFixedSize(size);
+}
+
+QFont captionFont(int pixelSize, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setFamilies({ QStringLiteral("DejaVu Sans") });
+    f.setPixelSize(pixelSize > 0 ? pixelSize : WinMain::CaptionPixels);
+    f.setBold(bold);
+    return f;
+}
+
+void place(QWidget *control, const QRect &rect, Qt::Edges locks)
+{
+    control->setGeometry(rect);
+    Controls::setLocks(control, locks);
+}
+
+TextLabel *makeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
+                     Qt::Alignment alignment, const QString &text)
+{
+    auto *label = new TextLabel(window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setText(text);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    place(label, rect, locks);
+    return label;
+}
+
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    control->setPalette(p);
+}
+
+bool IsDarkMode(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window).lightness() < 128;
+}
+
+bool ReleaseInside(const QWidget *control, int x, int y)
+{
+    return x >= 0 && x <= control->width() && y >= 0 && y <= control->height();
+}
+
+void runGuarded(const char *handler, const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        WinMainDetail::reportFailure(handler, QString::fromUtf8(e.what()));
+    } catch (...) {
+        WinMainDetail::reportFailure(handler, QStringLiteral("unknown exception"));
+    }
+}
+
+} // namespace DialogLayout

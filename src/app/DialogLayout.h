@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+class TextLabel;
+
+// What the shell's dialogs share in laying out their controls: the pinned caption
+// font of the main window, fixed places with their locks, and plain colours.
+namespace DialogLayout {
+
+// The edges a control is locked to.
+inline constexpr Qt::Edges LT = Qt::LeftEdge | Qt::TopEdge;
+inline constexpr Qt::Edges LB = Qt::LeftEdge | Qt::BottomEdge;
+inline constexpr Qt::Edges RB = Qt::RightEdge | Qt::BottomEdge;
+inline constexpr Qt::Edges TR = Qt::TopEdge | Qt::RightEdge;
+inline constexpr Qt::Edges LTR = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
+inline constexpr Qt::Edges AllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+// The frame of a shell dialog: its name and title, a title bar without close,
+// minimise or zoom button, the caption font, a size the user can't change.
+void setUpFrame(QDialog *dialog, const char *name, const QString &title, const QSize &size);
+
+// The main window's caption face at pixelSize (0: the window's own size).
+QFont captionFont(int pixelSize = 0, bool bold = false);
+
+// Puts the control at rect (window points) locked to those edges.
+void place(QWidget *control, const QRect &rect, Qt::Edges locks);
+
+// A one-line label of plain text at rect, in the window's text colour (black in
+// the light appearance; it stays readable in the dark one).
+TextLabel *makeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
+                     Qt::Alignment alignment, const QString &text);
+
+// The colour of a label's or a text area's text.
+void setTextColour(QWidget *control, const QColor &colour);
+
+// The window's appearance is dark: its background is darker than mid grey.
+bool IsDarkMode(const QWidget *widget);
+
+// A release at (x, y) in control coordinates counts as inside the control, both
+// far edges included.
+bool ReleaseInside(const QWidget *control, int x, int y);
+
+// Runs a handler of a dialog: a failure is told to the user and the event ends
+// normally.
+void runGuarded(const char *handler, const std::function<void()> &f);
+
+} // namespace DialogLayout
