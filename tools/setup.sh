@@ -11,6 +11,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-wqy-microhei
   libgl-dev
+  qt6-translations-l10n
 )
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
+#include "texts/ToolkitTranslation.h"
 #include "util/FileTypes.h"
 #include "util/Fncts.h"
 
@@ -21,6 +22,7 @@ void StartUp()
     QApplication::setOrganizationName(QStringLiteral("RazodAzida"));
     QApplication::setApplicationVersion(Version());
     platform(); // starts tracking held keys
+    Localisation::InstallToolkitTranslation();
     Event_Opening();
 }
 

@@ -4,8 +4,9 @@
 
 namespace App {
 
-// When this version was built, as the help text and the About window's build line
-// show it; never localised. The two spaces are no-break spaces.
-inline const QString BuildDate = QStringLiteral("2025-09-10\u00A009:10\u00A0CET");
+// When this program was built, as the help text and the About window's build line
+// show it ("2026-12-13 21:05 UTC"); never localised. The two spaces are no-break
+// spaces.
+extern const QString BuildDate;
 
 } // namespace App

@@ -38,7 +38,8 @@ struct MenuEntry
 QMenu *buildMenu(QMenuBar *bar, const char *name, const QString &title, std::initializer_list<MenuEntry> entries,
                const std::function<void(QAction *, const MenuEntry &)> &made)
 {
-    auto *menu = new QMenu(title, bar);
+    // Alt and a letter open a menu, as in every Qt application.
+    auto *menu = new QMenu(MenuBar1::titleWithMnemonic(title), bar);
     menu->setObjectName(QString::fromLatin1(name));
     bar->addMenu(menu);
     for (const MenuEntry &e : entries) {
@@ -135,6 +136,20 @@ MenuBar1::MenuBar1(QWidget *parent)
     Untitled1();
     Untitled2();
     qApp->installEventFilter(this);
+}
+
+QString MenuBar1::titleWithMnemonic(const QString &title)
+{
+    QString text = title;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) {
+            text.insert(i, QLatin1Char('&'));
+            break;
+        }
+    }
+    return text;
 }
 
 void MenuBar1::Untitled0()

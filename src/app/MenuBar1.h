@@ -35,6 +35,10 @@ public:
     // A shortcut as the menu tables write it ("Cmd+Shift+Option+V"): Cmd is Ctrl,
     // Option is Alt, Control is Meta; a modifier named twice counts once.
     static QKeySequence shortcutFromText(const QString &text);
+    // A menu title with its keyboard mnemonic: "&" before its first ASCII letter or
+    // digit, a key every keyboard has ("&Fichier", "É&dition"); a "&" of the title
+    // itself is doubled.
+    static QString titleWithMnemonic(const QString &title);
 
     // Set once the application's commands are connected to the items.
     bool CommandsBound = false;

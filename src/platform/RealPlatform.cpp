@@ -157,8 +157,11 @@ std::optional<QString> RealPlatform::fileDialog(const FileDialogRequest &r)
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
-        if (!r.nameFilter.isEmpty())
+        if (!r.nameFilter.isEmpty()) {
             dialog.setNameFilter(r.nameFilter);
+            // The filter's any-case patterns are for matching, not for reading.
+            dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+        }
     }
     // Qt's dialog has no prompt line: the title carries the prompt.
     dialog.setWindowTitle(r.prompt);

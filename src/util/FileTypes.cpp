@@ -34,6 +34,36 @@ void build(FileType &type, const char *name, const char *extensions, const char 
     store().pAllFileTypes.append(&type);
 }
 
+// The name a file dialog's filter shows for a type, after the first place.
+QString filterLabel(const FileType &type)
+{
+    const QString &name = type.Name;
+    if (name == u"pct_plm")
+        return QStringLiteral("Images");
+    if (name == u"pdf")
+        return QStringLiteral("PDF");
+    if (name == u"snd_plm")
+        return QStringLiteral("sons");
+    if (name == u"text")
+        return QStringLiteral("textes");
+    return name;
+}
+
+// ".png" -> ".[pP][nN][gG]": file dialogs, Qt's own and the desktop's, may match
+// names case-sensitively; card files come in any case.
+QString anyCasePattern(const QString &extension)
+{
+    QString pattern;
+    for (const QChar c : extension) {
+        const QChar lower = c.toLower(), upper = c.toUpper();
+        if (lower == upper)
+            pattern += c;
+        else
+            pattern += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+    }
+    return pattern;
+}
+
 } // namespace
 
 QStringList FileType::extensionList() const
@@ -98,6 +128,7 @@ QStringList ExtensionList(std::initializer_list<const FileType *> types)
 
 QString NameFilter(const QString &filterText)
 {
+    QStringList labels;
     QStringList patterns;
     bool everyFile = false;
     for (const QString &name : filterText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -108,16 +139,24 @@ QString NameFilter(const QString &filterText)
             everyFile = true;
             continue;
         }
+        const QString label = filterLabel(*type);
+        if (!label.isEmpty() && !labels.contains(label))
+            labels.append(label);
         for (const QString &ext : type->extensionList()) {
-            // The dialog may match case-sensitively; the editor's own tests don't.
-            for (const QString &pattern : { QLatin1Char('*') + ext.toLower(), QLatin1Char('*') + ext.toUpper() })
-                if (!patterns.contains(pattern))
-                    patterns.append(pattern);
+            const QString pattern = QLatin1Char('*') + anyCasePattern(ext);
+            if (!patterns.contains(pattern))
+                patterns.append(pattern);
         }
     }
     if (everyFile)
-        return QStringLiteral("*");
-    return patterns.join(QLatin1Char(' '));
+        return QStringLiteral("Tous les fichiers (*)");
+    if (patterns.isEmpty())
+        return QString();
+    // "Images, PDF et textes"
+    QString title = labels.value(0);
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        title += (i == labels.size() - 1 ? QStringLiteral(" et ") : QStringLiteral(", ")) + labels.at(i);
+    return title + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 } // namespace FileTypes

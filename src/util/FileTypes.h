@@ -52,10 +52,10 @@ QString FilterText(std::initializer_list<const FileType *> types);
 // the accepted-extension lists of the drop handlers.
 QStringList ExtensionList(std::initializer_list<const FileType *> types);
 
-// The Qt name filter of a filter text, for the file dialog: one filter whose patterns
-// take every extension of the named types, in lower and in upper case
-// ("*.pct *.PCT *.pict …"). "any" and "app/exe" take every file: Linux programs
-// carry no extension. Empty when no named type has a pattern.
+// The Qt name filter of a filter text, for the file dialog: one named filter whose
+// patterns take every extension of the named types in any letter case
+// ("Images et PDF (*.[pP][cC][tT] …)"). "any" and "app/exe" take every file:
+// Linux programs carry no extension. Empty when no named type has a pattern.
 QString NameFilter(const QString &filterText);
 
 } // namespace FileTypes

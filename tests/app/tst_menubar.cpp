@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/App_Help.h"
+#include "app/BuildDate.h"
 #include "app/App_Menus.h"
 #include "app/MenuBar1.h"
 #include "controls/ActionTimer.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -200,12 +202,54 @@ private slots:
             menus << m->objectName() + QLatin1Char('=') + m->title();
             entries += 1 + int(m->actions().size());
         }
-        QCOMPARE(menus, (QStringList { "FichMenu=Fichier", "EditMenu=Édition", "AideMenu=Aide" }));
+        QCOMPARE(menus, (QStringList { "FichMenu=&Fichier", "EditMenu=É&dition", "AideMenu=&Aide" }));
         QCOMPARE(entries, 40);
         App::InstallMenuBar(*w); // installing again binds nothing twice
         Fncts::DrapMenu = true;
         choose(FichierRefaireMenuJ());
         QCOMPARE(commands(), QStringList { "FichierRefaireMenuJ_Action" });
+    }
+
+    void menuTitleMnemonics_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first letter") << "Fichier" << "&Fichier";
+        QTest::newRow("accented first letter skipped") << "Édition" << "É&dition";
+        QTest::newRow("ampersand doubled") << "R&D" << "&R&&D";
+        QTest::newRow("no ASCII letter") << "Éé" << "Éé";
+    }
+
+    void menuTitleMnemonics()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QCOMPARE(MenuBar1::titleWithMnemonic(title), shown);
+    }
+
+    // Alt and a menu's letter open it from the keyboard.
+    void altLetterOpensMenus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "FichMenu";
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << "EditMenu";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "AideMenu";
+    }
+
+    void altLetterOpensMenus()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        auto *m = MenuBar1::instance()->findChild<QMenu *>(menu);
+        QVERIFY(m);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(m->isVisible());
+        m->close();
+        QTRY_VERIFY(!m->isVisible());
     }
 
     // A command whose work has not landed keeps its item off whatever the rules allow;
@@ -398,7 +442,16 @@ private slots:
             "Veuillez lire “À propos de Vambrolith”, d'autres informations sont disponibles via le menu "
             "“Aide” - “Personnaliser” de Pelomira.\n \n"
             "Cette version a été compilée pour Linux x86-64 avec ");
-        const QString tail = QStringLiteral(" le 2025-09-10\u00A009:10\u00A0CET.");
+        // The date of this build, in UTC, never one fixed in the source.
+        const QRegularExpressionMatch date = QRegularExpression(
+            QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d)\u00A0(\\d\\d:\\d\\d)\u00A0UTC$")).match(App::BuildDate);
+        QVERIFY2(date.hasMatch(), qPrintable(App::BuildDate));
+        QDateTime built = QDateTime::fromString(date.captured(1) + QLatin1Char(' ') + date.captured(2),
+                                                QStringLiteral("yyyy-MM-dd HH:mm"));
+        built.setTimeSpec(Qt::UTC);
+        QVERIFY(built.isValid());
+        QVERIFY(built <= QDateTime::currentDateTimeUtc());
+        const QString tail = QStringLiteral(" le ") + App::BuildDate + QLatin1Char('.');
         QVERIFY2(text.startsWith(head), qPrintable(text));
         QVERIFY2(text.endsWith(tail), qPrintable(text));
         const QString compiler = text.mid(head.size(), text.size() - head.size() - tail.size());

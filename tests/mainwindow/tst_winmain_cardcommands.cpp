@@ -322,11 +322,12 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<QStringList>("notOffered");
-        QTest::newRow("copyright") << 0 << QStringList { "*.txt" } << QStringList { "*.png", "*.pdf", "*.wav" };
-        QTest::newRow("background") << 1 << QStringList { "*.png", "*.jpg", "*.pict", "*.pdf" }
-                                    << QStringList { "*.txt", "*.wav" };
-        QTest::newRow("back") << 2 << QStringList { "*.png", "*.PDF" } << QStringList { "*.txt", "*.mp3" };
-        QTest::newRow("pair") << 3 << QStringList { "*.png", "*.pdf", "*.wav", "*.aiff", "*.txt" } << QStringList {};
+        QTest::newRow("copyright") << 0 << QStringList { "a.txt", "B.TXT" } << QStringList { "a.png", "a.pdf", "a.wav" };
+        QTest::newRow("background") << 1 << QStringList { "a.png", "a.jpg", "a.pict", "a.pdf", "A.JPG" }
+                                    << QStringList { "a.txt", "a.wav" };
+        QTest::newRow("back") << 2 << QStringList { "a.png", "a.PDF" } << QStringList { "a.txt", "a.mp3" };
+        QTest::newRow("pair") << 3 << QStringList { "a.png", "a.pdf", "a.wav", "a.aiff", "a.txt", "A.Mp3" }
+                              << QStringList { "a.doc" };
     }
 
     void openDialog()
@@ -349,11 +350,10 @@ private slots:
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs[0].file.prompt, "Sélectionner un fichier :");
         QCOMPARE(dialogs[0].file.initialFolder, e.box.path("dehors"));
-        const QStringList patterns = dialogs[0].file.nameFilter.split(' ');
-        for (const QString &p : offered)
-            QVERIFY2(patterns.contains(p), qPrintable(p));
-        for (const QString &p : notOffered)
-            QVERIFY2(!patterns.contains(p), qPrintable(p));
+        for (const QString &f : offered)
+            QVERIFY2(TestSupport::nameFilterTakes(dialogs[0].file.nameFilter, f), qPrintable(f));
+        for (const QString &f : notOffered)
+            QVERIFY2(!TestSupport::nameFilterTakes(dialogs[0].file.nameFilter, f), qPrintable(f));
         QCOMPARE(App::DerEltSelect, FolderItem(before));
         QCOMPARE(card1(w), EmptySlot);
         QCOMPARE(flags(w), "FF");

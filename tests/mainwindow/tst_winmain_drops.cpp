@@ -468,8 +468,9 @@ private slots:
         const auto asked = e.box.seam.eventsOf("fileDialog").first().file;
         QCOMPARE(asked.prompt, QStringLiteral("Sélectionner un fichier :"));
         QCOMPARE(asked.window, nullptr);
-        QVERIFY(asked.nameFilter.contains("*.png") && asked.nameFilter.contains("*.pdf"));
-        QVERIFY(!asked.nameFilter.contains("*.wav"));
+        QVERIFY(TestSupport::nameFilterTakes(asked.nameFilter, "a.png"));
+        QVERIFY(TestSupport::nameFilterTakes(asked.nameFilter, "a.PDF"));
+        QVERIFY(!TestSupport::nameFilterTakes(asked.nameFilter, "a.wav"));
         QVERIFY(!w.ChBoxImgFond()->isChecked());
         QVERIFY(w.ImgFond.isNull());
 

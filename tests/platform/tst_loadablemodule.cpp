@@ -2,12 +2,21 @@
 // start-up then maps none of them.
 #include "cards/ImageMagick.h"
 #include "platform/LoadableModule.h"
+#include "platform/RealPlatform.h"
 #include "platform/SoundOutput.h"
+#include "util/AppResources.h"
 
 #include <QFile>
 #include <QTest>
 
 namespace {
+
+QStringList messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    messages << message;
+}
 
 bool mapped(const char *library)
 {
@@ -44,6 +53,22 @@ private slots:
         // Asked again: the same answer, from what was found the first time.
         QVERIFY(!LoadableModule::entry("nosuchmodule", "vambrolith_nothing"));
         QVERIFY(LoadableModule::entry("sound", SoundOutputEntry));
+    }
+
+    // Without a sound server the audio layers warn at every play: one line per run.
+    void noSoundServerIsToldOnce()
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/vambrolith-test");
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        RealPlatform real;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!real.playSound(*Bip(), false));
+        QTest::qWait(200);
+        qInstallMessageHandler(previous);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("Vambrolith : pas de sortie son, les sons ne sont pas joués (")),
+                 qPrintable(messages.first()));
     }
 };
 

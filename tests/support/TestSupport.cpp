@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -72,6 +73,16 @@ QList<QByteArray> rawEntries(const QByteArray &folder)
     ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool nameFilterTakes(const QString &nameFilter, const QString &fileName)
+{
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+    const QString inside = open < 0 ? nameFilter : nameFilter.mid(open + 1).chopped(1);
+    for (const QString &pattern : inside.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(fileName).hasMatch())
+            return true;
+    return false;
 }
 
 } // namespace TestSupport

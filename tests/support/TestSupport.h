@@ -17,6 +17,8 @@ bool makeLink(const QString &target, const QString &linkPath);
 QByteArray readFile(const QString &path);
 // Whether something is at path, a dangling link included.
 bool present(const QString &path);
+// Whether a file dialog given the name filter "Label (*.a *.b)" lists fileName.
+bool nameFilterTakes(const QString &nameFilter, const QString &fileName);
 
 // For names that are not UTF-8, the path given as the system's bytes: a file, a
 // folder (its parent must exist), and the names in a folder, sorted.

@@ -1,4 +1,5 @@
 #include "texts/Localisation.h"
+#include "texts/ToolkitTranslation.h"
 
 #include "TestSupport.h"
 
@@ -237,6 +238,31 @@ private slots:
         Localisation::SetCurrentLanguage(QStringLiteral("fr"));
     }
     void cleanupTestCase() { Localisation::SetCurrentLanguage(std::nullopt); }
+
+    // Qt's own dialogs speak the language of the shown texts: French unless a
+    // table of the current language ships.
+    void toolkitTranslation_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no language (C locale)") << "" << "fr";
+        QTest::newRow("French") << "fr-ca" << "fr";
+        QTest::newRow("a language without a table") << "de-de" << "fr";
+        QTest::newRow("a language with a table") << "qaa-x" << "qaa";
+    }
+
+    void toolkitTranslation()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, shown);
+        Localisation::SetCurrentLanguage(current);
+        QCOMPARE(Localisation::ShownLanguage(), shown);
+        if (shown != u"fr")
+            return;
+        QVERIFY(Localisation::InstallToolkitTranslation());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:").startsWith(QStringLiteral("Voir dans")));
+    }
 
     void frenchDefaults_data()
     {

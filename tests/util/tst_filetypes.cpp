@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "util/FileTypes.h"
 
 #include <QTest>
@@ -84,17 +86,20 @@ private slots:
     {
         QTest::addColumn<QString>("filterText");
         QTest::addColumn<QString>("nameFilter");
-        QTest::newRow("text") << "text" << "*.txt *.TXT";
+        QTest::newRow("text") << "text" << "textes (*.[tT][xX][tT])";
         QTest::newRow("pictures and pdf") << "pct_plm;pdf"
-                                          << "*.pct *.PCT *.pict *.PICT *.jpg *.JPG *.jpeg *.JPEG *.tif *.TIF *.tiff *.TIFF "
-                                             "*.gif *.GIF *.bmp *.BMP *.png *.PNG *.pdf *.PDF";
+                                          << "Images et PDF (*.[pP][cC][tT] *.[pP][iI][cC][tT] *.[jJ][pP][gG] "
+                                             "*.[jJ][pP][eE][gG] *.[tT][iI][fF] *.[tT][iI][fF][fF] *.[gG][iI][fF] "
+                                             "*.[bB][mM][pP] *.[pP][nN][gG] *.[pP][dD][fF])";
         QTest::newRow("card of a pair") << "pct_plm;pdf;snd_plm;text"
-                                        << "*.pct *.PCT *.pict *.PICT *.jpg *.JPG *.jpeg *.JPEG *.tif *.TIF *.tiff *.TIFF "
-                                           "*.gif *.GIF *.bmp *.BMP *.png *.PNG *.pdf *.PDF *.aif *.AIF *.aiff *.AIFF "
-                                           "*.sfil *.SFIL *.wav *.WAV *.mp3 *.MP3 *.aac *.AAC *.txt *.TXT";
-        QTest::newRow("programs have no extension") << "app/exe" << "*";
-        QTest::newRow("any") << "any" << "*";
-        QTest::newRow("unknown names are left out") << "nosuch;text" << "*.txt *.TXT";
+                                        << "Images, PDF, sons et textes (*.[pP][cC][tT] *.[pP][iI][cC][tT] "
+                                           "*.[jJ][pP][gG] *.[jJ][pP][eE][gG] *.[tT][iI][fF] *.[tT][iI][fF][fF] "
+                                           "*.[gG][iI][fF] *.[bB][mM][pP] *.[pP][nN][gG] *.[pP][dD][fF] "
+                                           "*.[aA][iI][fF] *.[aA][iI][fF][fF] *.[sS][fF][iI][lL] *.[wW][aA][vV] "
+                                           "*.[mM][pP]3 *.[aA][aA][cC] *.[tT][xX][tT])";
+        QTest::newRow("programs have no extension") << "app/exe" << "Tous les fichiers (*)";
+        QTest::newRow("any") << "any" << "Tous les fichiers (*)";
+        QTest::newRow("unknown names are left out") << "nosuch;text" << "textes (*.[tT][xX][tT])";
         QTest::newRow("nothing") << "" << "";
     }
 
@@ -103,6 +108,28 @@ private slots:
         QFETCH(QString, filterText);
         QFETCH(QString, nameFilter);
         QCOMPARE(FileTypes::NameFilter(filterText), nameFilter);
+    }
+
+    // The patterns, as a file dialog reads them, take a name in any letter case.
+    void dialogPatternsMatchAnyCase_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("lower") << "photo.jpg" << true;
+        QTest::newRow("upper") << "PHOTO.JPG" << true;
+        QTest::newRow("mixed") << "Photo.JpEg" << true;
+        QTest::newRow("sound") << "Cri.WAV" << true;
+        QTest::newRow("other kind") << "notes.doc" << false;
+        QTest::newRow("extension inside the name") << "a.png.bak" << false;
+    }
+
+    void dialogPatternsMatchAnyCase()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, taken);
+        const QString filter = FileTypes::NameFilter(QStringLiteral("pct_plm;pdf;snd_plm;text"));
+        const bool matched = TestSupport::nameFilterTakes(filter, file);
+        QCOMPARE(matched, taken);
     }
 };
 

@@ -2,15 +2,52 @@
 // with the first sound played.
 #include "platform/SoundOutput.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 
 namespace {
+
+QtMessageHandler previousHandler = nullptr;
+std::atomic_bool soundFailureTold { false };
+
+// Without a sound server every play makes the audio layers warn several times:
+// their warnings become one line per run.
+void soundMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromAudio = (context.category && qstrncmp(context.category, "qt.multimedia", 13) == 0)
+        || message.startsWith(QLatin1String("PulseAudioService:"));
+    if (!fromAudio || type == QtDebugMsg || type == QtInfoMsg || type >= QtCriticalMsg) {
+        if (previousHandler)
+            previousHandler(type, context, message);
+        return;
+    }
+    if (soundFailureTold.exchange(true))
+        return;
+    const QString line = QStringLiteral("Vambrolith : pas de sortie son, les sons ne sont pas joués (")
+        + message + QLatin1Char(')');
+    if (previousHandler)
+        previousHandler(QtWarningMsg, QMessageLogContext(), line);
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
+
+void watchSoundMessages()
+{
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(soundMessages);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 // The serial of the sound a player plays.
 constexpr const char *kSoundSerial = "soundSerial";
@@ -21,6 +58,9 @@ public:
     bool play(const Platform::Sound &sound, bool wait) override
     {
         if (sound.bytes.isEmpty() || !qApp)
+            return false;
+        watchSoundMessages();
+        if (QMediaDevices::audioOutputs().isEmpty())
             return false;
         // Each play gets its own player, so a sound still playing is never cut off.
         auto *player = new QMediaPlayer(qApp);
