@@ -21,7 +21,6 @@ QString cleaned(const QString &name)
 {
     QString out;
     out.reserve(name.size());
-    qsizetype bytes = 0;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name.at(i);
         const bool pair = c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
@@ -32,9 +31,6 @@ QString cleaned(const QString &name)
             continue;
         if (out.isEmpty() && c == QLatin1Char('.'))
             continue; // a hidden file's name
-        bytes += character.toUtf8().size();
-        if (bytes > CardNames::MaxPairNameBytes)
-            break;
         out += character;
     }
     return out;

@@ -14,8 +14,8 @@ bool isRefused(QChar c);
 // card list's rule (CardNames::listsPairName): its cards, once saved, are listed.
 bool accepts(const QString &name);
 
-// The name with every refused character and its leading dots dropped, cut to the
-// longest pair name; what a pair named after a file takes. Never refused by accepts.
+// The name with every refused character and its leading dots dropped; what a pair
+// named after a file takes. Never refused by accepts.
 QString cleaned(const QString &name);
 
 } // namespace PairName

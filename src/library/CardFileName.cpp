@@ -115,8 +115,7 @@ bool holdsRefusedCharacter(QStringView name)
 
 bool listsPairName(const QString &storedName)
 {
-    return !storedName.startsWith(QLatin1Char('.')) && !holdsRefusedCharacter(storedName)
-        && storedName.toUtf8().size() <= MaxPairNameBytes;
+    return !storedName.startsWith(QLatin1Char('.')) && !holdsRefusedCharacter(storedName);
 }
 
 } // namespace CardNames

@@ -72,18 +72,15 @@ struct CardFileName
 // passes, so a pair that is saved is always listed.
 namespace CardNames {
 
-// The longest pair name in UTF-8 bytes: with a suffix and the longest extension a
-// writer gives (".tiff", ".aiff") its card file names still fit in 255 bytes.
-inline constexpr int MaxPairNameBytes = 255 - 7;
-
 // A control character (C0, DEL, C1: pair records are Tab-separated and a name must
 // show), or half of a surrogate pair, which is no character and has no UTF-8 form
 // (a name's bytes that are not UTF-8 are carried so).
 bool holdsRefusedCharacter(QStringView name);
 bool isRefused(char32_t c);
 
-// The card list lists the pair of this name (stored form): no refused character,
-// no leading "." (hidden files are ignored) and short enough for its card files.
+// The card list lists the pair of this name (stored form): no refused character
+// and no leading "." (hidden files are ignored). A name too long for a file name
+// is told by the save.
 bool listsPairName(const QString &storedName);
 
 } // namespace CardNames

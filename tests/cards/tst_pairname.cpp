@@ -61,7 +61,6 @@ private slots:
             << NativeName::decode("Sol\xE9il") << QString("Sol") + QChar(0xFFFD) + "il";
         QTest::newRow("lone surrogate") << QString("Sol") + QChar(0xD800) + "eil" << "Soleil";
         QTest::newRow("emoji kept") << QString::fromUtf8("Sol\xF0\x9F\x98\x80") << QString::fromUtf8("Sol\xF0\x9F\x98\x80");
-        QTest::newRow("long name cut at a character") << QString(200, QChar(0xE9)) << QString(124, QChar(0xE9));
     }
 
     void cleanedAndAccepted()
@@ -90,7 +89,6 @@ private slots:
                 }
                 const QString stored = Fncts::Naff(name, false, true);
                 const QByteArray fileName = NativeName::encode(stored + "-1.png");
-                QVERIFY2(fileName.size() <= 255, qPrintable(bytes.toHex()));
                 const CardFileName parsed = CardFileName::parse(NativeName::decode(fileName), CardExtensions::standard());
                 QVERIFY2(parsed.conforms(), qPrintable(bytes.toHex()));
                 QCOMPARE(parsed.pairName, stored);

@@ -401,7 +401,6 @@ private slots:
         QTest::newRow("next line U+0085") << QString("Ane") + QChar(0x85);
         QTest::newRow("U+0010") << QString("Ane") + QChar(0x10);
         QTest::newRow("lone surrogate") << QString("Ane") + QChar(0xDC80);
-        QTest::newRow("longer than a file name") << QString(250, QChar('a'));
     }
 
     void pairNameRefusesCharacters()
