@@ -269,8 +269,8 @@ private slots:
                 && !a->objectName().startsWith(QLatin1String("Edit")) && !a->objectName().isEmpty())
                 enabled << a->objectName();
         enabled.sort();
-        QCOMPARE(enabled, (QStringList { "AideAide", "FichierImgFond", "FichierRefaireMenuJ", "FichierSauvFich",
-                                         "FichierSuppJeuC" }));
+        QCOMPARE(enabled, (QStringList { "AideAide", "AppleVMaJ", "FichierImgFond", "FichierLancePlmJeu",
+                                         "FichierRefaireMenuJ", "FichierSauvFich", "FichierSuppJeuC" }));
 
         // Open is landed: on with card 1 empty.
         w->TypCart1.clear();
