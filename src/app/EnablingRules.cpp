@@ -88,12 +88,14 @@ Result decide(const State &s)
 
     const auto item = [&r](Item i, bool on) { r.items[std::size_t(i)] = on; };
     for (Item i : { Item::ApplePrefs, Item::FichierNouvJeuC, Item::FichierDupliqJeuC, Item::FichierRenomJeuC,
-                    Item::FichierSuppJeuC, Item::FichierImpFichText, Item::FichierImpDossJeu, Item::FichierExpDossJeu,
+                    Item::FichierImpFichText, Item::FichierImpDossJeu, Item::FichierExpDossJeu,
                     Item::FichierImgFond, Item::FichierRefaireMenuJ, Item::FichierLancePlmJeu,
                     Item::EditReFormatCtext, Item::AideAide, Item::AppleApropos, Item::AppleVMaJ })
         item(i, m);
     // Open, save and apply-to-card follow their control's rule, which holds M: while
     // a dialog has the menus off they stay off too.
+    // Without a current game there is nothing to delete.
+    item(Item::FichierSuppJeuC, game);
     item(Item::FichierOuvrFich, r[Control::PushButtOuvFich]);
     item(Item::FichierSauvFich, r[Control::PushButtSauvFich]);
     item(Item::EditAppliqFtxtC, r[Control::EdFieldTaillTxtC1] && s.card1FormatCopied);

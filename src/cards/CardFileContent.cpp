@@ -1,15 +1,16 @@
 #include "cards/CardFileContent.h"
 
 #include "platform/FileReading.h"
+#include "textcards/TextLineEnds.h"
 #include "util/Fncts_TextCleaning.h"
 
 #include <QFile>
 
 namespace {
 
-bool readWhole(const QString &path, QByteArray &bytes)
+bool readWhole(const QString &path, QByteArray &bytes, FileReading::Links links)
 {
-    return FileReading::readAll(path, bytes) == FileReading::Result::Ok;
+    return FileReading::readAll(path, bytes, links) == FileReading::Result::Ok;
 }
 
 CardFileContent failed(CardFileContent::Failure failure, CardKind kind)
@@ -22,7 +23,8 @@ CardFileContent failed(CardFileContent::Failure failure, CardKind kind)
 
 } // namespace
 
-CardFileContent ReadCardFile(const QString &path, const QString &extension, const CardExtensions &tables)
+CardFileContent ReadCardFile(const QString &path, const QString &extension, const CardExtensions &tables,
+                             FileReading::Links links)
 {
     CardFileContent content;
     content.kind = tables.kindOf(extension);
@@ -31,7 +33,7 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
         return content;
     case CardKind::Image: {
         QFile file;
-        if (FileReading::open(file, path) != FileReading::Result::Ok)
+        if (FileReading::open(file, path, links) != FileReading::Result::Ok)
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         if (file.size() == 0)
             return content;
@@ -39,13 +41,13 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
     }
     case CardKind::Text: {
         QByteArray bytes;
-        if (!readWhole(path, bytes))
+        if (!readWhole(path, bytes, links))
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         content.text = CardText(bytes);
         return content;
     }
     case CardKind::Sound:
-        if (!readWhole(path, content.bytes))
+        if (!readWhole(path, content.bytes, links))
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         return content;
     }
@@ -76,10 +78,10 @@ CardFileContent PictureFileContent(const PictureRead &read)
     return failed(CardFileContent::Failure::BrokenPicture, CardKind::Image);
 }
 
-CardFileContent ReadCopyrightFile(const QString &path)
+CardFileContent ReadCopyrightFile(const QString &path, FileReading::Links links)
 {
     QByteArray bytes;
-    if (!readWhole(path, bytes))
+    if (!readWhole(path, bytes, links))
         return failed(CardFileContent::Failure::Unreadable, CardKind::Text);
     CardFileContent content;
     content.kind = CardKind::Text;
@@ -89,11 +91,15 @@ CardFileContent ReadCopyrightFile(const QString &path)
 
 QString TextFileForm(QString text)
 {
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    // Every one, not just the first: a second would be written as a byte order mark
+    // and lost at the next read.
+    qsizetype marks = 0;
+    while (marks < text.size() && text.at(marks) == QChar(0xFEFF))
+        ++marks;
+    text.remove(0, marks);
+    // The line ends a text card's writer makes LF, the Unicode separators among
+    // them: read otherwise, a text would change at each save.
+    return TextLineEnds::ToLf(text);
 }
 
 QString TextFileText(const QByteArray &bytes)

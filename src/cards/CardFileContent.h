@@ -2,6 +2,7 @@
 
 #include "cards/CardPictureReader.h"
 #include "library/CardFileName.h"
+#include "platform/FileReading.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -36,18 +37,20 @@ inline constexpr int MaxCardTextLength = 30000;
 
 // Reads the file named path as a card of the kind its extension gives (letter
 // case ignored). An empty file is no failure: an empty picture, an empty text, a
-// sound without bytes.
-CardFileContent ReadCardFile(const QString &path, const QString &extension, const CardExtensions &tables);
+// sound without bytes. A game's own card files are read with links NotFollowed.
+CardFileContent ReadCardFile(const QString &path, const QString &extension, const CardExtensions &tables,
+                             FileReading::Links links = FileReading::Links::Follow);
 
 // A card picture read as a card file's content (kind Image): the picture, or the
 // failure that tells why there is none.
 CardFileContent PictureFileContent(const PictureRead &read);
 
 // Reads the copyright text file: kind Text with CopyrightText, or Unreadable.
-CardFileContent ReadCopyrightFile(const QString &path);
+CardFileContent ReadCopyrightFile(const QString &path, FileReading::Links links = FileReading::Links::Follow);
 
-// The text with a leading U+FEFF (a byte order mark) dropped and every line end
-// (CR LF, CR, LF) made LF: the form of a text file's text, read or written.
+// The text with its leading U+FEFF (byte order marks) dropped and every line end
+// (CR LF, CR, LF, U+2028, U+2029) made LF: the form of a text file's text, read or
+// written.
 QString TextFileForm(QString text);
 // The text of a text file's bytes: bytes invalid in UTF-8 dropped, then in
 // TextFileForm.

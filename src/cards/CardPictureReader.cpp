@@ -1,6 +1,7 @@
 #include "cards/CardPictureReader.h"
 
 #include "cards/ImageMagick.h"
+#include "cards/PictureDataEnd.h"
 #include "platform/FileReading.h"
 
 #include <QFile>
@@ -61,12 +62,15 @@ PictureRead readWithQt(QIODevice *device)
 {
     if (QImageReader::allocationLimit() < AllocationLimitMB)
         QImageReader::setAllocationLimit(AllocationLimitMB);
+    const qint64 start = device->pos();
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return PictureRead::without(PictureRead::Status::Broken);
+    // Asked before the read, which forgets it.
+    const QByteArray format = reader.format();
     // Peeked before the reader takes any bytes.
-    const QSize screen = reader.format() == "gif" ? gifScreenSize(device) : QSize();
+    const QSize screen = format == "gif" ? gifScreenSize(device) : QSize();
     const QSize size = reader.size().expandedTo(screen);
     if (size.isValid() && ExceedsMaxPicturePixels(size))
         return PictureRead::without(PictureRead::Status::TooLarge, size);
@@ -78,6 +82,9 @@ PictureRead readWithQt(QIODevice *device)
     }
     if (ExceedsMaxPicturePixels(picture.size()))
         return PictureRead::without(PictureRead::Status::TooLarge, picture.size());
+    // A file cut short is decoded whole by some readers, its missing part filled in.
+    if (!device->isSequential() && device->seek(start) && !PictureDataReachesItsEnd(device, format))
+        return PictureRead::without(PictureRead::Status::Broken, size);
     PictureRead r;
     r.status = PictureRead::Status::Ok;
     r.picture = normalised(std::move(picture));

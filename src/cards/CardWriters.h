@@ -28,8 +28,8 @@ QString TextSaveExtension(const QString &type, const SaveTypeTables &tables);
 QString SoundSaveExtension(const QString &type, const SaveTypeTables &tables);
 
 // The text of a text card file: every line end (CR LF, CR, LF) made LF, and one
-// LF at the end when it has none; an empty text gives a single LF. A leading
-// U+FEFF is dropped: it would be written as a byte order mark.
+// LF at the end when it has none; an empty text gives a single LF. Leading U+FEFF
+// are dropped: they would be written as a byte order mark.
 QString CardFileText(const QString &text);
 
 // The card file writers: each encodes a card onto a device, or writes a file

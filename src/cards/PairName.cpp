@@ -1,38 +1,39 @@
 #include "cards/PairName.h"
 
+#include "library/CardFileName.h"
+
 #include <algorithm>
 
 namespace PairName {
 
 bool isRefused(QChar c)
 {
-    switch (c.unicode()) {
-    case 0:
-    case '\t':
-    case '\n':
-    case '\r':
-    case ':':
-    case '/':
-    case '\\':
-        return true;
-    default:
-        return false;
-    }
+    return c == QLatin1Char(':') || c == QLatin1Char('/') || c == QLatin1Char('\\');
 }
 
 bool accepts(const QString &name)
 {
-    return !name.startsWith(QLatin1Char('.')) && std::none_of(name.begin(), name.end(), isRefused);
+    // Without "/" the shown name is its stored form.
+    return std::none_of(name.begin(), name.end(), isRefused) && CardNames::listsPairName(name);
 }
 
 QString cleaned(const QString &name)
 {
-    QString out = name;
-    out.removeIf(isRefused);
-    qsizetype dots = 0;
-    while (dots < out.size() && out.at(dots) == QLatin1Char('.'))
-        ++dots;
-    return out.mid(dots);
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
+        const QStringView character = QStringView(name).mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        if (!pair && (isRefused(c) || CardNames::isRefused(c.unicode())))
+            continue;
+        if (out.isEmpty() && c == QLatin1Char('.'))
+            continue; // a hidden file's name
+        out += character;
+    }
+    return out;
 }
 
 } // namespace PairName

@@ -6,16 +6,16 @@
 // display form in the pair-name field.
 namespace PairName {
 
-// A character a pair name never holds, since it would reach the card file names:
-// NUL, Tab, LF, CR, ":", "/" and "\".
+// A character the field refuses beyond what the card list refuses (CardNames):
+// ":", "\" and "/", which stands for a stored ":".
 bool isRefused(QChar c);
 
-// The name holds no refused character and does not start with ".": its card
-// files would be hidden ones, which no game list shows.
+// The name holds no character refused here or by the card list and passes the
+// card list's rule (CardNames::listsPairName): its cards, once saved, are listed.
 bool accepts(const QString &name);
 
-// The name with every refused character and its leading dots dropped; what a
-// pair named after a file takes.
+// The name with every refused character and its leading dots dropped; what a pair
+// named after a file takes. Never refused by accepts.
 QString cleaned(const QString &name);
 
 } // namespace PairName

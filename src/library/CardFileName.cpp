@@ -38,19 +38,6 @@ QString NameExtension(const QString &name)
     return name.mid(dot);
 }
 
-namespace {
-
-bool holdsControlCharacter(const QString &name)
-{
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 CardFileName CardFileName::parse(const QString &name, const CardExtensions &tables)
 {
     CardFileName f;
@@ -67,7 +54,7 @@ CardFileName CardFileName::parse(const QString &name, const CardExtensions &tabl
         return f;
     }
     f.status = Status::BadName;
-    if (f.baseName.size() < 2 || holdsControlCharacter(name))
+    if (f.baseName.size() < 2 || CardNames::holdsRefusedCharacter(name))
         return f;
     const QChar last = f.baseName.back();
     if (f.baseName.at(f.baseName.size() - 2) != QLatin1Char('-')
@@ -104,3 +91,31 @@ QString CardFileName::Suffix(bool ordered, bool card1)
         return card1 ? QStringLiteral("-A") : QStringLiteral("-B");
     return card1 ? QStringLiteral("-1") : QStringLiteral("-2");
 }
+
+namespace CardNames {
+
+bool isRefused(char32_t c)
+{
+    return QChar::isSurrogate(c) || QChar::category(c) == QChar::Other_Control;
+}
+
+bool holdsRefusedCharacter(QStringView name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            ++i; // a character outside the BMP: never a control character
+            continue;
+        }
+        if (isRefused(c.unicode()))
+            return true;
+    }
+    return false;
+}
+
+bool listsPairName(const QString &storedName)
+{
+    return !storedName.startsWith(QLatin1Char('.')) && !holdsRefusedCharacter(storedName);
+}
+
+} // namespace CardNames

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The items of a game folder, looked up by these names.
 namespace GameFolderNames {
@@ -54,8 +55,8 @@ struct CardFileName
     bool conforms() const { return status == Status::Conforming; }
 
     // The type is checked before the name. A base name shorter than the suffix, a
-    // name holding a control character (pair records are Tab-separated), and a name
-    // that is not UTF-8, whatever its type, are refused for their name.
+    // name holding a character CardNames refuses, and a name that is not UTF-8,
+    // whatever its type, are refused for their name.
     static CardFileName parse(const QString &name, const CardExtensions &tables);
 
     static bool IsCard1Suffix(QChar c);
@@ -65,3 +66,21 @@ struct CardFileName
     // The suffix a card's file name takes: "-1" / "-2", or "-A" / "-B" in an ordered pair.
     static QString Suffix(bool ordered, bool card1);
 };
+
+// The one rule of pair names: the card list takes a card file exactly when its pair
+// name passes, and a pair takes a name (typed, pasted or a file's) only when it
+// passes, so a pair that is saved is always listed.
+namespace CardNames {
+
+// A control character (C0, DEL, C1: pair records are Tab-separated and a name must
+// show), or half of a surrogate pair, which is no character and has no UTF-8 form
+// (a name's bytes that are not UTF-8 are carried so).
+bool holdsRefusedCharacter(QStringView name);
+bool isRefused(char32_t c);
+
+// The card list lists the pair of this name (stored form): no refused character
+// and no leading "." (hidden files are ignored). A name too long for a file name
+// is told by the save.
+bool listsPairName(const QString &storedName);
+
+} // namespace CardNames

@@ -200,10 +200,13 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
     }
     const bool card1 = CardSlotCodes::isCard1(code);
 
-    // Read first: a file that can't be loaded leaves the slot as it was.
+    // Read first: a file that can't be loaded leaves the slot as it was. Only the row
+    // loader passes popupScale false, with the game's own files: read as they were
+    // looked at, a link put in their place since is not followed.
+    const auto links = popupScale ? FileReading::Links::Follow : FileReading::Links::NotFollowed;
     CardFileContent content;
     if (!file.isNull() && !extension.isEmpty())
-        content = ReadCardFile(file.path(), extension, CardTables());
+        content = ReadCardFile(file.path(), extension, CardTables(), links);
     if (!content.ok()) {
         Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
         return QString();
@@ -335,7 +338,7 @@ bool WinMain::CreerCopyR(const FolderItem &file, const QString &extension)
         ShowCopyright(QString(), false, extension);
         return true;
     }
-    const CardFileContent content = ReadCopyrightFile(file.path());
+    const CardFileContent content = ReadCopyrightFile(file.path(), FileReading::Links::NotFollowed);
     if (!content.ok()) {
         // Nothing of the file is shown, so a save can't write an empty text over it.
         Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);

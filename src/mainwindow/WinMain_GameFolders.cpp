@@ -17,6 +17,9 @@ void WinMain::SupprimJeuCcour()
 {
     CanvFocus()->setFocus();
     Fncts::BeepNbT(1);
+    // No question about a game without a name: the game list's delete row has no game either.
+    if (NomJeuCour.isEmpty())
+        return;
     // "Ne pas supprimer" is the safe answer: Escape, Return and closing never delete.
     const qint16 answer = Fncts::MyDialogBox(Fncts::FillMarks(Localisation::Txt_SurEffJeuC(), { NomJeuCour }), QString(),
                                              Localisation::Btn_NePasSupp(), Localisation::Btn_SuppJeuC(), QString(), 0,

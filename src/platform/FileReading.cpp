@@ -9,19 +9,20 @@
 
 namespace FileReading {
 
-Result open(QFile &file, const QString &path)
+Result open(QFile &file, const QString &path, Links links)
 {
     file.close();
     if (path.isEmpty() || path.contains(QChar(0)))
         return Result::Failed;
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const QByteArray native = NativeName::encode(path);
+    const int noFollow = links == Links::NotFollowed ? O_NOFOLLOW : 0;
     int fd;
     do
-        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return Result::Failed;
+        return noFollow && errno == ELOOP ? Result::NotAFile : Result::Failed;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
@@ -44,11 +45,11 @@ Result open(QFile &file, const QString &path)
     return Result::Ok;
 }
 
-Result readAll(const QString &path, QByteArray &bytes)
+Result readAll(const QString &path, QByteArray &bytes, Links links)
 {
     bytes.clear();
     QFile file;
-    const Result r = open(file, path);
+    const Result r = open(file, path, links);
     if (r != Result::Ok)
         return r;
     // Read in pieces, never past the ceiling: the file may grow while it is read.

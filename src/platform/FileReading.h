@@ -15,12 +15,16 @@ inline constexpr qint64 MaxFileBytes = qint64(512) << 20;
 
 enum class Result { Ok, Failed, NotAFile, TooLarge };
 
+// Whether a link at the path is followed. A game's own files are read as they were
+// looked at: a link put in a file's place since is not a file (NotAFile).
+enum class Links { Follow, NotFollowed };
+
 // Opens the file at path read-only into file (closed first). A name that is not
 // UTF-8 is reached by its own bytes.
-Result open(QFile &file, const QString &path);
+Result open(QFile &file, const QString &path, Links links = Links::Follow);
 
 // The whole file, as open() allows it. When a read fails midway (Failed), bytes
 // keeps what was read before the failure; otherwise it is empty unless Ok.
-Result readAll(const QString &path, QByteArray &bytes);
+Result readAll(const QString &path, QByteArray &bytes, Links links = Links::Follow);
 
 } // namespace FileReading

@@ -2,6 +2,8 @@
 
 #include "platform/Utf8Check.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr char16_t EscapeBase = 0xDC00;
@@ -15,6 +17,16 @@ bool isEscapedByte(QStringView s, qsizetype i)
     return i == 0 || !s.at(i - 1).isHighSurrogate();
 }
 
+// UTF-8 as it is: QString::fromUtf8 drops a leading U+FEFF as a byte order mark,
+// and a name that begins with one would then lead to another item.
+QString utf8(const char *data, qsizetype size)
+{
+    static const char Mark[] = "\xEF\xBB\xBF";
+    if (size >= 3 && std::memcmp(data, Mark, 3) == 0)
+        return QChar(0xFEFF) + utf8(data + 3, size - 3);
+    return QString::fromUtf8(data, size);
+}
+
 } // namespace
 
 namespace NativeName {
@@ -22,7 +34,7 @@ namespace NativeName {
 QString decode(const QByteArray &bytes)
 {
     if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
+        return utf8(bytes.constData(), bytes.size());
     QString name;
     name.reserve(bytes.size());
     const char *p = bytes.constData();
@@ -33,7 +45,7 @@ QString decode(const QByteArray &bytes)
             name.append(QChar(char16_t(EscapeBase + uchar(*p))));
             ++p;
         } else {
-            name.append(QString::fromUtf8(p, length));
+            name.append(utf8(p, length));
             p += length;
         }
     }

@@ -5,7 +5,11 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,15 +129,74 @@ public:
     const int fd;
 };
 
+const QByteArray TemporaryPrefix = QByteArrayLiteral(".vambrolith-");
+constexpr int TemporaryLetters = 8;
+const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+// The process that made a temporary file of ours, from its name
+// ".vambrolith-<pid>-<8 letters>"; 0 for any other name.
+pid_t writerOf(const char *name)
+{
+    const QByteArray n(name);
+    if (!n.startsWith(TemporaryPrefix))
+        return 0;
+    const qsizetype dash = n.indexOf('-', TemporaryPrefix.size());
+    if (dash < 0 || n.size() - dash - 1 != TemporaryLetters)
+        return 0;
+    for (qsizetype i = dash + 1; i < n.size(); ++i) {
+        if (!std::strchr(Letters, n.at(i)))
+            return 0;
+    }
+    const QByteArray digits = n.mid(TemporaryPrefix.size(), dash - TemporaryPrefix.size());
+    if (digits.isEmpty() || digits.size() > 10 || digits.startsWith('0'))
+        return 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+    }
+    const qlonglong pid = digits.toLongLong();
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid_t(pid) : 0;
+}
+
+bool processRuns(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// Removes the temporary files that writers of ours left in the folder when they
+// were killed or crashed: regular files of our name whose process no longer
+// runs. Nothing else is touched, links never followed.
+void removeLeftTemporaries(int dirFd)
+{
+    const int fd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    const pid_t self = ::getpid();
+    while (const dirent *entry = ::readdir(dir)) {
+        const pid_t writer = writerOf(entry->d_name);
+        if (writer == 0 || writer == self || processRuns(writer))
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // A new file of a hidden, short name in the folder: the target's own name may
-// already be near the length limit.
+// already be near the length limit. The name carries the process's id, so that
+// a file left by a writer that was killed can be told from one being written.
 int createTemporary(int dirFd, QByteArray &name)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = QByteArrayLiteral(".vambrolith-");
-        for (int i = 0; i < 8; ++i)
-            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        name = TemporaryPrefix + QByteArray::number(qlonglong(::getpid())) + '-';
+        for (int i = 0; i < TemporaryLetters; ++i)
+            name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
         const int fd = ::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -168,6 +231,7 @@ Outcome writeFile(const QString &path, const QByteArray &bytes, const std::optio
     if (::fstatat(holder.fd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
         mode = old.st_mode & 07777;
 
+    removeLeftTemporaries(holder.fd);
     QByteArray temporary;
     const int fd = createTemporary(holder.fd, temporary);
     if (fd < 0)

@@ -49,7 +49,9 @@ struct Outcome
 // that is replaced keeps its permissions; a new one gets the usual ones. On a
 // failure at any step what stood at path is untouched and the temporary file is
 // gone; a folder at path is never replaced (the rename fails). With folder, the
-// folder that holds path must still be that one (ESTALE otherwise).
+// folder that holds path must still be that one (ESTALE otherwise). The temporary
+// files that earlier writers, killed meanwhile, left in the folder are removed
+// first: only those of the writer's own name whose process no longer runs.
 Outcome writeFile(const QString &path, const QByteArray &bytes,
                   const std::optional<FolderIdentity> &folder = std::nullopt);
 

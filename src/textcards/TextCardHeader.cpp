@@ -45,8 +45,9 @@ QString FaireFtext(int cardRow, const QString &text, int size, bool centred, boo
         items += Fncts::ColConvEcrire(colour).left(8);
 
     // A text that itself begins with "#" would be taken for a header when read
-    // back, so it always gets one, even for the default format ("#" alone).
-    if (items.isEmpty() && !body.startsWith(Mark))
+    // back, and one that begins with U+FEFF would lose it as a byte order mark, so
+    // either always gets one, even for the default format ("#" alone).
+    if (items.isEmpty() && !body.startsWith(Mark) && !body.startsWith(QChar(0xFEFF)))
         return body;
     return Mark + items + QLatin1Char('\n') + body;
 }

@@ -40,8 +40,8 @@ struct TextCardContent
 
 // Builds the content of a text card file: the header line (only on a pair row,
 // cardRow above 2, and only when an item applies or the text itself begins with
-// "#") followed by the text with every line end made LF. An empty text gives the
-// header line alone, or "".
+// "#" or U+FEFF) followed by the text with every line end made LF. An empty text
+// gives the header line alone, or "".
 QString FaireFtext(int cardRow, const QString &text, int size, bool centred, bool titleLine,
                    const QColor &colour);
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -97,6 +98,10 @@ bool DefDossAppDataPref()
             if (!DossierPref.exists())
                 DossierPref = FolderItem();
         }
+        // Its name taken by a file: no preferences could ever be written there, so
+        // it is told now rather than at the first save.
+        if (PasNil_Existe_Alias(DossierPref, true) && !QFileInfo(DossierPref.path()).isDir())
+            throw FileSystemRefused("not a folder");
         return PasNil_Existe_Alias(DossierPref, true);
     } catch (const std::exception &) {
         BeepNbT(3);

@@ -10,8 +10,8 @@ inline const QString PrefsFolderName = QStringLiteral("com.razodazida.Vambrolith
 // Finds or creates the preferences folder and keeps it in DossierPref. On a first
 // run it takes over a folder "Vambrolith" (which becomes the preferences folder) or
 // else a file "Vambrolith Prefs.txt" left in ~/.config by older versions. True when
-// DossierPref then names an item that exists; an error on the way gives three beeps
-// and a developer alert, and False.
+// DossierPref then names a folder that exists; an error on the way, and a file in
+// the folder's place, give three beeps and a developer alert, and False.
 bool DefDossAppDataPref();
 
 } // namespace Fncts

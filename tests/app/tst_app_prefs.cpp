@@ -169,9 +169,9 @@ private slots:
                  QStringList { "Vambrolith Prefs.txt" });
     }
 
-    // Whatever stands at the preferences file's name or its folder's, the window
-    // opens (a pipe would wait for a writer; a device never ends) and a write that
-    // can't be made is told. A link is read through but replaced by the write,
+    // Whatever stands at the preferences file's name, the window opens (a pipe would
+    // wait for a writer; a device never ends) and a write that can't be made is told
+    // (a file in the folder's place is told at start-up: tst_winmain_startup). A link is read through but replaced by the write,
     // never written through.
     void hostilePreferencesItems_data()
     {
@@ -181,7 +181,6 @@ private slots:
         const QString readFailed = "Error ! Please contact the authors.\nPrefsCharger, problem while reading file!";
         QTest::newRow("pipe as the file") << "fifo" << QStringList { readFailed } << QStringList();
         QTest::newRow("device as the file") << "zero" << QStringList { readFailed } << QStringList();
-        QTest::newRow("file as the folder") << "folder file" << QStringList() << QStringList { WriteFailed };
         QTest::newRow("link to a file outside") << "link" << QStringList() << QStringList();
         QTest::newRow("link leading nowhere") << "dangling link" << QStringList() << QStringList();
     }
@@ -195,9 +194,7 @@ private slots:
         QVERIFY(TestSupport::makeFolder(QFileInfo(home.prefsFolder()).path()));
         const QByteArray outside = "Volume Sonore :@: 12\n";
         QVERIFY(TestSupport::writeFile(home.path("outside/prefs.txt"), outside));
-        if (kind == "folder file") {
-            QVERIFY(TestSupport::writeFile(home.prefsFolder(), "not a folder"));
-        } else if (kind.contains("link")) {
+        if (kind.contains("link")) {
             QVERIFY(TestSupport::makeFolder(home.prefsFolder()));
             QVERIFY(TestSupport::makeLink(home.path(kind == "link" ? "outside/prefs.txt" : "outside/absent.txt"),
                                           home.prefsFile()));
@@ -221,13 +218,9 @@ private slots:
             QCOMPARE(App::VolSon, qint16(12)); // read through the link
         QCOMPARE(readFile(home.path("outside/prefs.txt")), outside);
         QVERIFY(!QFileInfo::exists(home.path("outside/absent.txt")));
-        if (kind == "folder file") {
-            QCOMPARE(readFile(home.prefsFolder()), QByteArray("not a folder"));
-        } else {
-            // The special item was replaced by the new file, never written into.
-            QVERIFY(QFileInfo(home.prefsFile()).isFile());
-            QVERIFY(readFile(home.prefsFile()).startsWith("Date Launch :@: "));
-        }
+        // The special item was replaced by the new file, never written into.
+        QVERIFY(QFileInfo(home.prefsFile()).isFile());
+        QVERIFY(readFile(home.prefsFile()).startsWith("Date Launch :@: "));
     }
 
     // Without its folder, the writer writes and says nothing.

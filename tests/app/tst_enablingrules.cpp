@@ -61,10 +61,12 @@ const QStringList TextTools {
 };
 // The items that follow the menus-free flag alone.
 const QStringList MenuItems {
-    "ApplePrefs", "FichierNouvJeuC", "FichierDupliqJeuC", "FichierRenomJeuC", "FichierSuppJeuC",
+    "ApplePrefs", "FichierNouvJeuC", "FichierDupliqJeuC", "FichierRenomJeuC",
     "FichierImpFichText", "FichierImpDossJeu", "FichierExpDossJeu", "FichierImgFond", "FichierRefaireMenuJ",
     "FichierLancePlmJeu", "EditReFormatCtext", "AideAide", "AppleApropos", "AppleVMaJ",
 };
+// With a current game: deleting it as well.
+const QStringList GameMenuItems = MenuItems + QStringList { "FichierSuppJeuC" };
 
 State state(bool m, bool g, Kind t1, int row)
 {
@@ -116,7 +118,7 @@ private slots:
         QTest::newRow("copyright row with its text, a format copied")
             << s
             << Lists + GameTools + TextTools
-                   + QStringList { "PushButtEffCarte", "SegButtCentrTxt", "TxtAreaC1", "SegButtEditTxt" } + MenuItems
+                   + QStringList { "PushButtEffCarte", "SegButtCentrTxt", "TxtAreaC1", "SegButtEditTxt" } + GameMenuItems
                    + QStringList { "EditCopiFormatTxt", "EditAppliqFtxtC", "EditAppliqFtxtJ" };
 
         s = state(true, true, Kind::Empty, 3);
@@ -124,19 +126,19 @@ private slots:
             << s
             << Lists + GameTools + Backdrop + PairTools
                    + QStringList { "CanvSelColFdImg", "PushButtOuvFich", "PopupDpi", "ChBoxCartCadr", "SegButtEditTxt" }
-                   + MenuItems + QStringList { "FichierOuvrFich" };
+                   + GameMenuItems + QStringList { "FichierOuvrFich" };
 
         s = state(true, true, Kind::Empty, 0);
         QTest::newRow("empty copyright row")
             << s
             << Lists + GameTools + Backdrop + QStringList { "PushButtOuvFich", "TxtAreaC1", "SegButtEditTxt" }
-                   + MenuItems + QStringList { "FichierOuvrFich" };
+                   + GameMenuItems + QStringList { "FichierOuvrFich" };
 
         s = state(true, true, Kind::Empty, -1);
         QTest::newRow("no row selected")
             << s
             << Lists + GameTools + Backdrop
-                   + QStringList { "CanvSelColFdImg", "PushButtOuvFich", "PopupDpi", "SegButtEditTxt" } + MenuItems
+                   + QStringList { "CanvSelColFdImg", "PushButtOuvFich", "PopupDpi", "SegButtEditTxt" } + GameMenuItems
                    + QStringList { "FichierOuvrFich" };
 
         s = state(true, true, Kind::Picture, 3);
@@ -148,7 +150,7 @@ private slots:
             << s
             << Lists + GameTools + Backdrop + PairTools + PictureTools
                    + QStringList { "CanvSelColFdImg", "PushButtSauvFich", "PushButtEffCarte", "ChBoxCartCadr" }
-                   + MenuItems + QStringList { "FichierSauvFich", "EditCopiFormatTxt", "EditAppliqFtxtJ" };
+                   + GameMenuItems + QStringList { "FichierSauvFich", "EditCopiFormatTxt", "EditAppliqFtxtJ" };
 
         s = state(true, true, Kind::Picture, 2);
         s.card1Unsaved = true;
@@ -156,7 +158,7 @@ private slots:
             << s
             << Lists + GameTools + Backdrop + PictureTools + HeightTools
                    + QStringList { "CanvSelColFdImg", "PushButtSauvFich", "PushButtEffCarte", "ChBoxCartCadr" }
-                   + MenuItems + QStringList { "FichierSauvFich" };
+                   + GameMenuItems + QStringList { "FichierSauvFich" };
 
         s = state(true, true, Kind::Text, 4);
         s.textEditMode = true;
@@ -165,11 +167,11 @@ private slots:
             << s
             << Lists + GameTools + PairTools + TextTools
                    + QStringList { "PushButtEffCarte", "ChBoxCartCadr", "CanvSelColText", "TxtAreaC1", "SegButtEditTxt" }
-                   + MenuItems + QStringList { "EditCopiFormatTxt", "EditAppliqFtxtJ" };
+                   + GameMenuItems + QStringList { "EditCopiFormatTxt", "EditAppliqFtxtJ" };
 
         s = state(true, true, Kind::Sound, 1);
         QTest::newRow("sound on the background row")
-            << s << Lists + GameTools + QStringList { "PushButtEffCarte", "PushButtJouerSon" } + MenuItems;
+            << s << Lists + GameTools + QStringList { "PushButtEffCarte", "PushButtJouerSon" } + GameMenuItems;
     }
 
     // The decision alone.

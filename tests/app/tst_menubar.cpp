@@ -655,6 +655,22 @@ private slots:
         QCOMPARE(w->NomJeuCour, QStringLiteral("Mon jeu")); // the safe answer keeps it
     }
 
+    // Without a current game there is nothing to delete: the item is off, and the
+    // deletion (the game list's delete row runs it too) beeps once and asks nothing.
+    void deleteWithoutGame()
+    {
+        sb->useGamesFolder();
+        Fncts::DrapMenu = true;
+        w->NomJeuCour.clear();
+        auto *fichier = MenuBar1::instance()->findChild<QMenu *>(QStringLiteral("FichMenu"));
+        emit fichier->aboutToShow();
+        QVERIFY(!FichierSuppJeuC()->isEnabled());
+        seam().clear();
+        w->SupprimJeuCcour();
+        QCOMPARE(seam().count(QStringLiteral("beep")), 1);
+        QCOMPARE(seam().messages(), QStringList());
+    }
+
     // ---- Edit items and quit.
 
     // The edit items act on the focused text field; they are on only when it can do

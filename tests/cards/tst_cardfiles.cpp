@@ -8,11 +8,13 @@
 #include "cards/CardFileContent.h"
 #include "cards/CardPictureReader.h"
 #include "cards/CardRowFiles.h"
+#include "cards/CardWriters.h"
 #include "cards/PictureScaleRule.h"
 #include "cards/SaveTypes.h"
 #include "library/CardFileName.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +115,36 @@ private slots:
             << "a.pict" << picture(10, 10) << int(PictureRead::Status::Broken) << QSize();
         QTest::newRow("truncated png") << "a.png" << picture(100, 142).left(60) << int(PictureRead::Status::Broken)
                                        << QSize();
+        // Cut short, as a download that stopped: every format the reader takes.
+        const auto cut = [](const QByteArray &whole, qsizetype keep) { return whole.left(keep); };
+        const QByteArray photo = encoded(detailed(600, 400), "JPEG");
+        const QByteArray progressive = [] {
+            QByteArray bytes;
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            QImageWriter w(&out, "JPEG");
+            w.setProgressiveScanWrite(true);
+            w.write(detailed(300, 200));
+            return bytes;
+        }();
+        const QByteArray bmp = picture(100, 142, 72, "BMP");
+        const QByteArray gif = *CardWriter::EncodeImg(detailed(100, 142), ImageSaveFormatFor("Gif"));
+        const QByteArray tiff = picture(100, 142, 72, "TIFF");
+        const QByteArray pictBytes = pict(100, 142);
+        const int broken = int(PictureRead::Status::Broken);
+        QTest::newRow("jpeg, its first 3 KB") << "a.jpg" << cut(photo, 3000) << broken << QSize();
+        QTest::newRow("jpeg without its last bytes") << "a.jpg" << cut(photo, photo.size() - 40) << broken << QSize();
+        QTest::newRow("jpeg without its end marker") << "a.jpg" << cut(photo, photo.size() - 2) << broken << QSize();
+        QTest::newRow("progressive jpeg, half") << "a.jpg" << cut(progressive, progressive.size() / 2) << broken
+                                                << QSize();
+        QTest::newRow("bmp, half") << "a.bmp" << cut(bmp, bmp.size() / 2) << broken << QSize();
+        QTest::newRow("bmp without its last byte") << "a.bmp" << cut(bmp, bmp.size() - 1) << broken << QSize();
+        QTest::newRow("gif, half") << "a.gif" << cut(gif, gif.size() / 2) << broken << QSize();
+        QTest::newRow("gif without its frame's last block") << "a.gif" << cut(gif, gif.size() - 3) << broken
+                                                            << QSize();
+        QTest::newRow("tiff, half") << "a.tiff" << cut(tiff, tiff.size() / 2) << broken << QSize();
+        QTest::newRow("png, half") << "a.png" << cut(picture(100, 142), 400) << broken << QSize();
+        QTest::newRow("pict, half") << "a.pict" << cut(pictBytes, pictBytes.size() / 2) << broken << QSize();
         QTest::newRow("8000 x 6000 past the ceiling, not decoded")
             << "a.bmp" << bmpHeader(8000, 6000) << int(PictureRead::Status::TooLarge) << QSize(8000, 6000);
         // 29 bytes: a 12 x 2340 frame on a 1016 x 64255 screen, which decoding would fill.
@@ -247,8 +279,11 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("CR LF and CR") << QByteArray("a\r\nb\rc\n") << "a\nb\nc\n";
+        QTest::newRow("line and paragraph separators") << QByteArray("a\xe2\x80\xa8" "b\xe2\x80\xa9" "c") << "a\nb\nc";
         QTest::newRow("invalid UTF-8 bytes dropped") << QByteArray("caf\xc3\xa9 \xff\xfe!") << QString("café !");
         QTest::newRow("byte order mark dropped") << QByteArray("\xef\xbb\xbf#12\nx") << "#12\nx";
+        QTest::newRow("two byte order marks dropped")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbfLune\n") << "Lune\n";
         QTest::newRow("30005 characters lose 5") << QByteArray(30005, 'a') << QString(30000, 'a');
         QTest::newRow("30000 kept") << QByteArray(30000, 'b') << QString(30000, 'b');
         // 29999 'c' then two characters outside the BMP: the cut falls after the first.

@@ -1,6 +1,7 @@
 // The card file writers round-tripped through QBuffer (picture formats with their
 // magic bytes and resolution, text bytes, sound bytes), the saved-card picture
 // composed against a pixel-by-pixel reference, and the plain decisions of a save.
+#include "ArbitraryBytes.h"
 #include "CardFileFixtures.h"
 
 #include "cards/CardComposition.h"
@@ -8,6 +9,7 @@
 #include "cards/CardSaving.h"
 #include "cards/CardWriters.h"
 #include "imaging/PictureMemory.h"
+#include "textcards/TextCardHeader.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -169,6 +171,8 @@ private slots:
             << QString::fromUtf8("#12\nÉté à Noël\u00a0!") << QByteArray("#12\n\xc3\x89t\xc3\xa9 \xc3\xa0 No\xc3\xabl\xc2\xa0!\n");
         QTest::newRow("a text that begins with U+FEFF gets no byte order mark")
             << QString(QChar(0xFEFF)) + "Lune\uFEFF" << QByteArray("Lune\xef\xbb\xbf\n");
+        QTest::newRow("nor one that begins with two")
+            << QString(2, QChar(0xFEFF)) + "Lune" << QByteArray("Lune\n");
     }
 
     void textBytes()
@@ -183,6 +187,25 @@ private slots:
         QCOMPARE(CardWriter::EncodeTxt(text), bytes);
         // Read back as a card: the same text, line ends made LF.
         QCOMPARE(CardText(written), CardFileText(text));
+    }
+
+    // Reading a text card, writing it as a save does and reading it again gives the
+    // same text and format, whatever bytes the file held.
+    void textCardReadWriteRead()
+    {
+        QRandomGenerator random(14122026);
+        for (int i = 0; i < 5000; ++i) {
+            QByteArray bytes = ArbitraryBytes::make(random, i % 10 == 0 ? 200 : 30);
+            if (i % 3 == 0)
+                bytes.prepend(QByteArrayList { "#", "#12", "#c", "#n&cFF0000", "#\n" }.at(random.bounded(5)));
+            const TextCardContent first = LireFtext(CardText(bytes));
+            const TextCardFormat f = first.format;
+            const QByteArray written = CardWriter::EncodeTxt(FaireFtext(3, first.text, f.size, f.centred, f.titleLine, f.colour));
+            QVERIFY2(!written.startsWith("\xef\xbb\xbf"), qPrintable(bytes.toHex()));
+            const TextCardContent second = LireFtext(CardText(written));
+            QVERIFY2(second.text == first.text, qPrintable(bytes.toHex()));
+            QVERIFY2(second.format == first.format, qPrintable(bytes.toHex()));
+        }
     }
 
     void soundBytesUnchanged()

@@ -256,6 +256,9 @@ private slots:
             << 4 << "Sun:set.png" << "Img 100x142 @1x " + Pictures + " " << "Sunset" << 0 << none;
         QTest::newRow("tab, line feed, carriage return dropped")
             << 4 << "S\tu\nn\rset.png" << "Img 100x142 @1x " + Pictures + " " << "Sunset" << 0 << none;
+        QTest::newRow("control characters dropped (bell, escape, delete, U+0085, U+0010)")
+            << 4 << QString("S\au\x1Bn\x7Fs") + QChar(0x85) + "e" + QChar(0x10) + "t.png"
+            << "Img 100x142 @1x " + Pictures + " " << "Sunset" << 0 << none;
         QTest::newRow("nothing left of the name: the blank name stays")
             << 4 << "\\:.png" << "Img 100x142 @1x " + Pictures + " " << "" << 0 << none;
         QTest::newRow("leading dots dropped (hidden files)")
@@ -392,6 +395,12 @@ private slots:
         QTest::newRow("carriage return") << "A\rne";
         QTest::newRow("pasted lines") << "Ane\r\nBouc";
         QTest::newRow("leading dot (hidden files)") << ".Ane";
+        QTest::newRow("bell") << "Ane\ax";
+        QTest::newRow("escape") << "Ane\x1B";
+        QTest::newRow("delete") << "Ane\x7F";
+        QTest::newRow("next line U+0085") << QString("Ane") + QChar(0x85);
+        QTest::newRow("U+0010") << QString("Ane") + QChar(0x10);
+        QTest::newRow("lone surrogate") << QString("Ane") + QChar(0xDC80);
     }
 
     void pairNameRefusesCharacters()
@@ -946,6 +955,40 @@ private slots:
         QCOMPARE(card1(*w), "Img 100x142 @1x " + Pictures + " Soleil-1.png");
         QCOMPARE(flags(*w), "FF");
         QVERIFY(!w->PushButtSauvFich()->isEnabled());
+    }
+
+    // A pair named after a file whose name holds a control character is saved
+    // under the cleaned name and listed as that pair, nothing refused.
+    void namedAfterAFileThenSaved_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("bell") << "Sol\aeil.png" << "Soleil";
+        QTest::newRow("escape") << "Sol\x1B" "eil.png" << "Soleil";
+        QTest::newRow("delete") << "Sol\x7F" "eil.png" << "Soleil";
+        QTest::newRow("next line U+0085") << QString("Sol") + QChar(0x85) + "eil.png" << "Soleil";
+        QTest::newRow("U+0010") << QString("Sol") + QChar(0x10) + "eil.png" << "Soleil";
+    }
+
+    void namedAfterAFileThenSaved()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, listed);
+        CardSlotsEditor e;
+        WinMain &w = e.w;
+        QVERIFY(makeCardGame(e.games, "Neuf", openGame()));
+        e.show("Neuf", 3);
+        e.pick(4);
+        openWithButton(e, outside(e, file, CardFileFixtures::picture(100, 142)));
+        QCOMPARE(w.TxtFieldNomC()->text(), listed);
+        e.box.seam.clear();
+
+        pressWith(e, w.PushButtSauvFich());
+
+        QCOMPARE(e.box.seam.messages(), QStringList());
+        QVERIFY(QFile::exists(e.games + "/Neuf/Cartes/" + listed + "-1.png"));
+        QCOMPARE(w.PopupCartes()->selectedRowText(), listed);
+        QCOMPARE(flags(w), "FF");
     }
 
     // ---- Revealing card files.

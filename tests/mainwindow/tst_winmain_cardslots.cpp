@@ -398,6 +398,41 @@ private slots:
         QCOMPARE(e.w.TypCart1, "CarteTypeImg");
     }
 
+    // A card file replaced by a link after the row loader looked at it is not
+    // followed: nothing of what the link leads to is read, and the user is told. A
+    // link the user opens is followed.
+    void cardFileTurnedLink_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text") << ".txt" << QByteArray("Secret\n");
+        QTest::newRow("picture") << ".png" << picture(100, 142);
+        QTest::newRow("sound") << ".wav" << wav(64);
+    }
+
+    void cardFileTurnedLink()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, bytes);
+        CardSlotsEditor e;
+        QVERIFY(makeCardGame(e.games, "Lien", mixedGame()));
+        e.show("Lien", 3);
+        const QString outside = e.box.path("ailleurs" + extension);
+        QVERIFY(TestSupport::writeFile(outside, bytes));
+        const QString card = e.games + "/Lien/Cartes/Lien-1" + extension;
+        QVERIFY(TestSupport::makeLink(outside, card));
+        e.box.seam.clear();
+
+        QCOMPARE(e.w.CreerCarte("C1", FolderItem(card), extension, false), QString());
+        QCOMPARE(e.box.seam.messages(), QStringList { "Le fichier “Lien-1" + extension + "” n'a pas pu être lu." });
+        if (extension == ".txt") {
+            QVERIFY(!e.w.CreerCopyR(FolderItem(card), extension));
+            QVERIFY(!e.w.TxtAreaC1()->toPlainText().contains("Secret"));
+        }
+
+        QVERIFY(!e.w.CreerCarte("C1", FolderItem(card), extension, true).isEmpty());
+    }
+
     void copyright_data()
     {
         QTest::addColumn<QByteArray>("bytes"); // null: no file

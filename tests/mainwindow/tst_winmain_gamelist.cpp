@@ -569,7 +569,6 @@ private slots:
     {
         QTest::addColumn<QString>("current");
         QTest::addColumn<bool>("folderUsable");
-        QTest::newRow("no current game") << QString() << true;
         QTest::newRow("folder already gone") << QStringLiteral("Gone") << true;
         QTest::newRow("games folder unusable") << QStringLiteral("Alpha") << false;
     }
@@ -587,6 +586,18 @@ private slots:
         QCOMPARE(p->eventsOf(QStringLiteral("messageBox")).at(1).box.icon, Platform::IconKind::Caution);
         QCOMPARE(p->count(QStringLiteral("beep")), 2);
         QCOMPARE(w->NomJeuCour, current);
+        QVERIFY(QDir(games + QStringLiteral("/Alpha")).exists());
+    }
+
+    // Without a current game: one beep, no question about a game without a name.
+    void deleteWithoutGameAsksNothing()
+    {
+        makeGames({ QStringLiteral("Alpha") });
+        App::DossJeux = FolderItem(games);
+        w->NomJeuCour.clear();
+        w->SupprimJeuCcour();
+        QCOMPARE(p->messages(), QStringList());
+        QCOMPARE(p->count(QStringLiteral("beep")), 1);
         QVERIFY(QDir(games + QStringLiteral("/Alpha")).exists());
     }
 

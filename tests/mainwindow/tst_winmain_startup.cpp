@@ -514,11 +514,20 @@ private slots:
         QCOMPARE(w.TimerQuit()->runMode(), ActionTimer::RunMode::Single);
     }
 
+    // Told at start-up, never first at quit.
+    void preferencesFolderUnusable_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // a file there
+        // Nothing can be made in the application-data folder.
+        QTest::newRow("application-data folder a file") << ".local/share";
+        QTest::newRow("preferences folder a file") << ".local/share/com.razodazida.Vambrolith";
+    }
+
     void preferencesFolderUnusable()
     {
+        QFETCH(QString, inTheWay);
         StartUp s;
-        // The application-data folder is a file: nothing can be made in it.
-        QVERIFY(TestSupport::writeFile(s.home.path(QStringLiteral(".local/share")), "in the way"));
+        QVERIFY(TestSupport::writeFile(s.home.path(inTheWay), "in the way"));
         WinMain w;
         w.RunOpening();
         QCOMPARE(s.box.seam.alerts(), QStringList { "Error ! Please contact the authors.\n"

@@ -20,6 +20,7 @@
 #include "util/Fncts.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
@@ -261,6 +262,43 @@ private slots:
         QCOMPARE(e.caret(), 7);
         // Typing marks nothing more: entering did.
         QVERIFY(e.box.seam.events.isEmpty());
+    }
+
+    // Text typed as xdotool's "type" sends it on a real X11 display: each capital
+    // between a press and a release of Shift, each key pressed and released, the
+    // events arriving at the focused widget one after the other.
+    void typedKeyByKeyWithShift()
+    {
+        Editor e(Blank);
+        WinMain &w = e.w;
+        e.pressEdit();
+        const auto send = [](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString &text) {
+            QWidget *target = QApplication::focusWidget();
+            QVERIFY(target);
+            QKeyEvent event(type, key, modifiers, text);
+            QApplication::sendEvent(target, &event);
+            QCoreApplication::processEvents();
+        };
+        const auto type = [&](const QString &text) {
+            for (const QChar c : text) {
+                const bool shift = c.isUpper();
+                const int key = c == ' ' ? int(Qt::Key_Space) : int(Qt::Key_A) + (c.toUpper().unicode() - 'A');
+                if (shift)
+                    send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, {});
+                const Qt::KeyboardModifiers m = shift ? Qt::ShiftModifier : Qt::NoModifier;
+                send(QEvent::KeyPress, key, m, c);
+                send(QEvent::KeyRelease, key, m, c);
+                if (shift)
+                    send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, {});
+            }
+        };
+        type("Titre");
+        send(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        send(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+        type("Bonjour le monde");
+        QCOMPARE(w.TxtAreaC1Text(), QStringLiteral("Titre\nBonjour le monde"));
+        QCOMPARE(weights(e.area()), QStringLiteral("BBBBB|pppppppppppppppp"));
+        QCOMPARE(e.caret(), 22);
     }
 
     // The preview: the card's size in pixels, its colour, a final line end, the

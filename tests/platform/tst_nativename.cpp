@@ -50,6 +50,10 @@ private slots:
         QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF" "b") << QStringLiteral("a\uFFFD\uFFFDb") << true;
         QTest::newRow("stray after a 4-byte character")
             << QByteArray("\xF0\x9F\x82\x80\x80") << QStringLiteral("\U0001F080\uFFFD") << true;
+        QTest::newRow("begins with U+FEFF") << QByteArray("\xEF\xBB\xBFLion-1.png") << QStringLiteral("\uFEFFLion-1.png")
+                                            << false;
+        QTest::newRow("U+FEFF after a foreign byte")
+            << QByteArray("\xFF\xEF\xBB\xBF" "a") << QStringLiteral("\uFFFD\uFEFFa") << true;
     }
 
     void roundTrip()

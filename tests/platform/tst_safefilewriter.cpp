@@ -7,14 +7,21 @@
 
 #include "platform/SafeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace SafeFileWriter;
 using TestSupport::makeFolder;
@@ -27,6 +34,24 @@ namespace {
 bool put(const QString &path, const QByteArray &bytes)
 {
     return TestSupport::writeFile(path, bytes);
+}
+
+// The child side of the kill test: writes into the folder until it is killed.
+const char WriteLoopVariable[] = "VAMBROLITH_TEST_WRITE_LOOP";
+
+// A process id that no process has any more.
+pid_t deadProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+QStringList temporariesIn(const QString &folder)
+{
+    return QDir(folder).entryList({ QStringLiteral(".vambrolith-*") }, QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
 mode_t modeOf(const QString &path)
@@ -157,6 +182,82 @@ private slots:
         QCOMPARE(OutsideMarker::snapshot(dir->path()), before);
     }
 
+    // What a write into a folder does with the temporary files it finds there: it
+    // removes those of its own name left by a writer that no longer runs, and
+    // nothing else.
+    void leftTemporaries_data()
+    {
+        QTest::addColumn<QString>("name"); // %dead, %self: a process id
+        QTest::addColumn<QString>("kind"); // file, link, folder
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("left by a dead writer") << ".vambrolith-%dead-a1b2c3d4" << "file" << true;
+        QTest::newRow("being written by this process") << ".vambrolith-%self-a1b2c3d4" << "file" << false;
+        QTest::newRow("being written by a running process") << ".vambrolith-1-a1b2c3d4" << "file" << false;
+        QTest::newRow("a link of that name") << ".vambrolith-%dead-a1b2c3d4" << "link" << false;
+        QTest::newRow("a folder of that name") << ".vambrolith-%dead-a1b2c3d4" << "folder" << false;
+        QTest::newRow("no process id (an older writer's)") << ".vambrolith-a1b2c3d4" << "file" << false;
+        QTest::newRow("letters cut short") << ".vambrolith-%dead-a1b2" << "file" << false;
+        QTest::newRow("capitals") << ".vambrolith-%dead-A1B2C3D4" << "file" << false;
+        QTest::newRow("a leading zero") << ".vambrolith-0%dead-a1b2c3d4" << "file" << false;
+        QTest::newRow("something after it") << ".vambrolith-%dead-a1b2c3d4.png" << "file" << false;
+        QTest::newRow("a user's file") << "vambrolith-%dead-a1b2c3d4" << "file" << false;
+    }
+
+    void leftTemporaries()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        name.replace("%dead", QString::number(deadProcess())).replace("%self", QString::number(::getpid()));
+        const QString left = path("Cartes/" + name);
+        QVERIFY(put(path("Cartes/Lune-1.png"), "old card"));
+        QVERIFY(put(path("ailleurs.txt"), "outside"));
+        if (kind == "file")
+            QVERIFY(put(left, "half written"));
+        else if (kind == "link")
+            QVERIFY(makeLink(path("ailleurs.txt"), left));
+        else
+            QVERIFY(makeFolder(left));
+
+        QVERIFY(writeFile(path("Cartes/Lune-2.png"), "new card").ok);
+
+        QCOMPARE(!EntryIdentity::of(left).exists(), removed);
+        QCOMPARE(readFile(path("Cartes/Lune-1.png")), QByteArray("old card"));
+        QCOMPARE(readFile(path("ailleurs.txt")), QByteArray("outside"));
+    }
+
+    // Writers killed in the middle of their writes leave their temporary files;
+    // the next write into the folder takes them away.
+    void killedWritersLeaveNothingForLong()
+    {
+        const QString folder = path("Prefs");
+        QVERIFY(makeFolder(folder));
+        QVERIFY(put(folder + "/Autre.txt", "other"));
+        for (int kill = 0; kill < 12; ++kill) {
+            QProcess writer;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(WriteLoopVariable, folder);
+            writer.setProcessEnvironment(env);
+            writer.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(writer.waitForStarted());
+            // Killed while its temporary file is there.
+            const QString own = ".vambrolith-" + QString::number(writer.processId()) + "-";
+            QElapsedTimer waited;
+            waited.start();
+            while (!temporariesIn(folder).join('/').contains(own) && waited.elapsed() < 5000)
+                QThread::usleep(100);
+            writer.kill();
+            QVERIFY(writer.waitForFinished());
+        }
+        QVERIFY2(!temporariesIn(folder).isEmpty(), "the kills should have left temporary files");
+
+        QVERIFY(writeFile(folder + "/Vambrolith Prefs.txt", "prefs").ok);
+
+        QCOMPARE(temporariesIn(folder), QStringList());
+        QCOMPARE(readFile(folder + "/Autre.txt"), QByteArray("other"));
+        QCOMPARE(readFile(folder + "/Vambrolith Prefs.txt"), QByteArray("prefs"));
+    }
+
     // The folder looked at before the questions was swapped for another since:
     // nothing is written into the newcomer, nothing removed from it.
     void folderSwappedMeanwhile()
@@ -238,5 +339,17 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSafeFileWriter)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(WriteLoopVariable)) {
+        const QString folder = qEnvironmentVariable(WriteLoopVariable);
+        const QByteArray bytes(1 << 20, 'p');
+        for (;;)
+            writeFile(folder + "/Vambrolith Prefs.txt", bytes);
+    }
+    QCoreApplication app(argc, argv);
+    TestSafeFileWriter test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_safefilewriter.moc"

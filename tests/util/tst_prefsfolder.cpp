@@ -110,15 +110,28 @@ private slots:
         QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
     }
 
-    void aFileInTheFoldersPlaceCountsAsExisting()
+    // A file in the folder's place is told at once, as a folder that can't be made,
+    // and left as it is.
+    void aFileInTheFoldersPlaceIsTold()
     {
         QVERIFY(TestSupport::writeFile(m_prefs, "not a folder"));
         QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
         ScriptedPlatform p;
-        QVERIFY(Fncts::DefDossAppDataPref());
-        QCOMPARE(Fncts::DossierPref, FolderItem(m_prefs));
-        QVERIFY(QFileInfo(m_prefs).isFile());
+        QVERIFY(!Fncts::DefDossAppDataPref());
+        QCOMPARE(p.count(QStringLiteral("beep")), 3);
+        QCOMPARE(p.alerts(), QStringList({kAlert}));
+        QCOMPARE(readFile(m_prefs), QByteArray("not a folder"));
         QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+    }
+
+    // A link to a folder is the folder.
+    void aLinkToAFolderIsTheFolder()
+    {
+        QVERIFY(TestSupport::makeFolder(m_home->filePath(QStringLiteral("elsewhere"))));
+        QVERIFY(TestSupport::makeFolder(m_data));
+        QVERIFY(TestSupport::makeLink(m_home->filePath(QStringLiteral("elsewhere")), m_prefs));
+        ScriptedPlatform p;
+        QVERIFY(Fncts::DefDossAppDataPref());
         QVERIFY(p.events.isEmpty());
     }
 
