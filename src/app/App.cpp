@@ -18,6 +18,7 @@ void ResetState()
 {
     DossJeux = FolderItem();
     AutoCheckUpdt = false;
+    UpdateServer = MakerServer::pageUrl(QStringLiteral("/"));
     DateDerLaunch = QDateTime();
     DateDuJour = QDateTime();
     DrapOkQuit = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MakerServer.h"
 #include "library/App_RetNomGrp.h"
 #include "platform/FolderItem.h"
 #include "textcards/App_PositionEoF.h"
@@ -30,6 +31,9 @@ QString Copyright();
 inline FolderItem DossJeux;
 // Check for a newer version at start, at most once per UTC day.
 inline bool AutoCheckUpdt = false;
+// Where the update check finds the version file: the maker's server. An internal
+// setting, shown nowhere; tests point it at a server of their own.
+inline QUrl UpdateServer = MakerServer::pageUrl(QStringLiteral("/"));
 // When the previous run started (from the preferences), and when this one did.
 inline QDateTime DateDerLaunch;
 inline QDateTime DateDuJour;

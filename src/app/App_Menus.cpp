@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/App_FileMenu.h"
+#include "app/App_GameLaunch.h"
+#include "app/App_UpdateCheck.h"
 #include "app/App_Windows.h"
 #include "app/MenuBar1.h"
 #include "controls/Canvas.h"
@@ -36,11 +38,11 @@ struct Binding
 // When its work lands, its handler goes in and landed becomes true.
 constexpr Binding Bindings[] = {
     { Item::ApplePrefs, &ApplePrefs_Action, false },     // until ShowWinPrefs shows WinPrefs
-    { Item::AppleVMaJ, nullptr, false },                 // the update check's request
+    { Item::AppleVMaJ, &AppleVMaJ_Action, true },
     { Item::AppleApropos, &AppleApropos_Action, false }, // until ShowWinInfos shows WinInfos
     { Item::FichierOuvrFich, &FichierOuvrFich_Action, true },
     { Item::FichierSauvFich, &FichierSauvFich_Action, true },
-    { Item::FichierLancePlmJeu, nullptr, false },        // the game application launch
+    { Item::FichierLancePlmJeu, &FichierLancePlmJeu_Action, true },
     { Item::AideAide, &AideAide_Action, true },
     { Item::FichierDupliqJeuC, &FichierDupliqJeuC_Action, true },
     { Item::FichierExpDossJeu, nullptr, false },         // the game folder export

@@ -48,6 +48,8 @@ void UrlConnection::send(const QString &method, const QUrl &url, int timeoutSeco
     QNetworkReply *reply = manager()->sendCustomRequest(request, method.toUpper().toLatin1());
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { checkSize(reply); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { checkSize(reply); });
 }
 
 void UrlConnection::abort()
@@ -60,14 +62,33 @@ void UrlConnection::abort()
     }
 }
 
+void UrlConnection::checkSize(QNetworkReply *reply)
+{
+    if (m_maxContentBytes <= 0 || reply->property("tooLarge").toBool())
+        return;
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (reply->bytesAvailable() > m_maxContentBytes
+        || (announced.isValid() && announced.toLongLong() > m_maxContentBytes)) {
+        reply->setProperty("tooLarge", true);
+        reply->abort(); // finishes the reply: reported there
+    }
+}
+
 void UrlConnection::finished(QNetworkReply *reply)
 {
     if (m_reply == reply)
         m_reply.clear();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && isWholeAnswer(reply->error()))
-        emit contentReceived(reply->url(), status.toInt(), reply->readAll());
-    else
+    const bool whole = status.isValid() && isWholeAnswer(reply->error());
+    const QByteArray content = whole ? reply->readAll() : QByteArray();
+    if (reply->property("tooLarge").toBool() || (m_maxContentBytes > 0 && content.size() > m_maxContentBytes)) {
+        m_errorNumber = TooLargeError;
+        emit error(QStringLiteral("Answer larger than %1 bytes").arg(m_maxContentBytes));
+    } else if (whole) {
+        emit contentReceived(reply->url(), status.toInt(), content);
+    } else {
+        m_errorNumber = int(reply->error());
         emit error(reply->errorString());
+    }
 }

@@ -13,7 +13,7 @@ class QNetworkReply;
 // (Qt's default; SSL errors are never ignored). A whole answer with an HTTP
 // status, whatever the status, arrives as contentReceived; a request that got no
 // answer, or one cut short (no connection, certificate refused, timeout, connection
-// lost), arrives as error.
+// lost, an answer over the size limit), arrives as error.
 class UrlConnection : public QObject
 {
     Q_OBJECT
@@ -23,6 +23,12 @@ public:
 
     bool followsRedirects() const { return m_followRedirects; }
     void setFollowsRedirects(bool follow) { m_followRedirects = follow; }
+    // The largest answer taken, in bytes; a longer one is cut off as an error. 0: no limit.
+    qint64 maxContentBytes() const { return m_maxContentBytes; }
+    void setMaxContentBytes(qint64 bytes) { m_maxContentBytes = bytes; }
+    // The number of the last error: a QNetworkReply::NetworkError, or TooLargeError.
+    int errorNumber() const { return m_errorNumber; }
+    static constexpr int TooLargeError = 299;
 
     // Sends method ("GET", …) to url; a request still running is aborted first.
     void send(const QString &method, const QUrl &url, int timeoutSeconds);
@@ -39,8 +45,12 @@ signals:
 
 private:
     void finished(QNetworkReply *reply);
+    // Cuts the answer off once it is known to exceed the limit.
+    void checkSize(QNetworkReply *reply);
 
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     bool m_followRedirects = false;
+    qint64 m_maxContentBytes = 0;
+    int m_errorNumber = 0;
 };

@@ -5,6 +5,7 @@
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WinMain_Dispatch.h"
 #include "mainwindow/RotationJob.h"
+#include "mainwindow/UpdateCheck.h"
 
 #include "controls/ActionTimer.h"
 #include "controls/Canvas.h"
@@ -393,6 +394,7 @@ void WinMain::CreateWindowObjects()
     m_URLCnctVerMaJ = new UrlConnection(this);
     m_URLCnctVerMaJ->setObjectName(QStringLiteral("URLCnctVerMaJ"));
     m_URLCnctVerMaJ->setFollowsRedirects(false);
+    m_updateCheck = new UpdateCheck(m_URLCnctVerMaJ, m_TimerVerMaJ, this);
 }
 
 void WinMain::ConnectHandlers()

@@ -1,7 +1,4 @@
-// Handlers of work not built yet, under the area file each belongs to, and the
-// developer aids. Each is bound to its control in WinMain_Controls.cpp; when its
-// area is built, the handler moves into that area's file. An empty handler here
-// is the one mark of unbuilt work.
+// The developer aids, bound to their hidden controls in WinMain_Controls.cpp.
 
 #include "mainwindow/WinMain.h"
 
@@ -24,17 +21,3 @@ void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)
     Fncts::DrapMenu = control->isChecked();
     App::EnableMenuBoutons();
 }
-
-// ---- WinMain_UpdateCheck.cpp
-
-void WinMain::SendUpdateRequest()
-{
-    // The request itself comes with the update check; meanwhile a call only shows
-    // in the handler trace of tests.
-    if (HandlerTrace)
-        HandlerTrace->append(QStringLiteral("SendUpdateRequest"));
-}
-
-void WinMain::TimerVerMaJ_Action(ActionTimer *) {}
-void WinMain::URLCnctVerMaJ_ContentReceived(UrlConnection *, const QString &, int, const QByteArray &) {}
-void WinMain::URLCnctVerMaJ_Error(UrlConnection *, const QString &) {}

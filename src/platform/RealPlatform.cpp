@@ -264,6 +264,11 @@ bool RealPlatform::revealFile(const QString &path)
 
 bool RealPlatform::launchApplication(const QString &path)
 {
+    return startProgram(path);
+}
+
+bool RealPlatform::startProgram(const QString &path)
+{
     return QProcess::startDetached(path, {});
 }
 

@@ -43,6 +43,8 @@ public:
     bool openUrl(const QUrl &url) override;
     bool revealFile(const QString &path) override;
     bool launchApplication(const QString &path) override;
+    // Starts the executable file at path, without arguments and without a shell.
+    static bool startProgram(const QString &path);
 
     QList<ScreenInfo> screens() override;
     bool isKeyHeld(int qtKey) override;

@@ -24,6 +24,13 @@ inline bool TextColourInUse(const QColor &colour)
     return Fncts::ColTransp(colour) == 0;
 }
 
+// The colour switched off, its red, green and blue kept.
+inline QColor TextColourOff(QColor colour)
+{
+    colour.setAlpha(0);
+    return colour;
+}
+
 // What the header reader gives back: the format and the card text after the header line.
 struct TextCardContent
 {

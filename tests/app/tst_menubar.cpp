@@ -269,9 +269,9 @@ private slots:
                 && !a->objectName().startsWith(QLatin1String("Edit")) && !a->objectName().isEmpty())
                 enabled << a->objectName();
         enabled.sort();
-        QCOMPARE(enabled, (QStringList { "AideAide", "FichierDupliqJeuC", "FichierImgFond", "FichierNouvJeuC",
-                                         "FichierRefaireMenuJ", "FichierRenomJeuC", "FichierSauvFich",
-                                         "FichierSuppJeuC" }));
+        QCOMPARE(enabled, (QStringList { "AideAide", "AppleVMaJ", "FichierDupliqJeuC", "FichierImgFond",
+                                         "FichierLancePlmJeu", "FichierNouvJeuC", "FichierRefaireMenuJ",
+                                         "FichierRenomJeuC", "FichierSauvFich", "FichierSuppJeuC" }));
 
         // Open is landed: on with card 1 empty.
         w->TypCart1.clear();

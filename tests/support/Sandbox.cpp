@@ -7,11 +7,14 @@
 
 #include <QDir>
 #include <QTest>
+#include <QUrl>
 
 Sandbox::Sandbox()
 {
     Fncts::ResetModuleState();
     App::ResetState();
+    // No test reaches the maker's server: a refused loopback port stands in for it.
+    App::UpdateServer = QUrl(QStringLiteral("https://127.0.0.1:1/"));
     if (!m_dir.isValid())
         qFatal("Sandbox: no temporary folder");
 }

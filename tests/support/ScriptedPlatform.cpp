@@ -1,5 +1,7 @@
 #include "ScriptedPlatform.h"
 
+#include "platform/RealPlatform.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -141,7 +143,7 @@ bool ScriptedPlatform::revealFile(const QString &path)
 bool ScriptedPlatform::launchApplication(const QString &path)
 {
     record(QStringLiteral("launch"), path);
-    return launchSucceeds;
+    return launchForReal ? RealPlatform::startProgram(path) : launchSucceeds;
 }
 
 void ScriptedPlatform::processEvents()

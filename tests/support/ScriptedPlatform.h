@@ -45,6 +45,8 @@ public:
     // is stopped or the test ends it here.
     QSet<quint64> soundsPlaying;
     bool launchSucceeds = true;
+    // Launches start the program for real (and succeed only when it starts).
+    bool launchForReal = false;
     QList<ScreenInfo> screenList { { QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875), 1.0 } };
     QSet<int> heldKeys;
     QString clipboard;

@@ -1,0 +1,98 @@
+#include "app/App_GameLaunch.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "library/GamesFolderListing.h"
+#include "mainwindow/WinMain.h"
+#include "platform/Platform.h"
+#include "texts/Localisation.h"
+#include "util/FileTypes.h"
+#include "util/Fncts_Dialogs.h"
+#include "util/Fncts_Files.h"
+#include "util/Fncts_Sounds.h"
+
+#include <QAction>
+
+namespace App {
+
+namespace {
+
+QString launchFailureText(const FolderItem &app)
+{
+    return QStringLiteral("L'application “%1” n'a pas pu être lancée : ce fichier n'existe plus ou n'est pas un "
+                          "programme.\nMaintenez la touche Alt en choisissant “%2” pour sélectionner à nouveau "
+                          "l'application Pelomira.")
+        .arg(app.nativePath(), Localisation::Menu_FichLaPlmJeu());
+}
+
+// Lets the user choose the game application; False when nothing usable was chosen.
+bool chooseGameApplication(QWidget *window)
+{
+    const FolderItem chosen = Fncts::MyDialogLoad(
+        ApplicationsFolder(), Localisation::Txt_SelectApplicPlmJeu(),
+        FileTypes::NameFilter(FileTypes::FilterText({ FileTypes::QueApp() })), window, true);
+    // A folder is no program.
+    if (chosen.isNull() || chosen.resolved().isFolder())
+        return false;
+    AppPlmJeu = Fncts::GetItemMoT_f(chosen, false);
+    return !AppPlmJeu.isNull();
+}
+
+} // namespace
+
+QString HandOffText(const FolderItem &gameFolder, const QString &gameName)
+{
+    return HandOffPrefix + gameFolder.urlPath() + QLatin1Char('\t') + gameName;
+}
+
+bool IsHandOff(const QString &clipboardText)
+{
+    return clipboardText.startsWith(HandOffPrefix);
+}
+
+void ClearStaleHandOff()
+{
+    if (IsHandOff(platform().clipboardText()))
+        Fncts::PressPapTxt(QString());
+}
+
+FolderItem HandOffGameFolder(const QString &gameName)
+{
+    if (gameName.isEmpty() || gameName.startsWith(QLatin1Char(':')))
+        return FolderItem();
+    return ShownGameFolder(DossJeux, gameName);
+}
+
+bool FichierLancePlmJeu_Action()
+{
+    QAction *item = ::FichierLancePlmJeu();
+    if (!item || !item->isEnabled())
+        return true;
+    // Read before any dialog.
+    const bool chooseAgain = platform().isKeyHeld(Qt::Key_Alt);
+    WinMain *window = WinMain::existingInstance();
+    if (window && !window->VrifCartesSauvees())
+        return true;
+
+    if ((chooseAgain || !Fncts::PasNil_Existe_Alias(AppPlmJeu, true)) && !chooseGameApplication(window))
+        return true;
+
+    qint16 answer = Fncts::DialogBoxNone;
+    const QString game = window ? window->NomJeuCour : QString();
+    if (Fncts::PasNil_Existe_Alias(DossJeux, true) && !game.isEmpty()) {
+        answer = Fncts::MyDialogBox(Localisation::Txt_TestJeuDsPlm(), QString(), Localisation::Btn_Tester(),
+                                    Localisation::Btn_Annuler(), QString(), 0, window, true,
+                                    Fncts::SafeAnswer::Cancel);
+    }
+    const FolderItem gameFolder = answer == Fncts::DialogBoxAction ? HandOffGameFolder(game) : FolderItem();
+    if (gameFolder.isNull())
+        ClearStaleHandOff();
+    else
+        Fncts::PressPapTxt(HandOffText(gameFolder, game));
+
+    if (answer != Fncts::DialogBoxCancel && !platform().launchApplication(AppPlmJeu.nativePath()))
+        Fncts::OkAlert(launchFailureText(AppPlmJeu), 1, window);
+    return true;
+}
+
+} // namespace App
