@@ -1,6 +1,6 @@
 #include "library/NameOrder.h"
 
-#include "util/CaselessKey.h"
+#include "platform/CaselessKey.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 #include "platform/FolderItem.h"
 
 #include "platform/NativeName.h"
-#include "util/CaselessKey.h"
+#include "platform/CaselessKey.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "library/NameOrder.h"
 #include "platform/FolderItem.h"
-#include "util/CaselessKey.h"
+#include "platform/CaselessKey.h"
 
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "util/CaselessKey.h"
+#include "platform/CaselessKey.h"
 
 std::u32string CaselessKey(const QString &text)
 {
