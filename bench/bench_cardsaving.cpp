@@ -11,7 +11,7 @@
 #include "BenchTiming.h"
 
 #include "cards/CardComposition.h"
-#include "cards/CardWriters.h"
+#include "cards/CardWriter.h"
 #include "cards/ImageMagick.h"
 
 #include <Magick++.h>

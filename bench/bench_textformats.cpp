@@ -7,7 +7,7 @@
 #include "ScriptedPlatform.h"
 #include "TestSupport.h"
 
-#include "cards/CardWriters.h"
+#include "cards/CardWriter.h"
 #include "controls/PopupList.h"
 #include "platform/FileReading.h"
 #include "platform/RemoveTree.h"

@@ -2,7 +2,7 @@
 // names, their order), and the command words of the slots and of deferred work.
 #include "FuzzInput.h"
 
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "cards/PairName.h"
 #include "library/CardFileName.h"
 #include "library/CardPairing.h"

@@ -6,7 +6,7 @@
 #include "app/App_Menus.h"
 #include "app/EnablingRules.h"
 #include "app/MenuBar1.h"
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "controls/ControlArea.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"

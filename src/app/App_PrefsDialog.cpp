@@ -1,7 +1,7 @@
 #include "app/App_PrefsDialog.h"
 
 #include "app/App.h"
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
 #include "gamefolders/TextImport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 
 #include <QSize>
 #include <QString>

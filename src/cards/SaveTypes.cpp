@@ -1,6 +1,6 @@
 #include "cards/SaveTypes.h"
 
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "library/CardFileName.h"
 #include "util/Round.h"
 

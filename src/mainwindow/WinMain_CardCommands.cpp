@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "cards/CardFileContent.h"
 #include "cards/CardRowFiles.h"
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "cards/CardSwap.h"
 #include "cards/PairName.h"
 #include "cards/PictureScaleRule.h"

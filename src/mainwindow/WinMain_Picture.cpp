@@ -4,7 +4,7 @@
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "cards/PictureScaleRule.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"

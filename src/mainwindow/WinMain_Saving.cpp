@@ -7,8 +7,8 @@
 
 #include "app/App.h"
 #include "cards/CardComposition.h"
-#include "cards/CardSlotCode.h"
-#include "cards/CardWriters.h"
+#include "cards/CardSlotCodes.h"
+#include "cards/CardWriter.h"
 #include "cards/PictureScaleRule.h"
 #include "library/NameOrder.h"
 #include "controls/Canvas.h"

@@ -5,8 +5,8 @@
 
 #include "mainwindow/WinMain.h"
 
-#include "cards/CardSlotCode.h"
-#include "cards/CardWriters.h"
+#include "cards/CardSlotCodes.h"
+#include "cards/CardWriter.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/WinMain.h"
 
 #include "app/App.h"
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"

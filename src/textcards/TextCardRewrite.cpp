@@ -1,7 +1,7 @@
 #include "textcards/TextCardRewrite.h"
 
 #include "cards/CardFileContent.h"
-#include "cards/CardWriters.h"
+#include "cards/CardWriter.h"
 #include "gamefolders/App_ReplEspEoF.h"
 #include "textcards/TaillAutoText.h"
 #include "textcards/TextCardHeader.h"

@@ -8,7 +8,7 @@
 #include "cards/CardFileContent.h"
 #include "cards/CardPictureReader.h"
 #include "cards/CardRowFiles.h"
-#include "cards/CardWriters.h"
+#include "cards/CardWriter.h"
 #include "cards/PictureScaleRule.h"
 #include "cards/SaveTypes.h"
 #include "library/CardFileName.h"

@@ -7,7 +7,7 @@
 #include "cards/CardComposition.h"
 #include "cards/CardFileContent.h"
 #include "cards/CardSaving.h"
-#include "cards/CardWriters.h"
+#include "cards/CardWriter.h"
 #include "imaging/PictureMemory.h"
 #include "textcards/TextCardHeader.h"
 

@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/UpDownArrows.h"

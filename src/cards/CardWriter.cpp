@@ -1,4 +1,4 @@
-#include "cards/CardWriters.h"
+#include "cards/CardWriter.h"
 
 #include "cards/CardFileContent.h"
 #include "cards/ImageMagick.h"

@@ -1,4 +1,4 @@
-#include "cards/CardSlotCode.h"
+#include "cards/CardSlotCodes.h"
 
 namespace CardSlotCodes {
 
