@@ -10,7 +10,7 @@
 #include "cards/CardWriter.h"
 #include "controls/PopupList.h"
 #include "platform/FileReading.h"
-#include "platform/RemoveTree.h"
+#include "platform/FolderIdentity.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

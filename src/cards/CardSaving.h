@@ -2,7 +2,7 @@
 
 #include "library/CardFileName.h"
 #include "library/GameItemLocation.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/FolderIdentity.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@ namespace CardSaving {
 struct ReplacedEntry
 {
     QString path;
-    SafeFileWriter::EntryIdentity identity;
+    EntryIdentity identity;
 };
 
 // Where the shown row's cards are written.

@@ -14,34 +14,9 @@ namespace GameExchange {
 
 namespace {
 
-using SafeFileWriter::EntryIdentity;
-
 QString canonical(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
-}
-
-// What stands at name in the open folder fd, a link not followed.
-EntryIdentity EntryAt(int fd, const QString &name)
-{
-    EntryIdentity e;
-    struct stat st;
-    if (::fstatat(fd, NativeName::encode(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return e;
-    e.device = quint64(st.st_dev);
-    e.inode = quint64(st.st_ino);
-    e.kind = S_ISREG(st.st_mode)   ? EntryIdentity::Kind::File
-             : S_ISLNK(st.st_mode) ? EntryIdentity::Kind::Link
-             : S_ISDIR(st.st_mode) ? EntryIdentity::Kind::Folder
-                                   : EntryIdentity::Kind::Other;
-    return e;
-}
-
-bool sameFolder(int fd, const FolderIdentity &seen)
-{
-    struct stat st;
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)
-           && FolderIdentity { quint64(st.st_dev), quint64(st.st_ino), true } == seen;
 }
 
 } // namespace
@@ -84,10 +59,10 @@ Outcome CopyGame(const Copy &copy)
     TreeCopy::Staged staged = TreeCopy::Staged::make(copy.source, copy.destFolder, checks);
     // The folder held open must still be the one chosen, and still stand where it
     // was chosen: a copy never lands in a folder moved away or put in its place.
-    if (!staged.ok() || !sameFolder(staged.folderFd(), copy.folderSeen)
+    if (!staged.ok() || !(FolderIdentity::ofHandle(staged.folderFd()) == copy.folderSeen)
         || !(FolderIdentity::of(canonical(copy.destFolder)) == copy.folderSeen))
         return outcome; // the staged copy goes with its object
-    const EntryIdentity now = EntryAt(staged.folderFd(), copy.name);
+    const EntryIdentity now = EntryIdentity::in(staged.folderFd(), NativeName::encode(copy.name));
     if (!copy.targetSeen.exists()) {
         if (now.exists())
             return outcome;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/RemoveTree.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/FolderIdentity.h"
 
 #include <QString>
 
@@ -20,7 +19,7 @@ bool UsableFolderName(const QString &name);
 bool CopyRefused(const QString &source, const QString &destFolder);
 
 // What stands at destFolder/name now, a link not followed.
-SafeFileWriter::EntryIdentity TargetNow(const QString &destFolder, const QString &name);
+EntryIdentity TargetNow(const QString &destFolder, const QString &name);
 
 struct Copy
 {
@@ -30,7 +29,7 @@ struct Copy
     FolderIdentity sourceSeen;  // the source as it was when chosen
     FolderIdentity folderSeen;  // destFolder as it was when chosen
     // What stood at destFolder/name when the question was asked (none: no question).
-    SafeFileWriter::EntryIdentity targetSeen;
+    EntryIdentity targetSeen;
 };
 
 struct Outcome

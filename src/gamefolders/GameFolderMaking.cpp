@@ -4,6 +4,7 @@
 #include "library/NameOrder.h"
 #include "platform/FolderHandles.h"
 #include "platform/NativeName.h"
+#include "platform/RemoveTree.h"
 #include "platform/TreeCopy.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Files.h"
@@ -53,12 +54,6 @@ QString reasonForm(const QString &text, const QString &quoted)
     return QStringLiteral("\n \n") + Fncts::FillMarks(text, { quoted });
 }
 
-FolderIdentity identityOfHandle(int fd)
-{
-    struct stat st;
-    return ::fstat(fd, &st) == 0 ? FolderHandles::identityOf(st) : FolderIdentity();
-}
-
 // The new game's folder with its empty "Cartes"; nothing is left when either fails.
 bool makeNewGame(const FolderItem &games, const QString &name)
 {
@@ -69,14 +64,14 @@ bool makeNewGame(const FolderItem &games, const QString &name)
     bool made = false;
     if (mayRun(Step::MakeGame) && ::mkdirat(dirFd, native.constData(), 0777) == 0) {
         const int gameFd = ::openat(dirFd, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const FolderIdentity game = gameFd >= 0 ? identityOfHandle(gameFd) : FolderIdentity();
+        const FolderIdentity game = gameFd >= 0 ? FolderIdentity::ofHandle(gameFd) : FolderIdentity();
         made = gameFd >= 0 && mayRun(Step::MakeCards) && ::mkdirat(gameFd, "Cartes", 0777) == 0;
         if (gameFd >= 0)
             ::close(gameFd);
         if (!made) {
             // Only the folder this call made, in the folder it was made in.
             RemovalChecks checks;
-            checks.parent = identityOfHandle(dirFd);
+            checks.parent = FolderIdentity::ofHandle(dirFd);
             checks.item = game;
             if (game.valid)
                 RemoveTree(games.path() + QLatin1Char('/') + name, checks);
@@ -97,7 +92,7 @@ bool renameGame(const FolderItem &current, const FolderIdentity &seen, const QSt
     const QByteArray from = NativeName::encode(current.name());
     struct stat st;
     const bool renamed = ::fstatat(dirFd, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-                         && FolderHandles::identityOf(st) == seen && mayRun(Step::Rename)
+                         && FolderIdentity::of(st) == seen && mayRun(Step::Rename)
                          && ::renameat2(dirFd, from.constData(), dirFd, NativeName::encode(name).constData(),
                                         RENAME_NOREPLACE)
                                 == 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/FolderItem.h"
-#include "platform/RemoveTree.h"
+#include "platform/FolderIdentity.h"
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "library/CardListTexts.h"
 #include "platform/NativeName.h"
+#include "platform/RemoveTree.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"

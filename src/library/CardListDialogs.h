@@ -2,7 +2,7 @@
 
 #include "library/CheckAlerts.h"
 #include "platform/FolderItem.h"
-#include "platform/RemoveTree.h"
+#include "platform/FolderIdentity.h"
 
 #include <QStringList>
 

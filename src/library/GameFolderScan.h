@@ -3,7 +3,7 @@
 #include "library/CardFileName.h"
 #include "library/CheckAlerts.h"
 #include "platform/FolderItem.h"
-#include "platform/RemoveTree.h"
+#include "platform/FolderIdentity.h"
 
 #include <QStringList>
 

@@ -5,6 +5,7 @@
 #include "cards/SaveTypes.h"
 #include "imaging/ShownPicture.h"
 #include "library/GameItemLocation.h"
+#include "platform/FolderIdentity.h"
 #include "platform/FolderItem.h"
 #include "platform/Platform.h"
 
@@ -650,17 +651,17 @@ public:
     // folder ("Remplacement impossible !"). Removes nothing.
     std::optional<QList<CardSaving::ReplacedEntry>> VrifExistEffElt(const FolderItem &folder, const QString &name,
                                                                      const QString &suffix,
-                                                                     const SafeFileWriter::EntryIdentity &own = {});
+                                                                     const EntryIdentity &own = {});
     // Offers to delete oldFile, the file a saved card came from, when it is neither
     // card's file now (CardSaving::OffersOldFile), only while oldFile is still the
     // entry seen at the start of the save: never a file that has taken its name since.
     void VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder, const QString &name,
                        const QString &ownSuffix, const QString &otherSuffix, const QString &ownExt,
-                       const QString &otherExt, const SafeFileWriter::EntryIdentity &seen);
+                       const QString &otherExt, const EntryIdentity &seen);
 private:
     // One card's step of a save; card1FileName is card 1's file name after its step.
     QString SaveCard(bool card1, int row, const FolderItem &folder, const CardSaving::Target &target,
-                     const FolderItem &previous, const SafeFileWriter::EntryIdentity &seenPrevious,
+                     const FolderItem &previous, const EntryIdentity &seenPrevious,
                      bool hadPrevious, int listFactor, const QString &card1FileName);
     // The picture a picture card is saved as.
     QImage ComposeSavedCard(bool card1, int listFactor) const;
@@ -671,7 +672,7 @@ private:
     bool RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, const FolderIdentity &folder);
     // Asks, then removes the file of an emptied card, the entry seen at the start of
     // the save: "." when it is gone (no question when it went meanwhile), "" when kept.
-    QString RemoveEmptiedCard(const FolderItem &previous, const SafeFileWriter::EntryIdentity &seen);
+    QString RemoveEmptiedCard(const FolderItem &previous, const EntryIdentity &seen);
     // The folder a save writes into, as it was before its first question: every
     // write and removal of that save goes there or nowhere.
     std::optional<FolderIdentity> m_SavingFolder;
@@ -722,7 +723,7 @@ private:
     // Writes one card again; "" when written or kept by the user, else why not.
     // stop: the folder is no longer the one listed.
     QString RewriteTextCard(const FolderItem &folder, const FolderIdentity &holder,
-                            const TextCardRewrite::CardFile &card, const SafeFileWriter::EntryIdentity &seen,
+                            const TextCardRewrite::CardFile &card, const EntryIdentity &seen,
                             const QByteArray &bytes, bool &stop);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.

@@ -32,7 +32,6 @@
 
 #include <cerrno>
 
-using SafeFileWriter::EntryIdentity;
 
 namespace {
 

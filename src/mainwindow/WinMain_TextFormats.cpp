@@ -25,7 +25,6 @@
 
 #include <cerrno>
 
-using SafeFileWriter::EntryIdentity;
 using namespace TextCardRewrite;
 
 namespace {

@@ -34,15 +34,4 @@ bool entryNames(int fd, QList<QByteArray> &names)
     return error == 0;
 }
 
-FolderIdentity identityOf(const struct stat &st)
-{
-    FolderIdentity id;
-    if (!S_ISDIR(st.st_mode))
-        return id;
-    id.device = quint64(st.st_dev);
-    id.inode = quint64(st.st_ino);
-    id.valid = true;
-    return id;
-}
-
 } // namespace FolderHandles

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/RemoveTree.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,8 +12,5 @@ namespace FolderHandles {
 // The names in the open folder fd, sorted, without "." and "..". False when the
 // folder could not be read to its end (errno tells why).
 bool entryNames(int fd, QList<QByteArray> &names);
-
-// The identity of what st describes; valid only for a folder.
-FolderIdentity identityOf(const struct stat &st);
 
 } // namespace FolderHandles

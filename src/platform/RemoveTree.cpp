@@ -118,14 +118,6 @@ private:
 
 } // namespace
 
-FolderIdentity FolderIdentity::of(const QString &path)
-{
-    struct stat st;
-    if (path.isEmpty() || ::lstat(NativeName::encode(path).constData(), &st) != 0)
-        return FolderIdentity();
-    return FolderHandles::identityOf(st);
-}
-
 RemovalResult RemoveTree(const QString &path, const RemovalChecks &checks)
 {
     Walk walk(checks);

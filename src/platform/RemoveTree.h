@@ -1,27 +1,12 @@
 #pragma once
 
+#include "platform/FolderIdentity.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
-
-// Which real folder stands at a path: its device and inode. Tells the folder a
-// scan read from whatever may have been put in its place since.
-struct FolderIdentity
-{
-    quint64 device = 0;
-    quint64 inode = 0;
-    bool valid = false; // false when nothing, a file or a link stands there
-
-    // The folder at path now, the last name not followed.
-    static FolderIdentity of(const QString &path);
-
-    bool operator==(const FolderIdentity &o) const
-    {
-        return valid && o.valid && device == o.device && inode == o.inode;
-    }
-};
 
 struct RemovalChecks
 {

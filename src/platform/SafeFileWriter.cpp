@@ -39,30 +39,6 @@ Outcome failure(Step step, int error)
     return o;
 }
 
-EntryIdentity identityOf(const struct stat &st)
-{
-    EntryIdentity id;
-    if (S_ISREG(st.st_mode))
-        id.kind = EntryIdentity::Kind::File;
-    else if (S_ISLNK(st.st_mode))
-        id.kind = EntryIdentity::Kind::Link;
-    else if (S_ISDIR(st.st_mode))
-        id.kind = EntryIdentity::Kind::Folder;
-    else
-        id.kind = EntryIdentity::Kind::Other;
-    id.device = quint64(st.st_dev);
-    id.inode = quint64(st.st_ino);
-    return id;
-}
-
-EntryIdentity entryIn(int dirFd, const QByteArray &name)
-{
-    struct stat st;
-    if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return EntryIdentity();
-    return identityOf(st);
-}
-
 // Permissions of a new file: what the process's mask leaves of rw-rw-rw-.
 mode_t newFileMode()
 {
@@ -207,15 +183,6 @@ int createTemporary(int dirFd, QByteArray &name)
 
 } // namespace
 
-EntryIdentity EntryIdentity::of(const QString &path)
-{
-    struct stat st;
-    const QByteArray native = NativeName::encode(path);
-    if (path.isEmpty() || ::lstat(native.constData(), &st) != 0)
-        return EntryIdentity();
-    return identityOf(st);
-}
-
 Outcome writeFile(const QString &path, const QByteArray &bytes, const std::optional<FolderIdentity> &folder)
 {
     if (const int e = injected(Step::CreateTemporary))
@@ -258,7 +225,7 @@ Outcome writeFile(const QString &path, const QByteArray &bytes, const std::optio
         return abandon(Step::Rename, error ? error : errno, false);
 
     Outcome o;
-    o.written = entryIn(holder.fd, name);
+    o.written = EntryIdentity::in(holder.fd, name);
     return o;
 }
 
@@ -274,7 +241,7 @@ Removal removeEntry(const QString &path, const EntryIdentity &expected, const st
     const Holder holder(openHolder(path, folder, name));
     if (holder.fd < 0)
         return errno == ENOENT ? Removal::Gone : failed(errno);
-    const EntryIdentity now = entryIn(holder.fd, name);
+    const EntryIdentity now = EntryIdentity::in(holder.fd, name);
     if (!now.sameAs(expected))
         return Removal::Gone;
     if (now.kind == EntryIdentity::Kind::Folder)

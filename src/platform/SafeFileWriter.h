@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RemoveTree.h"
+#include "platform/FolderIdentity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,25 +14,6 @@ namespace SafeFileWriter {
 
 // The steps of a write, then the removal of a replaced entry.
 enum class Step { CreateTemporary, Write, Sync, Rename, Remove };
-
-// What one directory entry is, as lstat sees it: a link is never followed.
-struct EntryIdentity
-{
-    enum class Kind { None, File, Link, Folder, Other };
-
-    Kind kind = Kind::None;
-    quint64 device = 0;
-    quint64 inode = 0;
-
-    static EntryIdentity of(const QString &path);
-
-    bool exists() const { return kind != Kind::None; }
-    // The same entry: same device and inode.
-    bool sameAs(const EntryIdentity &other) const
-    {
-        return exists() && other.exists() && device == other.device && inode == other.inode;
-    }
-};
 
 struct Outcome
 {

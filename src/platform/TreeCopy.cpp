@@ -3,6 +3,7 @@
 #include "platform/FolderHandles.h"
 #include "platform/FolderItem.h"
 #include "platform/NativeName.h"
+#include "platform/RemoveTree.h"
 
 #include <QRandomGenerator>
 
@@ -315,7 +316,7 @@ Staged Staged::make(const QString &source, const QString &destFolder, const Chec
             copier.fail(Step::OpenSource, errno, source);
         } else if (!S_ISDIR(sourceSt.st_mode)) {
             copier.fail(Step::OpenSource, S_ISLNK(sourceSt.st_mode) ? ELOOP : ENOTDIR, source);
-        } else if (checks.source && !(FolderHandles::identityOf(sourceSt) == *checks.source)) {
+        } else if (checks.source && !(FolderIdentity::of(sourceSt) == *checks.source)) {
             copier.fail(Step::OpenSource, ESTALE, source); // not the folder the caller saw
         } else {
             copier.openSeen(holderFd.get(), sourceName, sourceSt, O_DIRECTORY, src, source);
@@ -433,9 +434,9 @@ bool Staged::discard()
     struct stat entrySt;
     RemovalChecks checks;
     if (::fstat(m_folderFd, &folderSt) == 0)
-        checks.parent = FolderHandles::identityOf(folderSt);
+        checks.parent = FolderIdentity::of(folderSt);
     if (::fstatat(m_folderFd, m_tempName.constData(), &entrySt, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entrySt.st_mode))
-        checks.item = FolderHandles::identityOf(entrySt);
+        checks.item = FolderIdentity::of(entrySt);
     if (!RemoveTree(temporaryPath(), checks).complete())
         return false;
     m_tempName.clear();

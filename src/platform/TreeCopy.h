@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RemoveTree.h"
+#include "platform/FolderIdentity.h"
 
 #include <QByteArray>
 #include <QString>

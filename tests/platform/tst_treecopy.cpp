@@ -5,6 +5,7 @@
 #include "Sandbox.h"
 #include "TestSupport.h"
 
+#include "platform/RemoveTree.h"
 #include "platform/TreeCopy.h"
 
 #include <QDir>
