@@ -6,7 +6,7 @@ namespace BenchTexts {
 
 // A card text of the given length: a title line, then sentences of ordinary words
 // with a few break characters.
-inline QString longCardText(int characters)
+inline QString LongCardText(int characters)
 {
     const QString words = QStringLiteral(
         "Le chat dort sur le porte-manteau pendant que la pluie tombe et/ou que le vent souffle ; ");

@@ -9,14 +9,14 @@
 namespace BenchTiming {
 
 // The median of the values.
-inline double median(QList<double> values)
+inline double Median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
 }
 
 // Median time of runs calls of work, in milliseconds.
-inline double medianMs(int runs, const std::function<void()> &work)
+inline double MedianMs(int runs, const std::function<void()> &work)
 {
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -25,7 +25,7 @@ inline double medianMs(int runs, const std::function<void()> &work)
         work();
         times.append(t.nsecsElapsed() / 1e6);
     }
-    return median(times);
+    return Median(times);
 }
 
 } // namespace BenchTiming

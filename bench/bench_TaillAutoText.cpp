@@ -18,7 +18,7 @@ namespace {
 // Median time of one call, in microseconds.
 double medianMicros(const std::function<void()> &call, int runs)
 {
-    return BenchTiming::medianMs(runs, call) * 1000.0;
+    return BenchTiming::MedianMs(runs, call) * 1000.0;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     const Sample samples[] = {
         {"short", QStringLiteral("Paris\nCapitale")},
         {"medium", QStringLiteral("Le Petit Prince\nIl faut exiger de chacun ce que chacun peut donner.")},
-        {"1000 chars", BenchTexts::longCardText(1000)},
+        {"1000 chars", BenchTexts::LongCardText(1000)},
     };
     struct Mode
     {
@@ -56,7 +56,7 @@ int main(int argc, char **argv)
                 "render@1 us", "render@2 us");
     for (const Sample &sample : samples) {
         for (const Mode &mode : modes) {
-            const AutoTextSize::Scan scan = AutoTextSize::scan(sample.text, mode.fitHeight, true, mode.wholeWords);
+            const AutoTextSize::Scan scan = AutoTextSize::RisingScan(sample.text, mode.fitHeight, true, mode.wholeWords);
             const int runs = 21;
             const double sizing = medianMicros([&] {
                 TaillAutoText(sample.text, mode.fitHeight, true, mode.wholeWords);

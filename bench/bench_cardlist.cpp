@@ -56,7 +56,7 @@ FolderItem makeGame(const QString &root, const QString &name, int pairs, bool pa
 // The floor: each entry's name decoded and its kind as readdir gives it.
 int readNamesAndKinds(const QString &folder)
 {
-    DIR *dir = ::opendir(NativeName::encode(folder).constData());
+    DIR *dir = ::opendir(NativeName::Encode(folder).constData());
     if (!dir)
         qFatal("can't read %s", qPrintable(folder));
     int count = 0;
@@ -65,7 +65,7 @@ int readNamesAndKinds(const QString &folder)
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        count += NativeName::decode(name).isEmpty() ? 0 : 1;
+        count += NativeName::Decode(name).isEmpty() ? 0 : 1;
         kinds += entry->d_type;
     }
     ::closedir(dir);
@@ -116,13 +116,13 @@ int main(int argc, char **argv)
         // In turns within each run, so that the shared machine's drift falls on all alike.
         QList<double> reading, building, window;
         for (int i = 0; i < c.runs; ++i) {
-            reading << BenchTiming::medianMs(1, [&] { listed = readNamesAndKinds(cards); });
-            building << BenchTiming::medianMs(1, [&] { rows = buildCardList(c.game); });
-            window << BenchTiming::medianMs(1, [&] { win.FairePopCartes(true, false, QString(), -1); });
+            reading << BenchTiming::MedianMs(1, [&] { listed = readNamesAndKinds(cards); });
+            building << BenchTiming::MedianMs(1, [&] { rows = buildCardList(c.game); });
+            window << BenchTiming::MedianMs(1, [&] { win.FairePopCartes(true, false, QString(), -1); });
         }
-        const double r = BenchTiming::median(reading);
-        const double b = BenchTiming::median(building);
-        const double w = BenchTiming::median(window);
+        const double r = BenchTiming::Median(reading);
+        const double b = BenchTiming::Median(building);
+        const double w = BenchTiming::Median(window);
         const auto ms = [](double t) { return QString::number(t, 'f', 3) + QStringLiteral(" ms"); };
         const double ratio = b / std::max(r, 1e-6);
         allMet = allMet && ratio <= Aim;

@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    ImageMagick::ensureStarted();
+    ImageMagick::EnsureStarted();
     QTemporaryDir dir;
     const QImage picture = background();
     QTextStream out(stdout);
@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     c.centre = QPoint(416, 300);
     c.labelFactor = 2;
     c.background = Qt::white;
-    const double compose = BenchTiming::medianMs(9, [&] { ComposeCardPicture(c); });
+    const double compose = BenchTiming::MedianMs(9, [&] { ComposeCardPicture(c); });
     out << "Composing the 1664 x 1200 background from its canvas: " << compose << " ms\n";
 
     BenchAim::Aim aim(QStringLiteral("1.2x the bare QImageWriter (PNG, JPEG), 1.1x Magick++ and a plain write (GIF)"));
@@ -129,16 +129,16 @@ int main(int argc, char **argv)
         for (int i = 0; i < runs; ++i) {
             std::shuffle(ways.begin(), ways.end(), shuffler);
             for (const auto &[times, work] : ways)
-                *times << BenchTiming::medianMs(1, work);
+                *times << BenchTiming::MedianMs(1, work);
         }
-        const double w = BenchTiming::median(writer);
-        const double m = BenchTiming::median(magickMs);
-        out << type << ": card writer " << w << " ms (encoding " << BenchTiming::median(encodeOnly)
-            << " ms, safe write " << BenchTiming::median(writeOnly) << " ms), Magick++ alone " << m << " ms, "
+        const double w = BenchTiming::Median(writer);
+        const double m = BenchTiming::Median(magickMs);
+        out << type << ": card writer " << w << " ms (encoding " << BenchTiming::Median(encodeOnly)
+            << " ms, safe write " << BenchTiming::Median(writeOnly) << " ms), Magick++ alone " << m << " ms, "
             << (gif ? aim.ratio(w / m, 1.1) : QString::number(w / m, 'f', 1) + QStringLiteral(" x"));
         if (!gif) {
-            const double q = BenchTiming::median(qt);
-            const double qs = BenchTiming::median(qtSaveFile);
+            const double q = BenchTiming::Median(qt);
+            const double qs = BenchTiming::Median(qtSaveFile);
             out << ", bare QImageWriter " << q << " ms, " << aim.ratio(w / q, 1.2) << ", QImageWriter through QSaveFile " << qs
                 << " ms (" << w / qs << " x)";
         }

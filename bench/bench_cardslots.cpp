@@ -77,16 +77,16 @@ int main(int argc, char **argv)
         qFatal("the pair row was not shown");
 
     const int runs = 15;
-    const double reader = BenchTiming::medianMs(runs, [&] {
+    const double reader = BenchTiming::MedianMs(runs, [&] {
         decode(card1);
         decode(card2);
     });
-    const double row = BenchTiming::medianMs(runs, showRow);
+    const double row = BenchTiming::MedianMs(runs, showRow);
 
     const FolderItem photoItem(photo);
-    const double photoReader = BenchTiming::medianMs(5, [&] { decode(photo); });
+    const double photoReader = BenchTiming::MedianMs(5, [&] { decode(photo); });
     QString size;
-    const double photoLoad = BenchTiming::medianMs(5, [&] { size = win.CreerCarte(QStringLiteral("C1"), photoItem, QStringLiteral(".jpg"), false); });
+    const double photoLoad = BenchTiming::MedianMs(5, [&] { size = win.CreerCarte(QStringLiteral("C1"), photoItem, QStringLiteral(".jpg"), false); });
     if (win.ImgCarte1.size() != QSize(6000, 4000))
         qFatal("the photo was not loaded");
 

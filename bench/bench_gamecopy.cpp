@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     }
     const QString copy = games + "/Copie";
     const auto ours = [&] {
-        if (!TreeCopy::copyTree(game, games, "Copie").ok)
+        if (!TreeCopy::CopyTree(game, games, "Copie").ok)
             qFatal("the tree copy failed");
     };
     const auto standard = [&] {
@@ -78,13 +78,13 @@ int main(int argc, char **argv)
     QList<double> oursMs;
     QList<double> standardMs;
     for (int i = 0; i < 15; ++i) {
-        oursMs << BenchTiming::medianMs(1, ours);
+        oursMs << BenchTiming::MedianMs(1, ours);
         RemoveTree(copy);
-        standardMs << BenchTiming::medianMs(1, standard);
+        standardMs << BenchTiming::MedianMs(1, standard);
         RemoveTree(copy);
     }
-    const double o = BenchTiming::median(oursMs);
-    const double s = BenchTiming::median(standardMs);
+    const double o = BenchTiming::Median(oursMs);
+    const double s = BenchTiming::Median(standardMs);
     out << "Tree copy (median of 15): " << o << " ms; std::filesystem::copy: " << s << " ms; ratio " << o / s
         << " x\n";
     out << "verdict: " << (o <= 1.2 * s ? "aim met" : "aim missed") << "\n";

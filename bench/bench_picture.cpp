@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     Fncts::DrapMenu = true;
 
     QImage target(832, 600, QImage::Format_ARGB32_Premultiplied);
-    const double draw = BenchTiming::medianMs(15, [&] {
+    const double draw = BenchTiming::MedianMs(15, [&] {
         QPainter g(&target);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         g.drawImage(QRect(0, 0, 832, 600), source);
@@ -101,12 +101,12 @@ int main(int argc, char **argv)
             int v = scale;
             slider->setValue(v);
             // Each step is a new scale, one hundredth of a percent from the last.
-            const double step = BenchTiming::medianMs(31, [&] {
+            const double step = BenchTiming::MedianMs(31, [&] {
                 v = v == scale ? scale + 1 : scale;
                 slider->setValue(v);
             });
             QImage canvas(win.CanvC1()->size(), QImage::Format_ARGB32_Premultiplied);
-            const double painted = BenchTiming::medianMs(31, [&] {
+            const double painted = BenchTiming::MedianMs(31, [&] {
                 v = v == scale ? scale + 1 : scale;
                 slider->setValue(v);
                 win.CanvC1()->render(&canvas);

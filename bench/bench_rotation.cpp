@@ -32,7 +32,7 @@ double workerMs(const QImage &source, int turn, int runs)
     WorkerThread thread;
     QImage turned;
     thread.onRun = [&](WorkerThread *) { turned = Fncts::PivotImg(source, turn, true); };
-    const double ms = BenchTiming::medianMs(runs, [&] {
+    const double ms = BenchTiming::MedianMs(runs, [&] {
         turned = QImage();
         thread.startWorker();
         thread.wait();
@@ -47,7 +47,7 @@ double workerMs(const QImage &source, int turn, int runs)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ImageMagick::ensureStarted();
+    ImageMagick::EnsureStarted();
     QTextStream out(stdout);
     const int runs = 7;
     const QImage source = BenchPhoto::Photo();
@@ -68,23 +68,23 @@ int main(int argc, char **argv)
             if (image.columns() != 4000 || image.rows() != 6000)
                 QTextStream(stderr) << "Magick++ turned to " << image.columns() << " x " << image.rows() << "\n";
         }
-        magick = BenchTiming::median(times);
+        magick = BenchTiming::Median(times);
     }
 
     QImage copied;
-    const double copyNew = BenchTiming::medianMs(runs, [&] {
+    const double copyNew = BenchTiming::MedianMs(runs, [&] {
         copied = QImage();
         copied = source.copy();
     });
     // The same copy into the kind of memory the turn's picture gets.
-    const double copyPictureMemory = BenchTiming::medianMs(runs, [&] {
+    const double copyPictureMemory = BenchTiming::MedianMs(runs, [&] {
         copied = QImage();
         copied = PictureMemory::NewPicture(source.size(), source.format());
         std::memcpy(copied.bits(), source.constBits(), std::size_t(source.sizeInBytes()));
     });
     std::vector<uchar> ready(std::size_t(source.sizeInBytes()));
     std::memset(ready.data(), 0, ready.size());
-    const double copyReady = BenchTiming::medianMs(runs, [&] {
+    const double copyReady = BenchTiming::MedianMs(runs, [&] {
         std::memcpy(ready.data(), source.constBits(), ready.size());
     });
 
@@ -110,11 +110,11 @@ int main(int argc, char **argv)
         << " ms\n";
     out << "  half turn:                          " << workerMs(source, Fncts::HalfTurn, runs) << " ms\n";
     QImage flipped;
-    out << "  mirror left to right:               " << BenchTiming::medianMs(runs, [&] {
+    out << "  mirror left to right:               " << BenchTiming::MedianMs(runs, [&] {
         flipped = QImage();
         flipped = Fncts::FlipImg(source, false);
     }) << " ms\n";
-    out << "  mirror top to bottom:               " << BenchTiming::medianMs(runs, [&] {
+    out << "  mirror top to bottom:               " << BenchTiming::MedianMs(runs, [&] {
         flipped = QImage();
         flipped = Fncts::FlipImg(source, true);
     }) << " ms\n";

@@ -51,7 +51,7 @@ int runEditor(int argc, char *argv[])
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    if (!TestSupport::writeFile(path, bytes))
+    if (!TestSupport::WriteFile(path, bytes))
         qFatal("can't write %s", qPrintable(path));
 }
 
@@ -61,14 +61,14 @@ void makeGamesFolder(const QString &games, int gameCount)
     card.fill(Qt::white);
     card.setDotsPerMeterX(2835);
     card.setDotsPerMeterY(2835);
-    const QByteArray png = CardFileFixtures::encoded(card);
+    const QByteArray png = CardFileFixtures::Encoded(card);
     QImage background(832, 600, QImage::Format_RGB32);
     background.fill(Qt::darkGreen);
     background.setDotsPerMeterX(2835);
     background.setDotsPerMeterY(2835);
     const QString first = games + QStringLiteral("/Jeu 0000");
     writeFile(first + QStringLiteral("/Copyright.txt"), "© Banc d'essai");
-    writeFile(first + QStringLiteral("/Fond.png"), CardFileFixtures::encoded(background));
+    writeFile(first + QStringLiteral("/Fond.png"), CardFileFixtures::Encoded(background));
     writeFile(first + QStringLiteral("/Dos.png"), png);
     for (int i = 1; i <= 16; ++i) {
         const QString base = first + QStringLiteral("/Cartes/P%1").arg(i, 2, 10, QLatin1Char('0'));

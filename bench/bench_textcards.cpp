@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     const QString unbroken(30000, QLatin1Char('a'));
-    const QString ordinary = BenchTexts::longCardText(1000);
+    const QString ordinary = BenchTexts::LongCardText(1000);
     constexpr int DefaultSize = 12;
     constexpr int Runs = 31;
 
@@ -33,11 +33,11 @@ int main(int argc, char **argv)
         row(ordinary);
         QList<double> longRows, shortRows;
         for (int i = 0; i < Runs; ++i) {
-            longRows << BenchTiming::medianMs(1, [&] { row(unbroken); });
-            shortRows << BenchTiming::medianMs(1, [&] { row(ordinary); });
+            longRows << BenchTiming::MedianMs(1, [&] { row(unbroken); });
+            shortRows << BenchTiming::MedianMs(1, [&] { row(ordinary); });
         }
-        const double l = BenchTiming::median(longRows);
-        const double s = BenchTiming::median(shortRows);
+        const double l = BenchTiming::Median(longRows);
+        const double s = BenchTiming::Median(shortRows);
         std::printf("scale %d: two 30,000-character unbroken cards %.2f ms, two 1,000-character cards %.2f ms\n",
                     scale, l, s);
         std::printf("  ratio %.2f x; aim 3x: %s; felt as instant (<= 100 ms): %s\n", l / s,
@@ -47,9 +47,9 @@ int main(int argc, char **argv)
     std::printf("Automatic size of the 30,000-character card (words + height), median of 5 runs\n");
     for (const bool bisection : { true, false }) {
         AutoTextSize::Scan found;
-        const double ms = BenchTiming::medianMs(5, [&] {
-            found = bisection ? AutoTextSize::search(unbroken, true, true, true)
-                              : AutoTextSize::scan(unbroken, true, true, true);
+        const double ms = BenchTiming::MedianMs(5, [&] {
+            found = bisection ? AutoTextSize::Search(unbroken, true, true, true)
+                              : AutoTextSize::RisingScan(unbroken, true, true, true);
         });
         std::printf("  %-9s size %d, %d sizes tried, %.2f ms\n", bisection ? "bisection" : "scan", found.size,
                     found.sizesTried, ms);

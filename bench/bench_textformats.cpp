@@ -45,11 +45,11 @@ int main(int argc, char **argv)
         const QString name = QStringLiteral("P%1-%2.txt").arg(i / 2 + 1, 2, 10, QLatin1Char('0')).arg(i % 2 + 1);
         const int length = 200 + i * 800 / 31;
         files.append({ cards + QLatin1Char('/') + name,
-                       (QStringLiteral("#12\n") + BenchTexts::longCardText(length) + QLatin1Char('\n')).toUtf8() });
+                       (QStringLiteral("#12\n") + BenchTexts::LongCardText(length) + QLatin1Char('\n')).toUtf8() });
     }
     const auto writeGame = [&] {
         for (const auto &[path, bytes] : files)
-            TestSupport::writeFile(path, bytes);
+            TestSupport::WriteFile(path, bytes);
     };
     writeGame();
 
@@ -58,10 +58,10 @@ int main(int argc, char **argv)
     win.PopupCartes()->setSelectedRowIndex(3);
 
     const FolderIdentity holder = FolderIdentity::of(cards);
-    const double copy = BenchTiming::medianMs(Runs, [&] {
+    const double copy = BenchTiming::MedianMs(Runs, [&] {
         for (const auto &[path, bytes] : files) {
             QByteArray read;
-            FileReading::readAll(path, read);
+            FileReading::ReadAll(path, read);
             CardWriter::WriteBytes(path, read, holder);
         }
     });
@@ -87,8 +87,8 @@ int main(int argc, char **argv)
         }
         int rewritten = 0;
         for (const auto &[path, bytes] : files)
-            rewritten += TestSupport::readFile(path) != bytes;
-        const double ms = BenchTiming::median(times);
+            rewritten += TestSupport::ReadFile(path) != bytes;
+        const double ms = BenchTiming::Median(times);
         worst = std::max(worst, ms);
         std::printf("%-30s %10.1f ms  (%.1f x, %d files rewritten)\n", mode.name, ms, ms / copy, rewritten);
     }

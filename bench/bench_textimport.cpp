@@ -101,15 +101,15 @@ int main(int argc, char **argv)
         }
         t.restart();
         for (const auto &[path, bytes] : files)
-            SafeFileWriter::writeFile(path, bytes);
+            SafeFileWriter::WriteFile(path, bytes);
         loopMs.append(t.nsecsElapsed() / 1e6);
         if (files.size() != 2 * Lines)
             out << "Warning: the import wrote " << files.size() << " card files, not " << 2 * Lines << ".\n";
     }
     WinNomDossJeu::WhenShown = nullptr;
 
-    const double import = BenchTiming::median(importMs);
-    const double loop = BenchTiming::median(loopMs);
+    const double import = BenchTiming::Median(importMs);
+    const double loop = BenchTiming::Median(loopMs);
     out << "Import of 1,600 lines (median of " << Runs << "): " << import << " ms\n";
     out << "Plain loop writing the same 3,200 files: " << loop << " ms\n";
     out.setRealNumberPrecision(2);

@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString game = BenchEditor::MakeGame(dir.path(), QStringLiteral("Long"));
-    const QString text = BenchTexts::longCardText(1000);
+    const QString text = BenchTexts::LongCardText(1000);
     {
         QFile f(game + QStringLiteral("/Cartes/Texte-1.txt"));
         if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0)
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     // The size the automatic text size gives (both rules, as with Ctrl+Alt on an arrow).
     const int runsAuto = 9;
     int autoSize = 0;
-    const double sizing = BenchTiming::medianMs(runsAuto, [&] { autoSize = TaillAutoText(text, true, true, true); });
+    const double sizing = BenchTiming::MedianMs(runsAuto, [&] { autoSize = TaillAutoText(text, true, true, true); });
     win.EdFieldTaillTxtC1()->setText(QString::number(autoSize));
     {
         Fncts::SettingControls setting;
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
 
     const QString content = FaireFtext(3, text, win.EdTailleTextCart1, false, true, win.CoulTextCart1);
     const int runs = 41;
-    const double render = BenchTiming::medianMs(runs, [&] { FaireCtext(content, win.DefTailleTextCartes, 1); });
+    const double render = BenchTiming::MedianMs(runs, [&] { FaireCtext(content, win.DefTailleTextCartes, 1); });
 
     win.SegButtEditTxt()->setSegmentSelected(0, true);
     win.ActBevButEdTxt(true, false);
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
 
     // A letter, then Backspace, alternately: the text stays 1,000 characters long.
     bool letter = true;
-    const double keystroke = BenchTiming::medianMs(runs, [&] {
+    const double keystroke = BenchTiming::MedianMs(runs, [&] {
         if (letter)
             key(area, Qt::Key_E, QStringLiteral("e"));
         else
@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     if (win.TxtAreaC1Text().size() > text.size() + 2)
         qFatal("the keystrokes did not reach the text area");
 
-    const double leave = BenchTiming::medianMs(9, [&] {
+    const double leave = BenchTiming::MedianMs(9, [&] {
         win.SegButtEditTxt()->setSegmentSelected(0, false);
         win.ActBevButEdTxt(false, false);
         win.SegButtEditTxt()->setSegmentSelected(0, true);

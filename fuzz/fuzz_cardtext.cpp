@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (TextColourInUse(f.colour))
         FUZZ_CHECK(back.format.colour == f.colour);
 
-    AutoTextSize::words(content.text);
+    AutoTextSize::Words(content.text);
 
     FuzzInput in(data, size);
     const int caret = int(int8_t(in.byte())) * 3;

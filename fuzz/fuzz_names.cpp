@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray second = in.rest();
 
     // A name read from the disk comes back to the very same bytes.
-    const QString name = NativeName::decode(first);
-    FUZZ_CHECK(NativeName::encode(name) == first);
-    const QString shown = NativeName::readable(name);
-    FUZZ_CHECK(!NativeName::holdsForeignBytes(shown));
+    const QString name = NativeName::Decode(first);
+    FUZZ_CHECK(NativeName::Encode(name) == first);
+    const QString shown = NativeName::Readable(name);
+    FUZZ_CHECK(!NativeName::HoldsForeignBytes(shown));
     Fncts::Naff(name, true, true);
     Fncts::Naff(name, false, false);
 
@@ -44,14 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (card.conforms()) {
         FUZZ_CHECK(card.kind != CardKind::None);
         FUZZ_CHECK(card.baseName == card.pairName + QLatin1Char('-') + card.suffix);
-        FUZZ_CHECK(PairName::accepts(card.pairName) == PairName::accepts(card.baseName));
+        FUZZ_CHECK(PairName::Accepts(card.pairName) == PairName::Accepts(card.baseName));
     }
     const QString extension = NameExtension(name);
     FUZZ_CHECK(extension.isEmpty() || (extension.startsWith(QLatin1Char('.')) && name.endsWith(extension)));
-    FUZZ_CHECK(PairName::accepts(PairName::cleaned(name)));
+    FUZZ_CHECK(PairName::Accepts(PairName::Cleaned(name)));
 
     // A strict order: never both ways, never a name before itself.
-    const QString other = NativeName::decode(second);
+    const QString other = NativeName::Decode(second);
     FUZZ_CHECK(!(NameOrderLess(name, other) && NameOrderLess(other, name)));
     FUZZ_CHECK(!NameOrderLess(name, name));
     if (name.normalized(QString::NormalizationForm_C) != other.normalized(QString::NormalizationForm_C))
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The conforming names of the lines of the second part, paired.
     QStringList cards;
     for (const QByteArray &line : second.split('\n')) {
-        const QString cardName = NativeName::decode(line);
+        const QString cardName = NativeName::Decode(line);
         if (CardFileName::parse(cardName, tables).conforms())
             cards.append(cardName);
     }
@@ -75,13 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(cardsInRecords == cards.size());
 
     const QString utf16 = FuzzInput::utf16(first);
-    const SlotCode code = CardSlotCodes::parse(utf16);
+    const SlotCode code = CardSlotCodes::Parse(utf16);
     if (code != SlotCode::Unknown)
-        FUZZ_CHECK(CardSlotCodes::text(code).compare(utf16, Qt::CaseInsensitive) == 0);
-    const DeferredAction::Command command = DeferredAction::parse(utf16);
+        FUZZ_CHECK(CardSlotCodes::Text(code).compare(utf16, Qt::CaseInsensitive) == 0);
+    const DeferredAction::Command command = DeferredAction::Parse(utf16);
     FUZZ_CHECK(DeferredAction::RotationUnderWay(utf16)
                == (command == DeferredAction::Command::RotationProgress
                    || command == DeferredAction::Command::RotationEnd));
-    DeferredAction::unknownCommandDetail(utf16);
+    DeferredAction::UnknownCommandDetail(utf16);
     return 0;
 }

@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The fast check and the portable one agree, from every start within a block.
     for (qsizetype from = 0; from < qMin<qsizetype>(all.size(), 33); ++from) {
         const QByteArrayView view(all.constData() + from, all.size() - from);
-        FUZZ_CHECK(Utf8Check::isValid(view) == Utf8Check::isValidPortable(view));
+        FUZZ_CHECK(Utf8Check::IsValid(view) == Utf8Check::IsValidPortable(view));
     }
     const QByteArray repaired = Fncts::NettoiBadEncod(all);
-    FUZZ_CHECK(Utf8Check::isValidPortable(repaired));
+    FUZZ_CHECK(Utf8Check::IsValidPortable(repaired));
     FUZZ_CHECK(repaired.size() <= all.size());
     if (Fncts::EncodValide(all))
         FUZZ_CHECK(repaired == all);

@@ -22,13 +22,13 @@ int main(int argc, char **argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QStringList extensions = CardExtensions::standard().image;
     const struct { const char *extension; const char *name; QByteArray bytes; } seeds[] = {
-        { ".png", "png", picture(12, 9, 72, "PNG") },
-        { ".bmp", "bmp", picture(12, 9, 72, "BMP") },
-        { ".jpg", "jpg", picture(12, 9, 72, "JPEG") },
-        { ".tif", "tif", picture(12, 9, 144, "TIFF") },
-        { ".gif", "gif", picture(12, 9, 72, "GIF") },
-        { ".pdf", "pdf", pdf(QSizeF(40, 30)) },
-        { ".pct", "pct", pict(12, 9) },
+        { ".png", "png", Picture(12, 9, 72, "PNG") },
+        { ".bmp", "bmp", Picture(12, 9, 72, "BMP") },
+        { ".jpg", "jpg", Picture(12, 9, 72, "JPEG") },
+        { ".tif", "tif", Picture(12, 9, 144, "TIFF") },
+        { ".gif", "gif", Picture(12, 9, 72, "GIF") },
+        { ".pdf", "pdf", Pdf(QSizeF(40, 30)) },
+        { ".pct", "pct", Pict(12, 9) },
     };
     for (const auto &seed : seeds) {
         // The first byte picks the extension (and, 0 here, reads through the files too).

@@ -25,7 +25,7 @@ void ResetState()
 {
     DossJeux = FolderItem();
     AutoCheckUpdt = false;
-    UpdateServer = MakerServer::pageUrl(QStringLiteral("/"));
+    UpdateServer = MakerServer::PageUrl(QStringLiteral("/"));
     DateDerLaunch = QDateTime();
     DateDuJour = QDateTime();
     DrapOkQuit = false;

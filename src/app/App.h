@@ -33,7 +33,7 @@ inline FolderItem DossJeux;
 inline bool AutoCheckUpdt = false;
 // Where the update check finds the version file: the maker's server. An internal
 // setting, shown nowhere; tests point it at a server of their own.
-inline QUrl UpdateServer = MakerServer::pageUrl(QStringLiteral("/"));
+inline QUrl UpdateServer = MakerServer::PageUrl(QStringLiteral("/"));
 // When the previous run started (from the preferences), and when this one did.
 inline QDateTime DateDerLaunch;
 inline QDateTime DateDuJour;

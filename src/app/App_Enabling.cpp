@@ -60,15 +60,15 @@ void apply(bool toControls)
 {
     WinMain *w = WinMain::existingInstance();
     // Without a window nothing is usable.
-    const Result r = w ? decide(readState(*w)) : Result {};
+    const Result r = w ? Decide(readState(*w)) : Result {};
 
     if (w && toControls) {
         for (std::size_t i = 0; i < ControlCount; ++i) {
             const auto c = Control(i);
-            QWidget *control = w->ContentArea()->findChild<QWidget *>(QLatin1String(name(c)));
+            QWidget *control = w->ContentArea()->findChild<QWidget *>(QLatin1String(Name(c)));
             if (!control)
-                throw std::logic_error(std::string("EnableMenuBoutons: no control ") + name(c));
-            if (isVisibilityFlag(c))
+                throw std::logic_error(std::string("EnableMenuBoutons: no control ") + Name(c));
+            if (IsVisibilityFlag(c))
                 control->setVisible(r[c]);
             else
                 control->setEnabled(r[c]);
@@ -78,7 +78,7 @@ void apply(bool toControls)
     if (MenuBar1 *bar = MenuBar1::existingInstance()) {
         for (std::size_t i = 0; i < ItemCount; ++i) {
             const auto item = Item(i);
-            if (QAction *a = bar->entry(QLatin1String(name(item))))
+            if (QAction *a = bar->entry(QLatin1String(Name(item))))
                 a->setEnabled(r[item] && MenuCommandLanded(item));
         }
     }

@@ -18,7 +18,7 @@ namespace App {
 
 namespace {
 
-void ShowFailure(WinMain &w, const QString &reason = QString())
+void showFailure(WinMain &w, const QString &reason = QString())
 {
     Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu() + reason, 1, &w);
 }
@@ -26,7 +26,7 @@ void ShowFailure(WinMain &w, const QString &reason = QString())
 // Asks about a game already at the target, then copies source into destFolder as
 // name. True when the copy is in place; a failure is told here, and so is a copy
 // in place whose replaced game could not be removed whole.
-bool CopyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &destFolder, const QString &name,
+bool copyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &destFolder, const QString &name,
                     const QString &shownName)
 {
     GameExchange::Copy copy;
@@ -48,13 +48,13 @@ bool CopyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &dest
     }
     const GameExchange::Outcome outcome = GameExchange::CopyGame(copy);
     if (!outcome.ok)
-        ShowFailure(w);
+        showFailure(w);
     else if (outcome.oldLeft)
-        ShowFailure(w, QStringLiteral("\n \n") + Localisation::Txt_Rempl_Imposs());
+        showFailure(w, QStringLiteral("\n \n") + Localisation::Txt_Rempl_Imposs());
     return outcome.ok;
 }
 
-bool Enabled(const QAction *item)
+bool enabled(const QAction *item)
 {
     return item && item->isEnabled();
 }
@@ -64,7 +64,7 @@ bool Enabled(const QAction *item)
 bool FichierExpDossJeu_Action()
 {
     WinMain *w = WinMain::existingInstance();
-    if (w && Enabled(::FichierExpDossJeu()))
+    if (w && enabled(::FichierExpDossJeu()))
         ExportGame(*w);
     return true;
 }
@@ -72,7 +72,7 @@ bool FichierExpDossJeu_Action()
 bool FichierImpDossJeu_Action()
 {
     WinMain *w = WinMain::existingInstance();
-    if (w && Enabled(::FichierImpDossJeu()))
+    if (w && enabled(::FichierImpDossJeu()))
         ImportGame(*w);
     return true;
 }
@@ -89,10 +89,10 @@ void ExportGame(WinMain &w)
     const FolderItem source =
         WinMain::GamesFolderUsable() && !name.isEmpty() ? ShownGameFolder(DossJeux, w.NomJeuCour) : FolderItem();
     if (source.isNull() || GameExchange::CopyRefused(source.path(), dest.path())) {
-        ShowFailure(w);
+        showFailure(w);
         return;
     }
-    if (CopyGameFolder(w, source, dest, source.name(), w.NomJeuCour))
+    if (copyGameFolder(w, source, dest, source.name(), w.NomJeuCour))
         DossImpExp = FolderItem(dest.path());
 }
 
@@ -106,11 +106,11 @@ void ImportGame(WinMain &w)
     const QString name = chosen.name();
     if (!WinMain::GamesFolderUsable() || !GameExchange::UsableFolderName(name) || !chosen.isFolder()
         || GameExchange::CopyRefused(chosen.path(), DossJeux.path())) {
-        ShowFailure(w);
+        showFailure(w);
         return;
     }
     const QString shownName = Fncts::Naff(name, true, true);
-    if (!CopyGameFolder(w, chosen, DossJeux, name, shownName))
+    if (!copyGameFolder(w, chosen, DossJeux, name, shownName))
         return;
     DossImpExp = chosen.parent();
     w.NomJeuCour = QLatin1Char(':') + shownName;

@@ -52,7 +52,7 @@ bool IsHandOff(const QString &clipboardText)
 
 void ClearStaleHandOff()
 {
-    if (IsHandOff(platform().clipboardText()))
+    if (IsHandOff(CurrentPlatform().clipboardText()))
         Fncts::PressPapTxt(QString());
 }
 
@@ -69,7 +69,7 @@ bool FichierLancePlmJeu_Action()
     if (!item || !item->isEnabled())
         return true;
     // Read before any dialog.
-    const bool chooseAgain = platform().isKeyHeld(Qt::Key_Alt);
+    const bool chooseAgain = CurrentPlatform().isKeyHeld(Qt::Key_Alt);
     WinMain *window = WinMain::existingInstance();
     if (window && !window->VrifCartesSauvees())
         return true;
@@ -90,7 +90,7 @@ bool FichierLancePlmJeu_Action()
     else
         Fncts::PressPapTxt(HandOffText(gameFolder, game));
 
-    if (answer != Fncts::DialogBoxCancel && !platform().launchApplication(AppPlmJeu.nativePath()))
+    if (answer != Fncts::DialogBoxCancel && !CurrentPlatform().launchApplication(AppPlmJeu.nativePath()))
         Fncts::OkAlert(launchFailureText(AppPlmJeu), 1, window);
     return true;
 }

@@ -39,7 +39,7 @@ bool AideAide_Action()
     if (answer == Fncts::DialogBoxAction)
         ShowWinInfos();
     else if (answer == Fncts::DialogBoxAlternate)
-        platform().openUrl(MakerServer::pageUrl(QStringLiteral("/Ostrel/PgAide/Vambrolith_FAQ.html")));
+        CurrentPlatform().openUrl(MakerServer::PageUrl(QStringLiteral("/Ostrel/PgAide/Vambrolith_FAQ.html")));
     return true;
 }
 

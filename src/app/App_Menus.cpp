@@ -76,7 +76,7 @@ bool itemOn(QAction *item)
 
 void runCommand(const Binding &b)
 {
-    const QByteArray handler = QByteArray(EnablingRules::name(b.item)) + "_Action";
+    const QByteArray handler = QByteArray(EnablingRules::Name(b.item)) + "_Action";
     if (WinMain::HandlerTrace)
         WinMain::HandlerTrace->append(QString::fromLatin1(handler));
     try {
@@ -85,19 +85,19 @@ void runCommand(const Binding &b)
         if (b.handler && b.landed)
             b.handler();
     } catch (const std::exception &e) {
-        WinMainDetail::reportFailure(handler.constData(), QString::fromUtf8(e.what()));
+        WinMainDetail::ReportFailure(handler.constData(), QString::fromUtf8(e.what()));
     } catch (...) {
-        WinMainDetail::reportFailure(handler.constData(), QStringLiteral("unknown exception"));
+        WinMainDetail::ReportFailure(handler.constData(), QStringLiteral("unknown exception"));
     }
 }
 
-void BindMenuCommands(MenuBar1 &bar)
+void bindMenuCommands(MenuBar1 &bar)
 {
     if (bar.CommandsBound)
         return;
     bar.CommandsBound = true;
     for (const Binding &b : Bindings) {
-        QAction *item = bar.entry(QString::fromLatin1(EnablingRules::name(b.item)));
+        QAction *item = bar.entry(QString::fromLatin1(EnablingRules::Name(b.item)));
         if (!item)
             continue;
         QObject::connect(item, &QAction::triggered, item, [&b] { runCommand(b); });
@@ -106,7 +106,7 @@ void BindMenuCommands(MenuBar1 &bar)
         try {
             Event_MenuBarSelected();
         } catch (const std::exception &e) {
-            WinMainDetail::reportFailure("Event_MenuBarSelected", QString::fromUtf8(e.what()));
+            WinMainDetail::ReportFailure("Event_MenuBarSelected", QString::fromUtf8(e.what()));
         }
     });
 }
@@ -116,7 +116,7 @@ void BindMenuCommands(MenuBar1 &bar)
 void InstallMenuBar(WinMain &window)
 {
     MenuBar1 *bar = MenuBar1::instance();
-    BindMenuCommands(*bar);
+    bindMenuCommands(*bar);
     window.setMenuBar(bar);
     Event_MenuBarSelected();
 }
@@ -132,9 +132,9 @@ bool ApplePrefs_Action()
     if (!itemOn(::ApplePrefs()))
         return true;
     // Shift and Alt held: the preferences folder in the file manager, nothing else.
-    if (platform().isKeyHeld(Qt::Key_Shift) && platform().isKeyHeld(Qt::Key_Alt)) {
+    if (CurrentPlatform().isKeyHeld(Qt::Key_Shift) && CurrentPlatform().isKeyHeld(Qt::Key_Alt)) {
         if (Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true))
-            platform().openUrl(QUrl::fromLocalFile(Fncts::DossierPref.nativePath()));
+            CurrentPlatform().openUrl(QUrl::fromLocalFile(Fncts::DossierPref.nativePath()));
         else
             Fncts::BeepNbT(1);
         return true;

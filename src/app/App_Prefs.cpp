@@ -31,14 +31,14 @@ namespace {
 // pipe or a device: the window would wait for it before it opens.
 bool readWhole(const FolderItem &file, QByteArray &bytes)
 {
-    return FileReading::readAll(file.path(), bytes) == FileReading::Result::Ok;
+    return FileReading::ReadAll(file.path(), bytes) == FileReading::Result::Ok;
 }
 
 // Through a temporary file renamed into place: a failure leaves the old file whole,
 // and a link at the file's name is replaced, never written through.
 bool writeWhole(const FolderItem &file, const QByteArray &bytes)
 {
-    return !file.isNull() && SafeFileWriter::writeFile(file.path(), bytes).ok;
+    return !file.isNull() && SafeFileWriter::WriteFile(file.path(), bytes).ok;
 }
 
 FolderItem locationOf(const QString &pathText)
@@ -53,7 +53,7 @@ QString programFolderText()
 
 QSize firstScreenSize()
 {
-    const QList<Platform::ScreenInfo> screens = platform().screens();
+    const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
     return screens.isEmpty() ? QSize() : screens.first().geometry.size();
 }
 

@@ -18,7 +18,7 @@ namespace App {
 namespace {
 
 // Draws the shown text cards again at the new default size.
-void RedrawTextCards(WinMain &w)
+void redrawTextCards(WinMain &w)
 {
     if (w.TypCart1 == CardTypeTag::Txt) {
         // The restyling holds the handlers while it sets the text area and frees
@@ -63,7 +63,7 @@ void AppliquerPrefs(const PrefsChoice &choice)
     }
     if (w && choice.textSize != w->DefTailleTextCartes) {
         w->DefTailleTextCartes = choice.textSize;
-        RedrawTextCards(*w);
+        redrawTextCards(*w);
     }
     AutoCreDossJ = choice.autoCreateGamesFolder;
     AutoCheckUpdt = choice.autoCheckUpdate;

@@ -21,7 +21,7 @@ void StartUp()
     QApplication::setApplicationName(QStringLiteral("Vambrolith"));
     QApplication::setOrganizationName(QStringLiteral("RazodAzida"));
     QApplication::setApplicationVersion(Version());
-    platform(); // starts tracking held keys
+    CurrentPlatform(); // starts tracking held keys
     Localisation::InstallToolkitTranslation();
     Event_Opening();
 }

@@ -37,9 +37,9 @@ struct KeyOptions
     bool wholeWords = false;
 };
 
-KeyOptions ReadKeys(bool card1IsText)
+KeyOptions readKeys(bool card1IsText)
 {
-    Platform &p = platform();
+    Platform &p = CurrentPlatform();
     KeyOptions o;
     if (p.isKeyHeld(Qt::Key_Shift)) {
         o.autoSize = card1IsText;
@@ -56,7 +56,7 @@ KeyOptions ReadKeys(bool card1IsText)
 }
 
 // The format every card of the run gets, from card 1 as shown.
-CardFormat FormatOf(const WinMain &w, const KeyOptions &keys, bool card1IsText, bool titleLine)
+CardFormat formatOf(const WinMain &w, const KeyOptions &keys, bool card1IsText, bool titleLine)
 {
     CardFormat f;
     // The header builder writes none on the copyright, background and back rows.
@@ -71,14 +71,14 @@ CardFormat FormatOf(const WinMain &w, const KeyOptions &keys, bool card1IsText, 
     return f;
 }
 
-void ShowFolderError(WinMain &w)
+void showFolderError(WinMain &w)
 {
     Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, &w);
 }
 
 // One game of the run: named through the dialog, then its pairs written. False
 // ends the run (dialog cancelled, no "Cartes" folder, a card not written).
-bool MakeGame(WinMain &w, const FileText &file, const GamePart &part, const QString &baseName,
+bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QString &baseName,
               const CardFormat &format, const Suffixes &suffixes, bool oneWordPerLine)
 {
     ThrPt1 = QStringLiteral("+\t") + ProposedName(baseName, part.number);
@@ -90,7 +90,7 @@ bool MakeGame(WinMain &w, const FileText &file, const GamePart &part, const QStr
     const FolderItem game = DossJeux.child(Fncts::Naff(w.NomJeuCour, false, true));
     const FolderItem cards = game.isNull() ? FolderItem() : game.child(QStringLiteral("Cartes"));
     if (!cards.isFolder()) {
-        ShowFolderError(w);
+        showFolderError(w);
         return false;
     }
     const QString saveType = w.TabTxtTyp.value(0);
@@ -104,10 +104,10 @@ bool MakeGame(WinMain &w, const FileText &file, const GamePart &part, const QStr
         // The run stops there, every card written so far whole.
         if (w.SauvTxt(CardContent(format, fields.card1), cards, pair, suffixes.card1, saveType).isEmpty()
             || w.SauvTxt(CardContent(format, fields.card2), cards, pair, suffixes.card2, saveType).isEmpty()) {
-            ShowFolderError(w);
+            showFolderError(w);
             return false;
         }
-        platform().processEvents();
+        CurrentPlatform().processEvents();
     }
     return true;
 }
@@ -143,8 +143,8 @@ void ImpFichText(WinMain &w)
                                                  true, Fncts::SafeAnswer::Cancel);
         const bool firstPass = end == End::NoFile;
         if (firstPass) {
-            keys = ReadKeys(card1IsText);
-            format = FormatOf(w, keys, card1IsText, w.ChBoxPrLgTitr()->isChecked());
+            keys = readKeys(card1IsText);
+            format = formatOf(w, keys, card1IsText, w.ChBoxPrLgTitr()->isChecked());
         }
         if (answer == Fncts::DialogBoxCancel)
             break;
@@ -161,7 +161,7 @@ void ImpFichText(WinMain &w)
             baseName = BaseName(chosen);
             if (file.status != FileText::Status::Ok) {
                 // A refused file makes nothing; a failed read goes on with what it gave.
-                ShowFolderError(w);
+                showFolderError(w);
                 if (file.refused()) {
                     end = End::Refused;
                     break;
@@ -172,10 +172,10 @@ void ImpFichText(WinMain &w)
         }
 
         const GamePart &part = parts.at(next);
-        if (!MakeGame(w, file, part, baseName, format, suffixes, keys.oneWordPerLine) || part.linesLeftAfter == 0)
+        if (!makeGame(w, file, part, baseName, format, suffixes, keys.oneWordPerLine) || part.linesLeftAfter == 0)
             break;
         message = Fncts::FillMarks(Localisation::Txt_ImpFichText2(), { QString::number(part.linesLeftAfter) });
-        platform().processEvents();
+        CurrentPlatform().processEvents();
     }
 
     if (end == End::Read) {

@@ -20,7 +20,7 @@ void trace(const char *name)
 // Runs the window's modal loop; the seam hears once the window waits for the user.
 void showModal(QDialog &window)
 {
-    QTimer::singleShot(0, &window, [&window] { platform().modalWindowShown(&window); });
+    QTimer::singleShot(0, &window, [&window] { CurrentPlatform().modalWindowShown(&window); });
     window.exec();
 }
 

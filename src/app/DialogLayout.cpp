@@ -14,16 +14,16 @@
 
 namespace DialogLayout {
 
-void setUpFrame(QDialog *dialog, const char *name, const QString &title, const QSize &size)
+void SetUpFrame(QDialog *dialog, const char *name, const QString &title, const QSize &size)
 {
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowTitle(title);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setFont(captionFont());
+    dialog->setFont(CaptionFont());
     dialog->setFixedSize(size);
 }
 
-QFont captionFont(int pixelSize, bool bold)
+QFont CaptionFont(int pixelSize, bool bold)
 {
     QFont f = QApplication::font();
     f.setFamilies({ QStringLiteral("DejaVu Sans") });
@@ -32,24 +32,24 @@ QFont captionFont(int pixelSize, bool bold)
     return f;
 }
 
-void place(QWidget *control, const QRect &rect, Qt::Edges locks)
+void Place(QWidget *control, const QRect &rect, Qt::Edges locks)
 {
     control->setGeometry(rect);
-    Controls::setLocks(control, locks);
+    Controls::SetLocks(control, locks);
 }
 
-TextLabel *makeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
+TextLabel *MakeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
                      Qt::Alignment alignment, const QString &text)
 {
     auto *label = new TextLabel(window);
     label->setObjectName(QString::fromLatin1(name));
     label->setText(text);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    place(label, rect, locks);
+    Place(label, rect, locks);
     return label;
 }
 
-void setTextColour(QWidget *control, const QColor &colour)
+void SetTextColour(QWidget *control, const QColor &colour)
 {
     QPalette p = control->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -67,14 +67,14 @@ bool ReleaseInside(const QWidget *control, int x, int y)
     return x >= 0 && x <= control->width() && y >= 0 && y <= control->height();
 }
 
-void runGuarded(const char *handler, const std::function<void()> &f)
+void RunGuarded(const char *handler, const std::function<void()> &f)
 {
     try {
         f();
     } catch (const std::exception &e) {
-        WinMainDetail::reportFailure(handler, QString::fromUtf8(e.what()));
+        WinMainDetail::ReportFailure(handler, QString::fromUtf8(e.what()));
     } catch (...) {
-        WinMainDetail::reportFailure(handler, QStringLiteral("unknown exception"));
+        WinMainDetail::ReportFailure(handler, QStringLiteral("unknown exception"));
     }
 }
 

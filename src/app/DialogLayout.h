@@ -25,21 +25,21 @@ inline constexpr Qt::Edges AllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge
 
 // The frame of a shell dialog: its name and title, a title bar without close,
 // minimise or zoom button, the caption font, a size the user can't change.
-void setUpFrame(QDialog *dialog, const char *name, const QString &title, const QSize &size);
+void SetUpFrame(QDialog *dialog, const char *name, const QString &title, const QSize &size);
 
 // The main window's caption face at pixelSize (0: the window's own size).
-QFont captionFont(int pixelSize = 0, bool bold = false);
+QFont CaptionFont(int pixelSize = 0, bool bold = false);
 
 // Puts the control at rect (window points) locked to those edges.
-void place(QWidget *control, const QRect &rect, Qt::Edges locks);
+void Place(QWidget *control, const QRect &rect, Qt::Edges locks);
 
 // A one-line label of plain text at rect, in the window's text colour (black in
 // the light appearance; it stays readable in the dark one).
-TextLabel *makeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
+TextLabel *MakeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
                      Qt::Alignment alignment, const QString &text);
 
 // The colour of a label's or a text area's text.
-void setTextColour(QWidget *control, const QColor &colour);
+void SetTextColour(QWidget *control, const QColor &colour);
 
 // The window's appearance is dark: its background is darker than mid grey.
 bool IsDarkMode(const QWidget *widget);
@@ -50,6 +50,6 @@ bool ReleaseInside(const QWidget *control, int x, int y);
 
 // Runs a handler of a dialog: a failure is told to the user and the event ends
 // normally.
-void runGuarded(const char *handler, const std::function<void()> &f);
+void RunGuarded(const char *handler, const std::function<void()> &f);
 
 } // namespace DialogLayout

@@ -25,22 +25,22 @@ constexpr std::array<const char *, ItemCount> ItemNames {
 
 } // namespace
 
-const char *name(Control c)
+const char *Name(Control c)
 {
     return ControlNames[std::size_t(c)];
 }
 
-const char *name(Item i)
+const char *Name(Item i)
 {
     return ItemNames[std::size_t(i)];
 }
 
-bool isVisibilityFlag(Control c)
+bool IsVisibilityFlag(Control c)
 {
     return c == Control::CanvSelColFdImg || c == Control::CanvSelColText;
 }
 
-Result decide(const State &s)
+Result Decide(const State &s)
 {
     const bool m = s.menusFree;
     const bool game = m && s.currentGame;

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 // Which of the main window's controls and which bound menu items the user can use,
-// decided from the editing state alone. The window fills a State, decide() gives
+// decided from the editing state alone. The window fills a State, Decide() gives
 // every flag, App::EnableMenuBoutons and App::Event_MenuBarSelected write them.
 namespace EnablingRules {
 
@@ -53,10 +53,10 @@ enum class Item : std::size_t {
 inline constexpr std::size_t ItemCount = std::size_t(Item::Count);
 
 // The objectName of each control and menu item.
-const char *name(Control c);
-const char *name(Item i);
+const char *Name(Control c);
+const char *Name(Item i);
 // The swatches: their flag is shown or hidden.
-bool isVisibilityFlag(Control c);
+bool IsVisibilityFlag(Control c);
 
 struct Result
 {
@@ -67,6 +67,6 @@ struct Result
     bool operator[](Item i) const { return items[std::size_t(i)]; }
 };
 
-Result decide(const State &s);
+Result Decide(const State &s);
 
 } // namespace EnablingRules

@@ -10,7 +10,7 @@ namespace MakerServer {
 inline const QString Host = QStringLiteral("www.razodazida.com");
 
 // The https address of a path on the server ("/Ostrel/...").
-inline QUrl pageUrl(const QString &path)
+inline QUrl PageUrl(const QString &path)
 {
     QUrl url;
     url.setScheme(QStringLiteral("https"));

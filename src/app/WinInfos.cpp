@@ -22,10 +22,10 @@ using DialogLayout::AllEdges;
 using DialogLayout::LB;
 using DialogLayout::LT;
 using DialogLayout::LTR;
-using DialogLayout::place;
+using DialogLayout::Place;
 using DialogLayout::RB;
 using DialogLayout::TR;
-using DialogLayout::runGuarded;
+using DialogLayout::RunGuarded;
 
 const QString WinInfos::Web2Text = QStringLiteral("https://") + MakerServer::Host;
 const QString WinInfos::Web1Text = QStringLiteral("https://") + MakerServer::Host + QStringLiteral("/~mverdier/");
@@ -47,8 +47,8 @@ const QColor Blue(0, 0, 255);
 TextLabel *makeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks, int pixels, bool bold,
                      Qt::Alignment alignment, const QString &text)
 {
-    TextLabel *label = DialogLayout::makeLabel(window, name, rect, locks, alignment, text);
-    label->setFont(DialogLayout::captionFont(pixels, bold));
+    TextLabel *label = DialogLayout::MakeLabel(window, name, rect, locks, alignment, text);
+    label->setFont(DialogLayout::CaptionFont(pixels, bold));
     return label;
 }
 
@@ -63,7 +63,7 @@ QByteArray encodeComponent(const QString &text)
 WinInfos::WinInfos(QWidget *parent)
     : DialogCloseGuard(parent)
 {
-    DialogLayout::setUpFrame(this, "WinInfos", Localisation::Menu_AppleApropos(), QSize(430, 480));
+    DialogLayout::SetUpFrame(this, "WinInfos", Localisation::Menu_AppleApropos(), QSize(430, 480));
     CreateControls();
     Event_Opening();
 }
@@ -85,18 +85,18 @@ void WinInfos::CreateControls()
     }
     m_TexteInfo->setAcceptRichText(false);
     m_TexteInfo->setPlainText(Localisation::Infos_Texte());
-    m_TexteInfo->setFont(DialogLayout::captionFont(11));
+    m_TexteInfo->setFont(DialogLayout::CaptionFont(11));
     m_TexteInfo->setReadOnly(true);
     m_TexteInfo->setTabChangesFocus(true);
     m_TexteInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_TexteInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_TexteInfo->setLineWrapMode(QTextEdit::WidgetWidth);
-    place(m_TexteInfo, { 20, 205, 390, 162 }, AllEdges);
+    Place(m_TexteInfo, { 20, 205, 390, 162 }, AllEdges);
 
     m_BoutonOk = new QPushButton(Localisation::Btn_Ok(), this);
     m_BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
     m_BoutonOk->setDefault(true);
-    place(m_BoutonOk, { 336, 440, 74, 20 }, RB);
+    Place(m_BoutonOk, { 336, 440, 74, 20 }, RB);
 
     m_StaticTextNomProg = makeLabel(this, "StaticTextNomProg", { 111, 139, 208, 36 }, LTR, 16, true,
                                     Qt::AlignHCenter, QStringLiteral("Vambrolith"));
@@ -107,13 +107,13 @@ void WinInfos::CreateControls()
         QFont f = label->font();
         f.setUnderline(true);
         label->setFont(f);
-        DialogLayout::setTextColour(label, Blue);
+        DialogLayout::SetTextColour(label, Blue);
         label->setVisible(shown);
-        label->onMouseEnter = [this, label] { runGuarded("Link_MouseEnter", [&] { Link_MouseEnter(label); }); };
-        label->onMouseExit = [this, label] { runGuarded("Link_MouseExit", [&] { Link_MouseExit(label); }); };
+        label->onMouseEnter = [this, label] { RunGuarded("Link_MouseEnter", [&] { Link_MouseEnter(label); }); };
+        label->onMouseExit = [this, label] { RunGuarded("Link_MouseExit", [&] { Link_MouseExit(label); }); };
         label->onMouseDown = [](int, int) { return true; };
         label->onMouseUp = [this, label](int x, int y) {
-            runGuarded("Link_MouseUp", [&] { Link_MouseUp(label, x, y); });
+            RunGuarded("Link_MouseUp", [&] { Link_MouseUp(label, x, y); });
         };
         return label;
     };
@@ -124,34 +124,34 @@ void WinInfos::CreateControls()
 
     m_CanvDevLogo = new Canvas(this);
     m_CanvDevLogo->setObjectName(QStringLiteral("CanvDevLogo"));
-    place(m_CanvDevLogo, { 20, 439, 148, 22 }, LB);
+    Place(m_CanvDevLogo, { 20, 439, 148, 22 }, LB);
     m_CanvDevLogo->onPaint = [this](QPainter &g, const QRect &) {
-        runGuarded("CanvDevLogo_Paint", [&] { CanvDevLogo_Paint(g); });
+        RunGuarded("CanvDevLogo_Paint", [&] { CanvDevLogo_Paint(g); });
     };
     m_CanvDevLogo->onMouseEnter = [this] {
-        runGuarded("CanvDevLogo_MouseEnter", [&] { Link_MouseEnter(m_CanvDevLogo); });
+        RunGuarded("CanvDevLogo_MouseEnter", [&] { Link_MouseEnter(m_CanvDevLogo); });
     };
     m_CanvDevLogo->onMouseExit = [this] {
-        runGuarded("CanvDevLogo_MouseExit", [&] { Link_MouseExit(m_CanvDevLogo); });
+        RunGuarded("CanvDevLogo_MouseExit", [&] { Link_MouseExit(m_CanvDevLogo); });
     };
     m_CanvDevLogo->onMouseDown = [](int, int) { return true; };
     m_CanvDevLogo->onMouseUp = [this](int x, int y) {
-        runGuarded("CanvDevLogo_MouseUp", [&] { CanvDevLogo_MouseUp(x, y); });
+        RunGuarded("CanvDevLogo_MouseUp", [&] { CanvDevLogo_MouseUp(x, y); });
     };
 
     m_CanvIcon = new Canvas(this);
     m_CanvIcon->setObjectName(QStringLiteral("CanvIcon"));
-    place(m_CanvIcon, { 151, 14, 128, 128 }, LT);
+    Place(m_CanvIcon, { 151, 14, 128, 128 }, LT);
     m_CanvIcon->onPaint = [this](QPainter &g, const QRect &) {
-        runGuarded("CanvIcon_Paint", [&] { CanvIcon_Paint(g); });
+        RunGuarded("CanvIcon_Paint", [&] { CanvIcon_Paint(g); });
     };
 
     m_StaticTextVersion->onMouseDown = [](int, int) { return true; };
     m_StaticTextVersion->onMouseUp = [this](int x, int y) {
-        runGuarded("StaticTextVersion_MouseUp", [&] { StaticTextVersion_MouseUp(x, y); });
+        RunGuarded("StaticTextVersion_MouseUp", [&] { StaticTextVersion_MouseUp(x, y); });
     };
     connect(m_BoutonOk, &QPushButton::clicked, this,
-            [this] { runGuarded("BoutonOk_Pressed", [&] { BoutonOk_Pressed(); }); });
+            [this] { RunGuarded("BoutonOk_Pressed", [&] { BoutonOk_Pressed(); }); });
 
     setTabOrder(m_TexteInfo, m_BoutonOk);
 }
@@ -185,7 +185,7 @@ QUrl WinInfos::LinkAddress(const TextLabel *label) const
 
 void WinInfos::StaticTextVersion_MouseUp(int x, int y)
 {
-    if (!DialogLayout::ReleaseInside(m_StaticTextVersion, x, y) || !platform().isKeyHeld(Qt::Key_Alt))
+    if (!DialogLayout::ReleaseInside(m_StaticTextVersion, x, y) || !CurrentPlatform().isKeyHeld(Qt::Key_Alt))
         return;
     Fncts::PlayT(Bip(), false);
     Fncts::PressPapTxt(App::BuildLine());
@@ -206,7 +206,7 @@ void WinInfos::Link_MouseUp(TextLabel *label, int x, int y)
 {
     label->setCursor(Qt::ArrowCursor);
     if (DialogLayout::ReleaseInside(label, x, y))
-        platform().openUrl(LinkAddress(label));
+        CurrentPlatform().openUrl(LinkAddress(label));
 }
 
 void WinInfos::CanvDevLogo_Paint(QPainter &g)
@@ -220,7 +220,7 @@ void WinInfos::CanvDevLogo_MouseUp(int x, int y)
 {
     m_CanvDevLogo->setCursor(Qt::ArrowCursor);
     if (DialogLayout::ReleaseInside(m_CanvDevLogo, x, y))
-        platform().openUrl(DevToolUrl);
+        CurrentPlatform().openUrl(DevToolUrl);
 }
 
 void WinInfos::CanvIcon_Paint(QPainter &g)

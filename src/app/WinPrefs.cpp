@@ -24,13 +24,13 @@
 #include <algorithm>
 #include <cmath>
 
-using DialogLayout::makeLabel;
+using DialogLayout::MakeLabel;
 using DialogLayout::LT;
 using DialogLayout::LTR;
-using DialogLayout::place;
+using DialogLayout::Place;
 using DialogLayout::RB;
 using DialogLayout::TR;
-using DialogLayout::runGuarded;
+using DialogLayout::RunGuarded;
 
 const QString WinPrefs::SupportFolderName = QStringLiteral("PelomiraSupp");
 const QString WinPrefs::GamesFolderName = QStringLiteral("RazodAzida");
@@ -43,7 +43,7 @@ QPushButton *makeButton(QWidget *window, const char *name, const QRect &rect, Qt
     button->setObjectName(QString::fromLatin1(name));
     // Return belongs to OK whichever button has the focus.
     button->setAutoDefault(false);
-    place(button, rect, locks);
+    Place(button, rect, locks);
     return button;
 }
 
@@ -51,7 +51,7 @@ QCheckBox *makeCheckBox(QWidget *window, const char *name, const QRect &rect, co
 {
     auto *box = new QCheckBox(caption, window);
     box->setObjectName(QString::fromLatin1(name));
-    place(box, rect, LTR);
+    Place(box, rect, LTR);
     return box;
 }
 
@@ -75,7 +75,7 @@ QPoint DialogPlacement(const QRect &mainWindow, int dialogWidth, int firstScreen
 WinPrefs::WinPrefs(QWidget *parent)
     : DialogCloseGuard(parent)
 {
-    DialogLayout::setUpFrame(this, "WinPrefs", Localisation::WinPref_Title(), QSize(400, 288));
+    DialogLayout::SetUpFrame(this, "WinPrefs", Localisation::WinPref_Title(), QSize(400, 288));
     CreateControls();
     Event_Opening();
 }
@@ -83,10 +83,10 @@ WinPrefs::WinPrefs(QWidget *parent)
 void WinPrefs::CreateControls()
 {
     m_StTextPathDossBtn =
-        makeLabel(this, "StTextPathDossBtn", { 20, 20, 130, 20 }, LT, Qt::AlignLeft, Localisation::StTxtPathDossJeux());
+        MakeLabel(this, "StTextPathDossBtn", { 20, 20, 130, 20 }, LT, Qt::AlignLeft, Localisation::StTxtPathDossJeux());
     m_StTextDossJeuxPath =
-        makeLabel(this, "StTextDossJeuxPath", { 28, 44, 352, 52 }, LTR, Qt::AlignLeft, Localisation::Txt_Attente());
-    m_StTextDossJeuxPath->setFont(DialogLayout::captionFont(12));
+        MakeLabel(this, "StTextDossJeuxPath", { 28, 44, 352, 52 }, LTR, Qt::AlignLeft, Localisation::Txt_Attente());
+    m_StTextDossJeuxPath->setFont(DialogLayout::CaptionFont(12));
     m_StTextDossJeuxPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_StTextDossJeuxPath->setWrapAnywhere(true);
     m_CheckBoxAutoUpdt = makeCheckBox(this, "CheckBoxAutoUpdt", { 20, 171, 360, 20 }, Localisation::Pref_ChBoxAutoUpdt());
@@ -100,15 +100,15 @@ void WinPrefs::CreateControls()
     for (int size = 9; size <= 19; ++size)
         m_PopupTailleTextCartes->addRow(QString::number(size));
     m_PopupTailleTextCartes->setSelectedRowIndex(0);
-    place(m_PopupTailleTextCartes, { 320, 107, 60, 20 }, TR);
+    Place(m_PopupTailleTextCartes, { 320, 107, 60, 20 }, TR);
 
     m_StaticText15 =
-        makeLabel(this, "StaticText15", { 20, 107, 294, 20 }, TR, Qt::AlignRight, Localisation::Pref_StTextTtextCarte());
+        MakeLabel(this, "StaticText15", { 20, 107, 294, 20 }, TR, Qt::AlignRight, Localisation::Pref_StTextTtextCarte());
     m_CheckBoxCreDossJ = makeCheckBox(this, "CheckBoxCreDossJ", { 20, 139, 360, 20 }, Localisation::Pref_ChBoxCreDossJ());
     m_CheckBoxCreDossJ->setToolTip(Localisation::Pref_ChBoxCreDossJ_HT());
     m_PushButtOk = makeButton(this, "PushButtOk", { 311, 248, 69, 20 }, RB, Localisation::Btn_Ok());
     m_PushButtOk->setDefault(true);
-    m_StTextVolume = makeLabel(this, "StTextVolume", { 100, 203, 130, 20 }, RB, Qt::AlignRight,
+    m_StTextVolume = MakeLabel(this, "StTextVolume", { 100, 203, 130, 20 }, RB, Qt::AlignRight,
                                Localisation::StText_VolSfx());
 
     m_SliderVol = new QSlider(Qt::Horizontal, this);
@@ -120,17 +120,17 @@ void WinPrefs::CreateControls()
     m_SliderVol->setTickPosition(QSlider::NoTicks);
     m_SliderVol->setValue(80);
     m_SliderVol->setToolTip(QStringLiteral("80"));
-    place(m_SliderVol, { 240, 203, 140, 23 }, RB);
+    Place(m_SliderVol, { 240, 203, 140, 23 }, RB);
 
     connect(m_PushButt_ChoiDossJeux, &QPushButton::clicked, this, [this] {
-        runGuarded("PushButt_ChoiDossJeux_Pressed", [&] { PushButt_ChoiDossJeux_Pressed(); });
+        RunGuarded("PushButt_ChoiDossJeux_Pressed", [&] { PushButt_ChoiDossJeux_Pressed(); });
     });
     connect(m_PushButtAnnuler, &QPushButton::clicked, this,
-            [this] { runGuarded("PushButtAnnuler_Pressed", [&] { PushButtAnnuler_Pressed(); }); });
+            [this] { RunGuarded("PushButtAnnuler_Pressed", [&] { PushButtAnnuler_Pressed(); }); });
     connect(m_PushButtOk, &QPushButton::clicked, this,
-            [this] { runGuarded("PushButtOk_Pressed", [&] { PushButtOk_Pressed(); }); });
+            [this] { RunGuarded("PushButtOk_Pressed", [&] { PushButtOk_Pressed(); }); });
     connect(m_SliderVol, &QSlider::valueChanged, this,
-            [this] { runGuarded("SliderVol_ValueChanged", [&] { SliderVol_ValueChanged(); }); });
+            [this] { RunGuarded("SliderVol_ValueChanged", [&] { SliderVol_ValueChanged(); }); });
 
     // The keyboard order of the designed tab indexes.
     setTabOrder(m_CheckBoxAutoUpdt, m_PushButt_ChoiDossJeux);
@@ -149,7 +149,7 @@ void WinPrefs::Event_Opening()
 
     const WinMain *main = WinMain::existingInstance();
     if (main) {
-        const QList<Platform::ScreenInfo> screens = platform().screens();
+        const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
         move(DialogPlacement(QRect(main->pos(), main->size()), width(),
                              screens.isEmpty() ? 0 : screens.first().geometry.width()));
     }
@@ -199,7 +199,7 @@ void WinPrefs::PushButtOk_Pressed()
 
 void WinPrefs::PushButt_ChoiDossJeux_Pressed()
 {
-    if (platform().isKeyHeld(Qt::Key_Alt)) {
+    if (CurrentPlatform().isKeyHeld(Qt::Key_Alt)) {
         if (Fncts::PasNil_Existe_Alias(TampDossJ, true))
             Fncts::RevealEltFinder(TampDossJ);
         else

@@ -37,8 +37,8 @@ QImage ComposeCardPicture(const CardComposition &card)
         return QImage();
     const bool ownResolution = !card.picture.isNull() && card.picture.dotsPerMeterX() > 0
         && card.picture.dotsPerMeterY() > 0;
-    composed.setDotsPerMeterX(ownResolution ? card.picture.dotsPerMeterX() : TextCardLayout::dotsPerMetre(f));
-    composed.setDotsPerMeterY(ownResolution ? card.picture.dotsPerMeterY() : TextCardLayout::dotsPerMetre(f));
+    composed.setDotsPerMeterX(ownResolution ? card.picture.dotsPerMeterX() : TextCardLayout::DotsPerMetre(f));
+    composed.setDotsPerMeterY(ownResolution ? card.picture.dotsPerMeterY() : TextCardLayout::DotsPerMetre(f));
 
     QColor background = card.background;
     background.setAlpha(255);

@@ -10,7 +10,7 @@ namespace {
 
 bool readWhole(const QString &path, QByteArray &bytes, FileReading::Links links)
 {
-    return FileReading::readAll(path, bytes, links) == FileReading::Result::Ok;
+    return FileReading::ReadAll(path, bytes, links) == FileReading::Result::Ok;
 }
 
 CardFileContent failed(CardFileContent::Failure failure, CardKind kind)
@@ -33,7 +33,7 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
         return content;
     case CardKind::Image: {
         QFile file;
-        if (FileReading::open(file, path, links) != FileReading::Result::Ok)
+        if (FileReading::Open(file, path, links) != FileReading::Result::Ok)
             return failed(CardFileContent::Failure::Unreadable, content.kind);
         if (file.size() == 0)
             return content;

@@ -38,7 +38,7 @@ PictureRead readPict(QIODevice *device)
     const QByteArray data = device->readAll();
     if (auto *file = qobject_cast<QFileDevice *>(device); file && file->error() != QFileDevice::NoError)
         return PictureRead::without(PictureRead::Status::Unreadable);
-    PictureRead r = ImageMagick::readPict(data);
+    PictureRead r = ImageMagick::ReadPict(data);
     if (r.ok()) {
         r.picture = normalised(std::move(r.picture));
         r.size = r.picture.size();
@@ -104,7 +104,7 @@ PictureRead ReadCardPicture(QIODevice *device, const QString &extension)
 PictureRead ReadCardPicture(const QString &path, const QString &extension)
 {
     QFile file;
-    if (FileReading::open(file, path) != FileReading::Result::Ok)
+    if (FileReading::Open(file, path) != FileReading::Result::Ok)
         return PictureRead::without(PictureRead::Status::Unreadable);
     return ReadCardPicture(&file, extension);
 }

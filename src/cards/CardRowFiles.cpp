@@ -18,7 +18,7 @@ RowFile file(GameItem kind, const QString &baseName, const QString &extension)
 RowFiles CardRowFiles(int row, const QString &rowText, const QString &c1ext, const QString &c2ext, bool ordered)
 {
     RowFiles files;
-    files.code = CardSlotCodes::forRow(row);
+    files.code = CardSlotCodes::ForRow(row);
     switch (files.code) {
     case SlotCode::CpRg: {
         const QString &name = GameFolderNames::Copyright;

@@ -2,16 +2,16 @@
 
 namespace CardSlotCodes {
 
-SlotCode parse(const QString &code)
+SlotCode Parse(const QString &code)
 {
     for (SlotCode c : { SlotCode::CpRg, SlotCode::Fond, SlotCode::Dos, SlotCode::C1, SlotCode::C2 }) {
-        if (code.compare(text(c), Qt::CaseInsensitive) == 0)
+        if (code.compare(Text(c), Qt::CaseInsensitive) == 0)
             return c;
     }
     return SlotCode::Unknown;
 }
 
-QString text(SlotCode code)
+QString Text(SlotCode code)
 {
     switch (code) {
     case SlotCode::CpRg:
@@ -30,7 +30,7 @@ QString text(SlotCode code)
     return QString();
 }
 
-SlotCode forRow(int row)
+SlotCode ForRow(int row)
 {
     switch (row) {
     case 0:
@@ -44,7 +44,7 @@ SlotCode forRow(int row)
     }
 }
 
-bool isCard1(SlotCode code)
+bool IsCard1(SlotCode code)
 {
     return code == SlotCode::CpRg || code == SlotCode::Fond || code == SlotCode::Dos || code == SlotCode::C1;
 }

@@ -24,11 +24,11 @@ inline const QString C1 = QStringLiteral("C1");
 inline const QString C2 = QStringLiteral("C2");
 
 // Letter case ignored; any other text gives Unknown.
-SlotCode parse(const QString &code);
-QString text(SlotCode code);
+SlotCode Parse(const QString &code);
+QString Text(SlotCode code);
 // The code of card 1's slot for a card-list row: 0 CpRg, 1 Fond, 2 Dos, any other C1.
-SlotCode forRow(int row);
+SlotCode ForRow(int row);
 // Whether the code addresses card 1's slot (CpRg, Fond, Dos, C1).
-bool isCard1(SlotCode code);
+bool IsCard1(SlotCode code);
 
 } // namespace CardSlotCodes

@@ -97,7 +97,7 @@ bool SauvImg(QIODevice *device, const QImage &picture, const ImageSaveFormat &fo
     if (!device || picture.isNull())
         return false;
     if (format.format == "GIF")
-        return ImageMagick::writeGif(device, picture);
+        return ImageMagick::WriteGif(device, picture);
     QImageWriter writer(device, format.format);
     writer.setQuality(-1);
     return writer.write(picture);
@@ -118,7 +118,7 @@ std::optional<QByteArray> EncodeImg(const QImage &picture, const ImageSaveFormat
 {
     if (format.format == "GIF") {
         // Straight from ImageMagick's encoding: no buffer in between.
-        QByteArray gif = picture.isNull() ? QByteArray() : ImageMagick::encodeGif(picture);
+        QByteArray gif = picture.isNull() ? QByteArray() : ImageMagick::EncodeGif(picture);
         return gif.isEmpty() ? std::nullopt : std::optional<QByteArray>(std::move(gif));
     }
     QByteArray bytes;
@@ -138,7 +138,7 @@ QByteArray EncodeTxt(const QString &text)
 Written WriteBytes(const QString &path, const QByteArray &bytes, const std::optional<FolderIdentity> &folder)
 {
     Written w;
-    w.write = SafeFileWriter::writeFile(path, bytes, folder);
+    w.write = SafeFileWriter::WriteFile(path, bytes, folder);
     if (!w.write.ok)
         w.failure = Written::Failure::Write;
     return w;

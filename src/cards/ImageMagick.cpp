@@ -12,7 +12,7 @@ const Jobs *jobs()
 {
     using Entry = const Jobs *(*)();
     static const Jobs *const loaded = [] {
-        const auto entry = reinterpret_cast<Entry>(LoadableModule::entry("magick", JobsEntry));
+        const auto entry = reinterpret_cast<Entry>(LoadableModule::Entry("magick", JobsEntry));
         return entry ? entry() : nullptr;
     }();
     return loaded;
@@ -20,27 +20,27 @@ const Jobs *jobs()
 
 } // namespace
 
-void ensureStarted()
+void EnsureStarted()
 {
     if (const Jobs *j = jobs())
         j->start();
 }
 
-PictureRead readPict(const QByteArray &data)
+PictureRead ReadPict(const QByteArray &data)
 {
     const Jobs *j = jobs();
     return j ? j->readPict(data) : PictureRead::without(PictureRead::Status::Broken);
 }
 
-QByteArray encodeGif(const QImage &picture)
+QByteArray EncodeGif(const QImage &picture)
 {
     const Jobs *j = jobs();
     return j ? j->encodeGif(picture) : QByteArray();
 }
 
-bool writeGif(QIODevice *device, const QImage &picture)
+bool WriteGif(QIODevice *device, const QImage &picture)
 {
-    const QByteArray bytes = encodeGif(picture);
+    const QByteArray bytes = EncodeGif(picture);
     return !bytes.isEmpty() && device->write(bytes) == bytes.size();
 }
 

@@ -6,18 +6,18 @@
 
 namespace PairName {
 
-bool isRefused(QChar c)
+bool IsRefused(QChar c)
 {
     return c == QLatin1Char(':') || c == QLatin1Char('/') || c == QLatin1Char('\\');
 }
 
-bool accepts(const QString &name)
+bool Accepts(const QString &name)
 {
     // Without "/" the shown name is its stored form.
-    return std::none_of(name.begin(), name.end(), isRefused) && CardNames::listsPairName(name);
+    return std::none_of(name.begin(), name.end(), IsRefused) && CardNames::ListsPairName(name);
 }
 
-QString cleaned(const QString &name)
+QString Cleaned(const QString &name)
 {
     QString out;
     out.reserve(name.size());
@@ -27,7 +27,7 @@ QString cleaned(const QString &name)
         const QStringView character = QStringView(name).mid(i, pair ? 2 : 1);
         if (pair)
             ++i;
-        if (!pair && (isRefused(c) || CardNames::isRefused(c.unicode())))
+        if (!pair && (IsRefused(c) || CardNames::IsRefused(c.unicode())))
             continue;
         if (out.isEmpty() && c == QLatin1Char('.'))
             continue; // a hidden file's name

@@ -4,7 +4,7 @@
 
 namespace PictureScaleRule {
 
-int factorFor(SlotCode code, const QSize &pixels, bool fromPopup, int popupFactor)
+int FactorFor(SlotCode code, const QSize &pixels, bool fromPopup, int popupFactor)
 {
     if (fromPopup)
         return popupFactor;
@@ -18,7 +18,7 @@ int factorFor(SlotCode code, const QSize &pixels, bool fromPopup, int popupFacto
     return popupFactor;
 }
 
-QString sizeText(const QSize &pixels, int factor)
+QString SizeText(const QSize &pixels, int factor)
 {
     if (pixels.isEmpty() || factor < 1)
         return QStringLiteral("0x0");
@@ -26,14 +26,14 @@ QString sizeText(const QSize &pixels, int factor)
         + QString::number(Fncts::Round(double(pixels.height()) / factor));
 }
 
-bool isFit(const QString &sizeText, int row)
+bool IsFit(const QString &sizeText, int row)
 {
     if (sizeText == QLatin1String("100x142") || sizeText == QLatin1String("0x0"))
         return true;
     return row == 1 && sizeText == QLatin1String("832x600");
 }
 
-int factorOfLabel(const QString &label)
+int FactorOfLabel(const QString &label)
 {
     if (label.size() < 2)
         return 0;

@@ -18,18 +18,18 @@ inline constexpr QSize BackgroundPoints { 832, 600 };
 // takes 1 for 832 x 600 and 2 for 1664 x 1200, the back and the pair cards 1 for
 // 100 x 142 and 2 for 200 x 284 (both sides must match), and any other size
 // popupFactor.
-int factorFor(SlotCode code, const QSize &pixels, bool fromPopup, int popupFactor);
+int FactorFor(SlotCode code, const QSize &pixels, bool fromPopup, int popupFactor);
 
 // "W" + "x" + "H" in points: each pixel side divided by factor and rounded as the
 // program rounds (halves away from zero); "0x0" for an empty size.
-QString sizeText(const QSize &pixels, int factor);
+QString SizeText(const QSize &pixels, int factor);
 
 // Whether a loaded slot's size text needs no adjusting: "100x142", "0x0" (no
 // picture), and on the background row (1) also "832x600".
-bool isFit(const QString &sizeText, int row);
+bool IsFit(const QString &sizeText, int row);
 
 // The factor a DpiLabel ("@1x", "@2x") or a scale row names by its second
 // character; 0 when that is no digit from 1 up ("#?#", "").
-int factorOfLabel(const QString &label);
+int FactorOfLabel(const QString &label);
 
 } // namespace PictureScaleRule

@@ -11,7 +11,7 @@ namespace {
 const char *const LocksProperty = "vambrolithLocks";
 } // namespace
 
-Qt::Edges locks(const QWidget *control)
+Qt::Edges Locks(const QWidget *control)
 {
     // The blocking labels keep their locks themselves.
     if (auto *label = qobject_cast<const Fncts::BlockLabel *>(control)) {
@@ -26,7 +26,7 @@ Qt::Edges locks(const QWidget *control)
     return v.isValid() ? Qt::Edges(v.toInt()) : Qt::LeftEdge | Qt::TopEdge;
 }
 
-void setLocks(QWidget *control, Qt::Edges locks)
+void SetLocks(QWidget *control, Qt::Edges locks)
 {
     if (auto *label = qobject_cast<Fncts::BlockLabel *>(control)) {
         label->LockLeft = locks.testFlag(Qt::LeftEdge);
@@ -38,7 +38,7 @@ void setLocks(QWidget *control, Qt::Edges locks)
     control->setProperty(LocksProperty, int(locks));
 }
 
-void followResize(QWidget *container, const QSize &oldSize, const QSize &newSize)
+void FollowResize(QWidget *container, const QSize &oldSize, const QSize &newSize)
 {
     if (!oldSize.isValid() || oldSize == newSize)
         return;
@@ -48,7 +48,7 @@ void followResize(QWidget *container, const QSize &oldSize, const QSize &newSize
     for (QWidget *w : children) {
         if (w->isWindow() || qobject_cast<Fncts::BlockLabel *>(w))
             continue;
-        const Qt::Edges l = locks(w);
+        const Qt::Edges l = Locks(w);
         QRect g = w->geometry();
         if (l & Qt::RightEdge) {
             if (l & Qt::LeftEdge)
@@ -72,7 +72,7 @@ void ControlArea::setAreaSize(const QSize &size)
 {
     if (!m_laidOut.isValid())
         m_laidOut = this->size();
-    Controls::followResize(this, m_laidOut, size);
+    Controls::FollowResize(this, m_laidOut, size);
     m_laidOut = size;
     setFixedSize(size);
 }
@@ -81,6 +81,6 @@ void ControlArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_laidOut.isValid())
-        Controls::followResize(this, m_laidOut, event->size());
+        Controls::FollowResize(this, m_laidOut, event->size());
     m_laidOut = event->size();
 }

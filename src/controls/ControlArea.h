@@ -9,13 +9,13 @@
 namespace Controls {
 
 // Left and top for a control that was given none.
-Qt::Edges locks(const QWidget *control);
-void setLocks(QWidget *control, Qt::Edges locks);
+Qt::Edges Locks(const QWidget *control);
+void SetLocks(QWidget *control, Qt::Edges locks);
 
 // Applies the locks of container's direct children after container went from
 // oldSize to newSize: a control locked right (or bottom) follows that edge, one
 // locked on both opposite edges stretches with it.
-void followResize(QWidget *container, const QSize &oldSize, const QSize &newSize);
+void FollowResize(QWidget *container, const QSize &oldSize, const QSize &newSize);
 
 } // namespace Controls
 

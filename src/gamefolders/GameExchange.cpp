@@ -62,7 +62,7 @@ Outcome CopyGame(const Copy &copy)
     if (!staged.ok() || !(FolderIdentity::ofHandle(staged.folderFd()) == copy.folderSeen)
         || !(FolderIdentity::of(canonical(copy.destFolder)) == copy.folderSeen))
         return outcome; // the staged copy goes with its object
-    const EntryIdentity now = EntryIdentity::in(staged.folderFd(), NativeName::encode(copy.name));
+    const EntryIdentity now = EntryIdentity::in(staged.folderFd(), NativeName::Encode(copy.name));
     if (!copy.targetSeen.exists()) {
         if (now.exists())
             return outcome;

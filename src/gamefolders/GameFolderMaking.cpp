@@ -57,10 +57,10 @@ QString reasonForm(const QString &text, const QString &quoted)
 // The new game's folder with its empty "Cartes"; nothing is left when either fails.
 bool makeNewGame(const FolderItem &games, const QString &name)
 {
-    const int dirFd = ::open(NativeName::encode(games.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(NativeName::Encode(games.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return false;
-    const QByteArray native = NativeName::encode(name);
+    const QByteArray native = NativeName::Encode(name);
     bool made = false;
     if (mayRun(Step::MakeGame) && ::mkdirat(dirFd, native.constData(), 0777) == 0) {
         const int gameFd = ::openat(dirFd, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -85,15 +85,15 @@ bool makeNewGame(const FolderItem &games, const QString &name)
 // appeared meanwhile.
 bool renameGame(const FolderItem &current, const FolderIdentity &seen, const QString &name)
 {
-    const int dirFd = ::open(NativeName::encode(current.parent().path()).constData(),
+    const int dirFd = ::open(NativeName::Encode(current.parent().path()).constData(),
                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return false;
-    const QByteArray from = NativeName::encode(current.name());
+    const QByteArray from = NativeName::Encode(current.name());
     struct stat st;
     const bool renamed = ::fstatat(dirFd, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
                          && FolderIdentity::of(st) == seen && mayRun(Step::Rename)
-                         && ::renameat2(dirFd, from.constData(), dirFd, NativeName::encode(name).constData(),
+                         && ::renameat2(dirFd, from.constData(), dirFd, NativeName::Encode(name).constData(),
                                         RENAME_NOREPLACE)
                                 == 0;
     ::close(dirFd);
@@ -146,7 +146,7 @@ Result BtnOkVal(const Request &r)
         } else if (r.mode == QLatin1String("d")) {
             TreeCopy::Checks checks;
             checks.source = r.shownCurrent;
-            result.ok = TreeCopy::copyTree(shown.path(), shown.parent().path(), r.name, checks).ok;
+            result.ok = TreeCopy::CopyTree(shown.path(), shown.parent().path(), r.name, checks).ok;
         } else {
             result.ok = renameGame(shown, r.shownCurrent, r.name);
         }

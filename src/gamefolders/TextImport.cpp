@@ -43,7 +43,7 @@ FileText FromBytes(const QByteArray &bytes, FileText::Status status)
 FileText ReadFile(const QString &path)
 {
     QByteArray bytes;
-    switch (FileReading::readAll(path, bytes)) {
+    switch (FileReading::ReadAll(path, bytes)) {
     case FileReading::Result::Ok:
         return FromBytes(bytes);
     case FileReading::Result::Failed:

@@ -89,7 +89,7 @@ void WinNomDossJeu::Event_Opening()
     // first screen from side to side.
     if (m_mainWindow) {
         const QRect main = m_mainWindow->geometry();
-        const QList<Platform::ScreenInfo> screens = platform().screens();
+        const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
         double x = main.left() + (main.width() - Width) / 2.0;
         x = std::max(0.0, x);
         if (!screens.isEmpty())

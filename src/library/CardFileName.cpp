@@ -44,7 +44,7 @@ CardFileName CardFileName::parse(const QString &name, const CardExtensions &tabl
     f.extension = NameExtension(name);
     f.kind = tables.kindOf(f.extension);
     f.baseName = name.left(name.size() - f.extension.size());
-    if (NativeName::holdsForeignBytes(name)) {
+    if (NativeName::HoldsForeignBytes(name)) {
         // Not UTF-8 (made on another system): no card can be named so.
         f.status = Status::BadName;
         return f;
@@ -54,7 +54,7 @@ CardFileName CardFileName::parse(const QString &name, const CardExtensions &tabl
         return f;
     }
     f.status = Status::BadName;
-    if (f.baseName.size() < 2 || CardNames::holdsRefusedCharacter(name))
+    if (f.baseName.size() < 2 || CardNames::HoldsRefusedCharacter(name))
         return f;
     const QChar last = f.baseName.back();
     if (f.baseName.at(f.baseName.size() - 2) != QLatin1Char('-')
@@ -94,12 +94,12 @@ QString CardFileName::Suffix(bool ordered, bool card1)
 
 namespace CardNames {
 
-bool isRefused(char32_t c)
+bool IsRefused(char32_t c)
 {
     return QChar::isSurrogate(c) || QChar::category(c) == QChar::Other_Control;
 }
 
-bool holdsRefusedCharacter(QStringView name)
+bool HoldsRefusedCharacter(QStringView name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name.at(i);
@@ -107,15 +107,15 @@ bool holdsRefusedCharacter(QStringView name)
             ++i; // a character outside the BMP: never a control character
             continue;
         }
-        if (isRefused(c.unicode()))
+        if (IsRefused(c.unicode()))
             return true;
     }
     return false;
 }
 
-bool listsPairName(const QString &storedName)
+bool ListsPairName(const QString &storedName)
 {
-    return !storedName.startsWith(QLatin1Char('.')) && !holdsRefusedCharacter(storedName);
+    return !storedName.startsWith(QLatin1Char('.')) && !HoldsRefusedCharacter(storedName);
 }
 
 } // namespace CardNames

@@ -75,12 +75,12 @@ namespace CardNames {
 // A control character (C0, DEL, C1: pair records are Tab-separated and a name must
 // show), or half of a surrogate pair, which is no character and has no UTF-8 form
 // (a name's bytes that are not UTF-8 are carried so).
-bool holdsRefusedCharacter(QStringView name);
-bool isRefused(char32_t c);
+bool HoldsRefusedCharacter(QStringView name);
+bool IsRefused(char32_t c);
 
 // The card list lists the pair of this name (stored form): no refused character
 // and no leading "." (hidden files are ignored). A name too long for a file name
 // is told by the save.
-bool listsPairName(const QString &storedName);
+bool ListsPairName(const QString &storedName);
 
 } // namespace CardNames

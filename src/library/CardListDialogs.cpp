@@ -31,7 +31,7 @@ void OfferRejectRemovals(const FolderItem &folder, const FolderIdentity &seen, c
 {
     for (const QString &name : names) {
         Fncts::BeepNbT(1);
-        const QString message = Fncts::FillMarks(Localisation::Txt_SurEffFich(), { NativeName::readable(name) })
+        const QString message = Fncts::FillMarks(Localisation::Txt_SurEffFich(), { NativeName::Readable(name) })
             + QStringLiteral("\n \n") + Localisation::Txt_FichNonConform();
         const qint16 answer = Fncts::MyDialogBox(message, QString(), Localisation::Btn_Supp(),
                                                  Localisation::Btn_NePasSupp(), QString(), 0, window, true,

@@ -13,7 +13,7 @@ Action beep() { return { Action::Kind::Beep, -1 }; }
 
 } // namespace
 
-Key keyFromQt(int qtKey)
+Key KeyFromQt(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_Return: return Key::Return;
@@ -26,7 +26,7 @@ Key keyFromQt(int qtKey)
     }
 }
 
-Action decide(Key key, const State &s)
+Action Decide(Key key, const State &s)
 {
     if (!s.menusFree)
         return {};

@@ -9,7 +9,7 @@ namespace CardListKeys {
 enum class Key { Other, Return, Enter, Up, Down, Left, Right };
 
 // The keys the card list acts on, from a Qt key code (the keypad's Enter is Enter).
-Key keyFromQt(int qtKey);
+Key KeyFromQt(int qtKey);
 
 struct State
 {
@@ -31,6 +31,6 @@ struct Action
     bool operator==(const Action &o) const { return kind == o.kind && row == o.row; }
 };
 
-Action decide(Key key, const State &state);
+Action Decide(Key key, const State &state);
 
 } // namespace CardListKeys

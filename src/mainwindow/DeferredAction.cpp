@@ -2,7 +2,7 @@
 
 namespace DeferredAction {
 
-Command parse(const QString &pending)
+Command Parse(const QString &pending)
 {
     if (pending == RebuildGameList)
         return Command::RebuildGameList;
@@ -15,11 +15,11 @@ Command parse(const QString &pending)
 
 bool RotationUnderWay(const QString &pending)
 {
-    const Command command = parse(pending);
+    const Command command = Parse(pending);
     return command == Command::RotationProgress || command == Command::RotationEnd;
 }
 
-QString unknownCommandDetail(const QString &pending)
+QString UnknownCommandDetail(const QString &pending)
 {
     return QStringLiteral("TimerAct\nApp.ThrPt1 = '") + pending + QLatin1Char('\'');
 }

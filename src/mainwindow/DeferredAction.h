@@ -15,7 +15,7 @@ inline const QString RotationEnd = QStringLiteral("PivotImg-Fin");
 enum class Command { RebuildGameList, RotationProgress, RotationEnd, Unknown };
 
 // Every writer uses the words exactly as above, so the comparison is exact.
-Command parse(const QString &pending);
+Command Parse(const QString &pending);
 
 // Timer periods in milliseconds.
 constexpr int Period = 10;
@@ -27,7 +27,7 @@ constexpr int DialogRetryPeriod = 500;
 bool RotationUnderWay(const QString &pending);
 
 // Detail of the developer alert (short form) for a pending text that is no command.
-QString unknownCommandDetail(const QString &pending);
+QString UnknownCommandDetail(const QString &pending);
 
 // Posts the rebuild of the game list: menus and handlers held (Fncts::DrapMenu and
 // Fncts::AinitProg False), the controls follow, and TimerAct fires once after Period.

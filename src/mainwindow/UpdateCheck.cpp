@@ -110,7 +110,7 @@ void UpdateCheck::ShowOutcome(const Fncts::VerMaJ &result, bool everyOutcome)
         if (box(Localisation::Txt_Ver_a_jour(), result.versionLine, Localisation::Btn_Ok(),
                 Localisation::Btn_Historic(), QString(), 0, Fncts::SafeAnswer::Action)
             == Fncts::DialogBoxCancel)
-            platform().openUrl(result.historyUrl);
+            CurrentPlatform().openUrl(result.historyUrl);
         return;
     case Outcome::OtherVersion:
         break;
@@ -121,12 +121,12 @@ void UpdateCheck::ShowOutcome(const Fncts::VerMaJ &result, bool everyOutcome)
                               Localisation::Btn_SiteWeb(), Localisation::Btn_Fermer(), Localisation::Btn_Historic(),
                               0, Fncts::SafeAnswer::Cancel);
     if (answer == Fncts::DialogBoxAlternate) {
-        platform().openUrl(result.historyUrl);
+        CurrentPlatform().openUrl(result.historyUrl);
     } else if (answer == Fncts::DialogBoxAction) {
         // The file's address is opened only when it is a plain https address.
         if (result.siteUrl.isEmpty())
             Fncts::BeepNbT(1);
         else
-            platform().openUrl(result.siteUrl);
+            CurrentPlatform().openUrl(result.siteUrl);
     }
 }

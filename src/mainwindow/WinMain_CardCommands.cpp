@@ -68,7 +68,7 @@ QString openFilter(SlotCode code)
 void WinMain::ActOuvrF(const FolderItem &file)
 {
     CanvFocus()->setFocus();
-    const SlotCode code = CardSlotCodes::forRow(PopupCartes()->selectedRowIndex());
+    const SlotCode code = CardSlotCodes::ForRow(PopupCartes()->selectedRowIndex());
     FolderItem chosen = file;
     if (chosen.isNull()) {
         chosen = Fncts::MyDialogLoad(App::DerEltSelect, Localisation::Txt_SelectFichier(),
@@ -93,14 +93,14 @@ void WinMain::ActOuvrF(const FolderItem &file)
                                   + QLatin1Char('\''));
 
     // Loaded first: a file that can't be loaded was told about and changes nothing.
-    if (CreerCarte(CardSlotCodes::text(code), chosen, extension, true).isEmpty())
+    if (CreerCarte(CardSlotCodes::Text(code), chosen, extension, true).isEmpty())
         return;
     DrapSauverCart1 = true;
     Co1_Elt = Fncts::GetItemMoT_f(chosen, false);
 
     // A blank pair takes the file's name, without what a pair name can't hold.
     if (code == SlotCode::C1 && IsBlankPairRow(TxtFieldNomC()->text())) {
-        const QString name = PairName::cleaned(Fncts::Naff(baseName, true, true));
+        const QString name = PairName::Cleaned(Fncts::Naff(baseName, true, true));
         if (!name.isEmpty()) {
             Fncts::SettingControls setting;
             TxtFieldNomC()->setText(name);
@@ -131,7 +131,7 @@ void WinMain::TxtFieldNomC_TextChanged(QLineEdit *control)
     }
     LeaveTextEditMode(true);
     // The remembered text passes: it was accepted or set by the program.
-    if (!PairName::accepts(text) && text != m_MemMeText) {
+    if (!PairName::Accepts(text) && text != m_MemMeText) {
         Fncts::BeepNbT(1);
         control->setText(m_MemMeText); // comes back here with the remembered text
         return;
@@ -160,8 +160,8 @@ void WinMain::PushButtJouerSon_Pressed(QPushButton *)
         Fncts::PlayT(Silence(), false);
         return;
     }
-    if (platform().isSoundPlaying(*SonCarte1))
-        platform().stopSound(*SonCarte1);
+    if (CurrentPlatform().isSoundPlaying(*SonCarte1))
+        CurrentPlatform().stopSound(*SonCarte1);
     else
         Fncts::PlayT(&*SonCarte1, false);
 }
@@ -315,7 +315,7 @@ void WinMain::DupliquerCarte()
 
 void WinMain::PushButtInvCart_Pressed(QPushButton *)
 {
-    if (platform().isKeyHeld(Qt::Key_Alt))
+    if (CurrentPlatform().isKeyHeld(Qt::Key_Alt))
         DupliquerCarte();
     else
         InverserCartes();
@@ -332,8 +332,8 @@ void WinMain::PushButtEffCarte_Pressed(QPushButton *)
     } else {
         game1 = RetEltCarte(GameItem::GameFile, C1Nom, C1Ext, true);
     }
-    if (platform().isKeyHeld(Qt::Key_Alt)) {
-        const bool card2 = platform().isKeyHeld(Qt::Key_Shift);
+    if (CurrentPlatform().isKeyHeld(Qt::Key_Alt)) {
+        const bool card2 = CurrentPlatform().isKeyHeld(Qt::Key_Shift);
         RevealCard(card2, card2 ? game2 : game1);
     } else {
         EmptyCard1();
@@ -399,13 +399,13 @@ void WinMain::EmptyCard1()
     TypCart1.clear();
     DrapSauverCart1 = true;
 
-    const SlotCode code = CardSlotCodes::forRow(PopupCartes()->selectedRowIndex());
+    const SlotCode code = CardSlotCodes::ForRow(PopupCartes()->selectedRowIndex());
     // An unsaved pair name goes, unless card 2 is a pending duplicate.
     if (code == SlotCode::C1 && Co2_Elt.isNull()) {
         Fncts::SettingControls setting;
         TxtFieldNomC()->setText(PopupCartes()->selectedRowText());
     }
-    FairePopTypeFichC(CardSlotCodes::text(code), QString(), LabDpi1()->text());
+    FairePopTypeFichC(CardSlotCodes::Text(code), QString(), LabDpi1()->text());
     CanvC1()->update();
     App::EnableMenuBoutons();
 }

@@ -108,13 +108,13 @@ void WinMain::PopupCartes_SelectionChanged(PopupList *list, int)
 bool WinMain::CanvFocus_KeyDown(Canvas *, QKeyEvent *key)
 {
     using namespace CardListKeys;
-    const Key k = keyFromQt(key->key());
+    const Key k = KeyFromQt(key->key());
     if (k == Key::Other || !Fncts::DrapMenu)
         return false;
 
     State s;
     s.menusFree = Fncts::DrapMenu;
-    s.altHeld = platform().isKeyHeld(Qt::Key_Alt);
+    s.altHeld = CurrentPlatform().isKeyHeld(Qt::Key_Alt);
     const PopupList *cards = PopupCartes();
     for (int r = 0; r < cards->rowCount(); ++r)
         s.cardRows.append(cards->rowTextAt(r));
@@ -123,7 +123,7 @@ bool WinMain::CanvFocus_KeyDown(Canvas *, QKeyEvent *key)
     s.gameSelected = PopupJeux()->selectedRowIndex();
     s.swapAvailable = PushButtInvCart()->isEnabled() && PushButtInvCart()->isVisibleTo(this);
 
-    const Action a = decide(k, s);
+    const Action a = Decide(k, s);
     switch (a.kind) {
     case Action::Kind::Beep:
         Fncts::BeepNbT(1);

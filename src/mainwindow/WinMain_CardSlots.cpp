@@ -96,7 +96,7 @@ void WinMain::ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 ro
 
     const RowFiles files = CardRowFiles(rowIndex, rowText, PopC1ext.value(rowIndex), PopC2ext.value(rowIndex),
                                         PopOrdo.value(rowIndex));
-    const QString code = CardSlotCodes::text(files.code);
+    const QString code = CardSlotCodes::Text(files.code);
     TypCart1.clear();
     TypCart2.clear();
     ReDimCanv();
@@ -132,7 +132,7 @@ void WinMain::ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 ro
         CreerCopyR(file1, C1Ext);
         DrapSauverCart1 = false;
     } else {
-        DrapSauverCart1 = !PictureScaleRule::isFit(load(code, file1, C1Ext), rowIndex);
+        DrapSauverCart1 = !PictureScaleRule::IsFit(load(code, file1, C1Ext), rowIndex);
     }
     const FolderItem file2 = locate(files.card2, C2Nom, C2Ext);
     const QString size2 = load(CardSlotCodes::C2, file2, C2Ext);
@@ -158,7 +158,7 @@ void WinMain::ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 ro
         CanvSelColText()->update();
     }
 
-    DrapSauverCart2 = files.code == SlotCode::C1 && !PictureScaleRule::isFit(size2, rowIndex);
+    DrapSauverCart2 = files.code == SlotCode::C1 && !PictureScaleRule::IsFit(size2, rowIndex);
 
     {
         Fncts::SettingControls setting;
@@ -178,7 +178,7 @@ void WinMain::ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 ro
 QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const QString &extension,
                             bool popupScale)
 {
-    SlotCode code = CardSlotCodes::parse(TpCtyp);
+    SlotCode code = CardSlotCodes::Parse(TpCtyp);
     if (code == SlotCode::CpRg) {
         // Only a text file can become the copyright text.
         if (file.isNull() || !CardTables().isText(extension)) {
@@ -198,7 +198,7 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
         unknownCodeAlert("CreerCarte", TpCtyp);
         code = SlotCode::C2;
     }
-    const bool card1 = CardSlotCodes::isCard1(code);
+    const bool card1 = CardSlotCodes::IsCard1(code);
 
     // Read first: a file that can't be loaded leaves the slot as it was. Only the row
     // loader passes popupScale false, with the game's own files: read as they were
@@ -212,7 +212,7 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
         return QString();
     }
 
-    int popupFactor = PictureScaleRule::factorOfLabel(PopupDpi()->selectedRowText());
+    int popupFactor = PictureScaleRule::FactorOfLabel(PopupDpi()->selectedRowText());
     if (popupFactor < 1)
         popupFactor = 1;
 
@@ -242,7 +242,7 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
         // Moved, not shared: setting its resolution below would copy every pixel.
         picture = std::move(content.picture);
         factor = picture.isNull() ? popupFactor
-                                  : PictureScaleRule::factorFor(code, picture.size(), popupScale, popupFactor);
+                                  : PictureScaleRule::FactorFor(code, picture.size(), popupScale, popupFactor);
         if (picture.isNull())
             ext.clear();
         emptySound(card1);
@@ -299,13 +299,13 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
     if (picture.isNull()) {
         kind.clear();
     } else {
-        const int dpm = TextCardLayout::dotsPerMetre(factor);
+        const int dpm = TextCardLayout::DotsPerMetre(factor);
         if (picture.dotsPerMeterX() != dpm)
             picture.setDotsPerMeterX(dpm);
         if (picture.dotsPerMeterY() != dpm)
             picture.setDotsPerMeterY(dpm);
     }
-    const QString sizeText = PictureScaleRule::sizeText(picture.size(), factor);
+    const QString sizeText = PictureScaleRule::SizeText(picture.size(), factor);
 
     // The source and the shown picture start as the same pixels; QImage copies
     // them when either is changed.
@@ -328,7 +328,7 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
         TypCart2 = kind;
     }
 
-    FairePopTypeFichC(CardSlotCodes::text(code), ext, QString());
+    FairePopTypeFichC(CardSlotCodes::Text(code), ext, QString());
     return sizeText;
 }
 
@@ -369,8 +369,8 @@ void WinMain::ShowCopyright(const QString &text, bool isText, const QString &ext
 
 void WinMain::FairePopTypeFichC(const QString &TpCtyp, const QString &extension, const QString &expectedLabel)
 {
-    const SlotCode code = CardSlotCodes::parse(TpCtyp);
-    const bool card1 = CardSlotCodes::isCard1(code);
+    const SlotCode code = CardSlotCodes::Parse(TpCtyp);
+    const bool card1 = CardSlotCodes::IsCard1(code);
     const QString &tag = card1 ? TypCart1 : TypCart2;
     PopupList *pop = card1 ? PopMenuTypFichC1() : PopMenuTypFichC2();
     QLabel *label = card1 ? LabDpi1() : LabDpi2();

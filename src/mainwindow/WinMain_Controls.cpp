@@ -244,7 +244,7 @@ void WinMain::place(QWidget *control, int left, int top, int width, int height, 
     if (QWidget *parent = control->parentWidget(); parent && parent != m_area)
         origin -= parent->mapTo(m_area, QPoint(0, 0));
     control->setGeometry(QRect(origin, QSize(width, height)));
-    Controls::setLocks(control, locks);
+    Controls::SetLocks(control, locks);
     control->setProperty("tabIndex", tabIndex);
     double key = tabIndex;
     // A control inside another comes in the keyboard order inside its container's turn.
@@ -387,7 +387,7 @@ void WinMain::CreateWindowObjects()
     // hidden, "UI" centred, 16 x 16 at the window's corner, locked left and top.
     auto *block = new Fncts::BlockLabel(this, 0);
     setLabelColour(block, QColor(255, 0, 0));
-    Controls::setLocks(block, LT);
+    Controls::SetLocks(block, LT);
     block->setProperty("tabIndex", 1);
 
     // Certificates are validated, as always; redirects are not followed.
@@ -511,7 +511,7 @@ void WinMain::ConnectHandlers()
     // may show a message); WorkerThread catches its failures itself.
     m_ThreadPivotImg->onRun = [this](WorkerThread *thread) { ThreadPivotImg_Run(thread); };
     connect(m_ThreadPivotImg, &WorkerThread::failed, this, [](const QString &what) {
-        WinMainDetail::reportFailure("ThreadPivotImg_Run", what);
+        WinMainDetail::ReportFailure("ThreadPivotImg_Run", what);
     }, Qt::QueuedConnection);
 
     // ---- WinMain_Drops.cpp

@@ -32,7 +32,7 @@ void WinMain::TimerAct_Action(ActionTimer *timer)
         timer->setRunMode(ActionTimer::RunMode::Single);
         return;
     }
-    const Command command = parse(App::ThrPt1);
+    const Command command = Parse(App::ThrPt1);
     if (command != Command::RotationProgress && timer->period() != Period) {
         timer->setPeriod(Period);
         timer->setRunMode(ActionTimer::RunMode::Off);
@@ -51,7 +51,7 @@ void WinMain::TimerAct_Action(ActionTimer *timer)
         PivotImgB();
         break;
     case Command::Unknown:
-        Fncts::DeveloperAlert(Fncts::AlertForm::Short, unknownCommandDetail(App::ThrPt1));
+        Fncts::DeveloperAlert(Fncts::AlertForm::Short, UnknownCommandDetail(App::ThrPt1));
         break;
     }
 }

@@ -4,7 +4,7 @@
 
 namespace WinMainDetail {
 
-void reportFailure(const char *handler, const QString &what)
+void ReportFailure(const char *handler, const QString &what)
 {
     try {
         Fncts::DeveloperAlert(Fncts::AlertForm::Split, QString::fromLatin1(handler) + u'\n' + what);

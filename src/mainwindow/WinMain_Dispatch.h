@@ -12,7 +12,7 @@
 
 namespace WinMainDetail {
 // Tells the user that a handler failed (a plain alert).
-void reportFailure(const char *handler, const QString &what);
+void ReportFailure(const char *handler, const QString &what);
 } // namespace WinMainDetail
 
 template <class F>
@@ -23,9 +23,9 @@ void WinMain::dispatch(const char *handler, F &&f)
     try {
         std::forward<F>(f)();
     } catch (const std::exception &e) {
-        WinMainDetail::reportFailure(handler, QString::fromUtf8(e.what()));
+        WinMainDetail::ReportFailure(handler, QString::fromUtf8(e.what()));
     } catch (...) {
-        WinMainDetail::reportFailure(handler, QStringLiteral("unknown exception"));
+        WinMainDetail::ReportFailure(handler, QStringLiteral("unknown exception"));
     }
 }
 
@@ -37,9 +37,9 @@ R WinMain::dispatchOr(const char *handler, R fallback, F &&f)
     try {
         return std::forward<F>(f)();
     } catch (const std::exception &e) {
-        WinMainDetail::reportFailure(handler, QString::fromUtf8(e.what()));
+        WinMainDetail::ReportFailure(handler, QString::fromUtf8(e.what()));
     } catch (...) {
-        WinMainDetail::reportFailure(handler, QStringLiteral("unknown exception"));
+        WinMainDetail::ReportFailure(handler, QStringLiteral("unknown exception"));
     }
     return fallback;
 }

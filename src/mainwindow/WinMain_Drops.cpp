@@ -41,7 +41,7 @@ void WinMain::AffCanvDrag(qint16 left, qint16 top, qint16 width, qint16 height, 
         c->setVisible(false);
         c->update();
         c->setGeometry(0, 18, 16, 16);
-        Controls::setLocks(c, Qt::LeftEdge | Qt::TopEdge);
+        Controls::SetLocks(c, Qt::LeftEdge | Qt::TopEdge);
         return;
     }
     c->setGeometry(left, top, width, height);
@@ -50,7 +50,7 @@ void WinMain::AffCanvDrag(qint16 left, qint16 top, qint16 width, qint16 height, 
     locks.setFlag(Qt::TopEdge, lockTop);
     locks.setFlag(Qt::RightEdge, lockRight);
     locks.setFlag(Qt::BottomEdge, lockBottom);
-    Controls::setLocks(c, locks);
+    Controls::SetLocks(c, locks);
     c->setVisible(true);
 }
 
@@ -68,7 +68,7 @@ namespace {
 void showHighlightOver(WinMain &w, const QWidget *target)
 {
     const QRect r = target->geometry();
-    const Qt::Edges locks = Controls::locks(target);
+    const Qt::Edges locks = Controls::Locks(target);
     w.AffCanvDrag(qint16(r.left()), qint16(r.top()), qint16(r.width()), qint16(r.height()),
                   locks.testFlag(Qt::LeftEdge), locks.testFlag(Qt::TopEdge), locks.testFlag(Qt::RightEdge),
                   locks.testFlag(Qt::BottomEdge));

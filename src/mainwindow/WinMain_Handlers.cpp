@@ -13,7 +13,7 @@
 
 void WinMain::TestButtDebug_Pressed(QPushButton *)
 {
-    platform().plainAlert(QString::number(EdTailleTextCart1));
+    CurrentPlatform().plainAlert(QString::number(EdTailleTextCart1));
 }
 
 void WinMain::TestChBoxEnabMenu_ValueChanged(QCheckBox *control)

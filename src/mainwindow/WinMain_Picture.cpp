@@ -36,12 +36,12 @@ namespace {
 
 bool held(int key)
 {
-    return platform().isKeyHeld(key);
+    return CurrentPlatform().isKeyHeld(key);
 }
 
 int factorOf(const QLabel *dpiLabel)
 {
-    return PictureScaleRule::factorOfLabel(dpiLabel->text());
+    return PictureScaleRule::FactorOfLabel(dpiLabel->text());
 }
 
 } // namespace

@@ -74,7 +74,7 @@ void WinMain::PushButtSauvFich_Pressed(QPushButton *)
 void WinMain::ActSauvF()
 {
     CanvFocus()->setFocus();
-    const int listFactor = qMax(1, PictureScaleRule::factorOfLabel(PopupDpi()->selectedRowText()));
+    const int listFactor = qMax(1, PictureScaleRule::FactorOfLabel(PopupDpi()->selectedRowText()));
     LeaveTextEditMode(false);
 
     const FolderItem game = RetEltCarte(GameItem::GameFolder, QString(), QString(), true);
@@ -201,7 +201,7 @@ QImage WinMain::ComposeSavedCard(bool card1, int listFactor) const
     c.canvas = canvas->size();
     c.picture = card1 ? ImgCarte1 : ImgCarte2;
     c.centre = card1 ? QPoint(Canv1X, Canv1Y) : QPoint(Canv2X, Canv2Y);
-    c.labelFactor = PictureScaleRule::factorOfLabel((card1 ? LabDpi1() : LabDpi2())->text());
+    c.labelFactor = PictureScaleRule::FactorOfLabel((card1 ? LabDpi1() : LabDpi2())->text());
     c.listFactor = listFactor;
     c.background = CoulFondCanv;
     if (ChBoxImgFond()->isChecked())
@@ -320,7 +320,7 @@ bool WinMain::RemoveReplaced(const QList<CardSaving::ReplacedEntry> &entries, co
     bool allGone = true;
     for (const CardSaving::ReplacedEntry &e : entries) {
         // The new file may stand where one of them stood: it is another entry, left alone.
-        if (SafeFileWriter::removeEntry(e.path, e.identity, folder) == SafeFileWriter::Removal::Failed)
+        if (SafeFileWriter::RemoveEntry(e.path, e.identity, folder) == SafeFileWriter::Removal::Failed)
             allGone = false;
     }
     if (!allGone)
@@ -337,7 +337,7 @@ QString WinMain::RemoveEmptiedCard(const FolderItem &previous, const EntryIdenti
     if (!consents(Fncts::FillMarks(Localisation::Txt_SurEffFich(), { shown(previous.name()) }), Localisation::Btn_Supp(),
                   Localisation::Btn_NePasSupp(), this))
         return QString();
-    if (SafeFileWriter::removeEntry(previous.path(), seen, holder) == SafeFileWriter::Removal::Failed) {
+    if (SafeFileWriter::RemoveEntry(previous.path(), seen, holder) == SafeFileWriter::Removal::Failed) {
         Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, this);
         return QString();
     }
@@ -366,6 +366,6 @@ void WinMain::VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder,
     if (!consents(Fncts::FillMarks(Localisation::Txt_FichAncNomEff(), { shown(oldFile.name()), NomJeuCour }),
                   Localisation::Btn_Supp(), Localisation::Btn_NePasSupp(), this))
         return;
-    if (SafeFileWriter::removeEntry(oldFile.path(), seen, holder) == SafeFileWriter::Removal::Failed)
+    if (SafeFileWriter::RemoveEntry(oldFile.path(), seen, holder) == SafeFileWriter::Removal::Failed)
         Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, this);
 }

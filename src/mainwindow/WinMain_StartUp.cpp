@@ -79,7 +79,7 @@ void WinMain::OpenEmptyWindow()
     for (SegmentedButton *b : { SegButtCentrTxt(), SegButtEditTxt() })
         b->resize(b->width() + 6, b->height());
     // The window opens on the first screen.
-    const QList<Platform::ScreenInfo> screens = platform().screens();
+    const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
     App::EcrFdpi = StartUpRules::ScaleOf(screens.isEmpty() ? 1.0 : screens.first().devicePixelRatio);
     RadGrpOrdo()->setItems({ Localisation::RdButt_NotOrdoned(), Localisation::RdButt_Ordoned() });
     TimerAct()->setPeriod(DeferredAction::Period);
@@ -117,7 +117,7 @@ void WinMain::Event_Opening()
     App::DateDuJour = QDateTime::currentDateTime();
     OpenEmptyWindow();
 
-    const QList<Platform::ScreenInfo> screens = platform().screens();
+    const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
     const std::optional<Platform::ScreenInfo> firstScreen =
         screens.isEmpty() ? std::nullopt : std::optional(screens.first());
     QString fatal;
@@ -179,7 +179,7 @@ void WinMain::Event_Opening()
 
 void WinMain::RedimFenetr()
 {
-    const QList<Platform::ScreenInfo> screens = platform().screens();
+    const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
     if (screens.isEmpty() || screens.first().geometry.height() >= StartUpRules::SmallScreenHeight)
         return;
     // The controls locked to the bottom follow the bottom edge up.
@@ -190,7 +190,7 @@ void WinMain::RedimFenetr()
     for (QWidget *control : m_area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (control->isWindow())
             continue;
-        const Qt::Edges locks = Controls::locks(control);
+        const Qt::Edges locks = Controls::Locks(control);
         if (locks.testFlag(Qt::TopEdge)) {
             if (control->y() > shift)
                 control->move(control->x(), control->y() - shift);

@@ -98,7 +98,7 @@ void WinMain::ReFormatCtext()
         return;
 
     // The keys still held at the click on "Reformater".
-    Platform &p = platform();
+    Platform &p = CurrentPlatform();
     const KeyChoice keys = ChoiceOf({ p.isKeyHeld(Qt::Key_Shift), p.isKeyHeld(Qt::Key_Meta), p.isKeyHeld(Qt::Key_Alt),
                                       p.isKeyHeld(Qt::Key_Tab) });
     const bool autoTitle = ChBoxPrLgTitr()->isChecked();
@@ -134,7 +134,7 @@ void WinMain::RewriteTextCards(const NewCardText &newText)
         if (seen.kind != EntryIdentity::Kind::File)
             continue;
         QByteArray bytes;
-        if (FileReading::readAll(entry.path(), bytes) != FileReading::Result::Ok) {
+        if (FileReading::ReadAll(entry.path(), bytes) != FileReading::Result::Ok) {
             problems.append({ shown(card->fileName), UnreadableReason() });
             continue;
         }
@@ -192,7 +192,7 @@ QString WinMain::RewriteTextCard(const FolderItem &folder, const FolderIdentity 
     }
     // Its old file under another spelling goes only now, if it is still the one read.
     if (card.fileName != fileName
-        && SafeFileWriter::removeEntry(folder.path() + QLatin1Char('/') + card.fileName, seen, holder)
+        && SafeFileWriter::RemoveEntry(folder.path() + QLatin1Char('/') + card.fileName, seen, holder)
             == SafeFileWriter::Removal::Failed)
         return QStringLiteral("le nouveau fichier “%1” est écrit, l'ancien n'a pas pu être supprimé")
             .arg(shown(fileName));

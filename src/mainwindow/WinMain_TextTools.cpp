@@ -246,7 +246,7 @@ void WinMain::MisEnFormTxtAreaC1()
     }
 
     // The preview uses the card's face at the card's size in pixels, one pixel a point.
-    area->setFont(CardTextFont::font(s, false));
+    area->setFont(CardTextFont::Font(s, false));
     setTextColour(area, inkOf(CoulTextCart1));
 
     const int n = int(text.size());
@@ -412,9 +412,9 @@ void WinMain::TextSizeArrowPressed(int direction)
 {
     CanvFocus()->setFocus();
     MarkUnsaved(DrapSauverCart1);
-    const bool shift = platform().isKeyHeld(Qt::Key_Shift);
+    const bool shift = CurrentPlatform().isKeyHeld(Qt::Key_Shift);
     const TextSizeArrows::Keys keys { shift, !shift && Fncts::KbAsyncShCutKey(),
-                                      !shift && platform().isKeyHeld(Qt::Key_Alt) };
+                                      !shift && CurrentPlatform().isKeyHeld(Qt::Key_Alt) };
     const TextSizeArrows::Press press =
         TextSizeArrows::Decide(EdTailleTextCart1, ChBoxTtextCarte()->isChecked(), DefTailleTextCartes, direction, keys);
     EdTailleTextCart1 = press.size;

@@ -80,7 +80,7 @@ bool WinMain::focusNextPrevChild(bool next)
     // Tab moves the focus before any key handler sees it: the window's key
     // handler has it first, and passes it on. Qt also moves the focus when a
     // focused control is disabled; no key is typed then, and none is held.
-    if (platform().isKeyHeld(Qt::Key_Tab))
+    if (CurrentPlatform().isKeyHeld(Qt::Key_Tab))
         dispatchOr("Event_KeyDown", false, [&] { return Event_KeyDown(TabKey); });
     return QWidget::focusNextPrevChild(next);
 }

@@ -9,13 +9,13 @@
 
 namespace FileReading {
 
-Result open(QFile &file, const QString &path, Links links)
+Result Open(QFile &file, const QString &path, Links links)
 {
     file.close();
     if (path.isEmpty() || path.contains(QChar(0)))
         return Result::Failed;
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    const QByteArray native = NativeName::encode(path);
+    const QByteArray native = NativeName::Encode(path);
     const int noFollow = links == Links::NotFollowed ? O_NOFOLLOW : 0;
     int fd;
     do
@@ -45,11 +45,11 @@ Result open(QFile &file, const QString &path, Links links)
     return Result::Ok;
 }
 
-Result readAll(const QString &path, QByteArray &bytes, Links links)
+Result ReadAll(const QString &path, QByteArray &bytes, Links links)
 {
     bytes.clear();
     QFile file;
-    const Result r = open(file, path, links);
+    const Result r = Open(file, path, links);
     if (r != Result::Ok)
         return r;
     // Read in pieces, never past the ceiling: the file may grow while it is read.

@@ -21,10 +21,10 @@ enum class Links { Follow, NotFollowed };
 
 // Opens the file at path read-only into file (closed first). A name that is not
 // UTF-8 is reached by its own bytes.
-Result open(QFile &file, const QString &path, Links links = Links::Follow);
+Result Open(QFile &file, const QString &path, Links links = Links::Follow);
 
-// The whole file, as open() allows it. When a read fails midway (Failed), bytes
+// The whole file, as Open() allows it. When a read fails midway (Failed), bytes
 // keeps what was read before the failure; otherwise it is empty unless Ok.
-Result readAll(const QString &path, QByteArray &bytes, Links links = Links::Follow);
+Result ReadAll(const QString &path, QByteArray &bytes, Links links = Links::Follow);
 
 } // namespace FileReading

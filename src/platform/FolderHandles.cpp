@@ -8,7 +8,7 @@
 
 namespace FolderHandles {
 
-bool entryNames(int fd, QList<QByteArray> &names)
+bool EntryNames(int fd, QList<QByteArray> &names)
 {
     // The listing gets a handle of its own: closedir closes it, not the caller's.
     const int listFd = ::dup(fd);

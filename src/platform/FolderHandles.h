@@ -11,6 +11,6 @@ namespace FolderHandles {
 
 // The names in the open folder fd, sorted, without "." and "..". False when the
 // folder could not be read to its end (errno tells why).
-bool entryNames(int fd, QList<QByteArray> &names);
+bool EntryNames(int fd, QList<QByteArray> &names);
 
 } // namespace FolderHandles

@@ -7,7 +7,7 @@
 FolderIdentity FolderIdentity::of(const QString &path)
 {
     struct stat st;
-    if (path.isEmpty() || ::lstat(NativeName::encode(path).constData(), &st) != 0)
+    if (path.isEmpty() || ::lstat(NativeName::Encode(path).constData(), &st) != 0)
         return FolderIdentity();
     return of(st);
 }
@@ -32,7 +32,7 @@ FolderIdentity FolderIdentity::of(const struct stat &st)
 EntryIdentity EntryIdentity::of(const QString &path)
 {
     struct stat st;
-    if (path.isEmpty() || ::lstat(NativeName::encode(path).constData(), &st) != 0)
+    if (path.isEmpty() || ::lstat(NativeName::Encode(path).constData(), &st) != 0)
         return EntryIdentity();
     return of(st);
 }

@@ -20,7 +20,7 @@ namespace {
 
 bool lstatOf(const QString &path, struct stat &st)
 {
-    const QByteArray native = NativeName::encode(path);
+    const QByteArray native = NativeName::Encode(path);
     return ::lstat(native.constData(), &st) == 0;
 }
 
@@ -63,7 +63,7 @@ FolderEntry::Kind kindOf(int dirFd, const dirent &entry)
 QList<NamedKind> readFolder(const QString &folder)
 {
     QList<NamedKind> entries;
-    const int fd = ::open(NativeName::encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(NativeName::Encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return entries;
     DIR *dir = ::fdopendir(fd);
@@ -74,7 +74,7 @@ QList<NamedKind> readFolder(const QString &folder)
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
-            entries.append({ NativeName::decode(name), kindOf(fd, *entry) });
+            entries.append({ NativeName::Decode(name), kindOf(fd, *entry) });
     }
     ::closedir(dir);
 
@@ -100,7 +100,7 @@ QString foldName(const QString &name)
 {
     // A name that is not UTF-8 is matched only exactly: normalising would turn its
     // bytes into U+FFFD, alike for every such name.
-    if (NativeName::holdsForeignBytes(name))
+    if (NativeName::HoldsForeignBytes(name))
         return name;
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
@@ -211,13 +211,13 @@ FolderItem FolderItem::linkTarget() const
 {
     if (!isAlias())
         return FolderItem();
-    const QByteArray native = NativeName::encode(m_path);
+    const QByteArray native = NativeName::Encode(m_path);
     QByteArray buffer(4096, Qt::Uninitialized);
     const ssize_t n = ::readlink(native.constData(), buffer.data(), size_t(buffer.size()));
     if (n <= 0 || n >= buffer.size())
         return FolderItem();
     buffer.truncate(int(n));
-    const QString target = NativeName::decode(buffer);
+    const QString target = NativeName::Decode(buffer);
     // A relative target counts from the folder that holds the link.
     return FolderItem(QDir(parent().path()).absoluteFilePath(target));
 }

@@ -8,7 +8,7 @@
 
 namespace LoadableModule {
 
-void *entry(const char *name, const char *symbol)
+void *Entry(const char *name, const char *symbol)
 {
     static QMutex mutex;
     static QHash<QByteArray, void *> found;

@@ -8,6 +8,6 @@ namespace LoadableModule {
 // The entry point `symbol` of module `name` (libvambrolith_<name>.so, beside the
 // program or else in the build folder), or nullptr when it can't be loaded. A
 // module is loaded once and stays; safe from any thread.
-void *entry(const char *name, const char *symbol);
+void *Entry(const char *name, const char *symbol);
 
 } // namespace LoadableModule

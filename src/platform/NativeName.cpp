@@ -31,7 +31,7 @@ QString utf8(const char *data, qsizetype size)
 
 namespace NativeName {
 
-QString decode(const QByteArray &bytes)
+QString Decode(const QByteArray &bytes)
 {
     if (bytes.isValidUtf8())
         return utf8(bytes.constData(), bytes.size());
@@ -40,7 +40,7 @@ QString decode(const QByteArray &bytes)
     const char *p = bytes.constData();
     const char *end = p + bytes.size();
     while (p < end) {
-        const qsizetype length = Utf8Check::sequenceLength(p, end);
+        const qsizetype length = Utf8Check::SequenceLength(p, end);
         if (length == 0) {
             name.append(QChar(char16_t(EscapeBase + uchar(*p))));
             ++p;
@@ -52,9 +52,9 @@ QString decode(const QByteArray &bytes)
     return name;
 }
 
-QByteArray encode(const QString &name)
+QByteArray Encode(const QString &name)
 {
-    if (!holdsForeignBytes(name))
+    if (!HoldsForeignBytes(name))
         return name.toUtf8();
     QByteArray bytes;
     bytes.reserve(name.size() * 3);
@@ -70,7 +70,7 @@ QByteArray encode(const QString &name)
     return bytes;
 }
 
-bool holdsForeignBytes(const QString &name)
+bool HoldsForeignBytes(const QString &name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         if (isEscapedByte(name, i))
@@ -79,9 +79,9 @@ bool holdsForeignBytes(const QString &name)
     return false;
 }
 
-QString readable(const QString &name)
+QString Readable(const QString &name)
 {
-    if (!holdsForeignBytes(name))
+    if (!HoldsForeignBytes(name))
         return name;
     QString shown = name;
     for (qsizetype i = 0; i < shown.size(); ++i) {

@@ -10,13 +10,13 @@
 // encoding gives the very bytes back and the item can still be reached.
 namespace NativeName {
 
-QString decode(const QByteArray &bytes);
-QByteArray encode(const QString &name);
+QString Decode(const QByteArray &bytes);
+QByteArray Encode(const QString &name);
 
 // Whether the name holds bytes that are not UTF-8.
-bool holdsForeignBytes(const QString &name);
+bool HoldsForeignBytes(const QString &name);
 
 // The name as a reader sees it: each byte that is not UTF-8 shown as U+FFFD.
-QString readable(const QString &name);
+QString Readable(const QString &name);
 
 } // namespace NativeName

@@ -6,7 +6,7 @@ namespace {
 Platform *g_installed = nullptr;
 }
 
-Platform &platform()
+Platform &CurrentPlatform()
 {
     if (g_installed)
         return *g_installed;
@@ -14,7 +14,7 @@ Platform &platform()
     return real;
 }
 
-void setPlatform(Platform *p)
+void SetPlatform(Platform *p)
 {
     g_installed = p;
 }

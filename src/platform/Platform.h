@@ -14,7 +14,7 @@ class QWidget;
 
 // The one seam between the editor and everything outside it: dialogs, sounds,
 // clipboard, other applications, screens, the keyboard's state and the clock.
-// Windows and core code call platform(); tests install a ScriptedPlatform.
+// Windows and core code call CurrentPlatform(); tests install a ScriptedPlatform.
 class Platform
 {
 public:
@@ -118,6 +118,6 @@ public:
 };
 
 // The platform in use; a RealPlatform unless a test has installed another.
-Platform &platform();
+Platform &CurrentPlatform();
 // Installs p (not owned) as the platform; nullptr goes back to the real one.
-void setPlatform(Platform *p);
+void SetPlatform(Platform *p);

@@ -192,7 +192,7 @@ namespace {
 SoundOutput *soundOutput()
 {
     using Entry = SoundOutput *(*)();
-    static const auto entry = reinterpret_cast<Entry>(LoadableModule::entry("sound", SoundOutputEntry));
+    static const auto entry = reinterpret_cast<Entry>(LoadableModule::Entry("sound", SoundOutputEntry));
     return entry ? entry() : nullptr;
 }
 

@@ -94,16 +94,16 @@ private:
             return;
         }
         for (const Entry &e : files)
-            removeEntry(fd, e.name, e.st, path + QLatin1Char('/') + NativeName::decode(e.name));
+            removeEntry(fd, e.name, e.st, path + QLatin1Char('/') + NativeName::Decode(e.name));
         for (const Entry &e : folders)
-            removeEntry(fd, e.name, e.st, path + QLatin1Char('/') + NativeName::decode(e.name));
+            removeEntry(fd, e.name, e.st, path + QLatin1Char('/') + NativeName::Decode(e.name));
     }
 
     // The entries of the open folder, each looked at without following a link.
     static bool readEntries(int fd, QList<Entry> &files, QList<Entry> &folders)
     {
         QList<QByteArray> names;
-        const bool read = FolderHandles::entryNames(fd, names);
+        const bool read = FolderHandles::EntryNames(fd, names);
         for (const QByteArray &name : names) {
             Entry e { name, {} };
             if (::fstatat(fd, name.constData(), &e.st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -132,13 +132,13 @@ RemovalResult RemoveTree(const QString &path, const RemovalChecks &checks)
         return walk.result;
     }
     // The holder's own path may go through links (a games folder given as a link).
-    const int dirFd = ::open(NativeName::encode(holder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(NativeName::Encode(holder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
         if (errno != ENOENT)
             walk.result.notRemoved.append(item.path());
         return walk.result;
     }
-    const QByteArray name = NativeName::encode(item.name());
+    const QByteArray name = NativeName::Encode(item.name());
     struct stat holderNow;
     struct stat seen;
     if (checks.parent && (::fstat(dirFd, &holderNow) != 0 || !matches(holderNow, *checks.parent))) {

@@ -68,7 +68,7 @@ bool writeAll(int fd, const char *data, qint64 size, int &error)
 // when one is given. -1 with errno set on failure.
 int openHolder(const QString &path, const std::optional<FolderIdentity> &expected, QByteArray &name)
 {
-    const QByteArray native = NativeName::encode(path);
+    const QByteArray native = NativeName::Encode(path);
     const int slash = native.lastIndexOf('/');
     name = native.mid(slash + 1);
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
@@ -183,7 +183,7 @@ int createTemporary(int dirFd, QByteArray &name)
 
 } // namespace
 
-Outcome writeFile(const QString &path, const QByteArray &bytes, const std::optional<FolderIdentity> &folder)
+Outcome WriteFile(const QString &path, const QByteArray &bytes, const std::optional<FolderIdentity> &folder)
 {
     if (const int e = injected(Step::CreateTemporary))
         return failure(Step::CreateTemporary, e);
@@ -229,7 +229,7 @@ Outcome writeFile(const QString &path, const QByteArray &bytes, const std::optio
     return o;
 }
 
-Removal removeEntry(const QString &path, const EntryIdentity &expected, const std::optional<FolderIdentity> &folder,
+Removal RemoveEntry(const QString &path, const EntryIdentity &expected, const std::optional<FolderIdentity> &folder,
                     int *error)
 {
     auto failed = [error](int e) {

@@ -33,7 +33,7 @@ struct Outcome
 // folder that holds path must still be that one (ESTALE otherwise). The temporary
 // files that earlier writers, killed meanwhile, left in the folder are removed
 // first: only those of the writer's own name whose process no longer runs.
-Outcome writeFile(const QString &path, const QByteArray &bytes,
+Outcome WriteFile(const QString &path, const QByteArray &bytes,
                   const std::optional<FolderIdentity> &folder = std::nullopt);
 
 enum class Removal { Removed, Gone, Failed };
@@ -43,7 +43,7 @@ enum class Removal { Removed, Gone, Failed };
 // to). Gone when nothing or another entry stands there now: nothing is removed.
 // Failed for a folder (never removed, nor emptied), for a holding folder that is
 // no longer the one given, or when the system refuses; error then holds the errno.
-Removal removeEntry(const QString &path, const EntryIdentity &expected,
+Removal RemoveEntry(const QString &path, const EntryIdentity &expected,
                     const std::optional<FolderIdentity> &folder = std::nullopt, int *error = nullptr);
 
 // Tests: called before each step with that step; a result other than 0 makes the

@@ -127,10 +127,10 @@ public:
     bool copyContents(int srcFd, int dstFd, const QString &path)
     {
         QList<QByteArray> names;
-        if (!FolderHandles::entryNames(srcFd, names))
+        if (!FolderHandles::EntryNames(srcFd, names))
             return fail(Step::OpenSource, errno, path);
         for (const QByteArray &name : names) {
-            const QString itemPath = path + QLatin1Char('/') + NativeName::decode(name);
+            const QString itemPath = path + QLatin1Char('/') + NativeName::Decode(name);
             struct stat seen;
             if (::fstatat(srcFd, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno == ENOENT)
@@ -303,13 +303,13 @@ Staged Staged::make(const QString &source, const QString &destFolder, const Chec
         staged.m_outcome = copier.outcome;
         return staged;
     }
-    const QByteArray sourceName = NativeName::encode(item.name());
+    const QByteArray sourceName = NativeName::Encode(item.name());
     struct stat sourceSt;
     Handle src;
     {
         // The source's holder may be reached through links (a games folder given as
         // one); the source itself never is.
-        Handle holderFd(::open(NativeName::encode(holder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Handle holderFd(::open(NativeName::Encode(holder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!holderFd.valid()) {
             copier.fail(Step::OpenSource, errno, source);
         } else if (::fstatat(holderFd.get(), sourceName.constData(), &sourceSt, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -323,7 +323,7 @@ Staged Staged::make(const QString &source, const QString &destFolder, const Chec
         }
     }
     if (copier.outcome.ok) {
-        staged.m_folderFd = ::open(NativeName::encode(destFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        staged.m_folderFd = ::open(NativeName::Encode(destFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (staged.m_folderFd < 0)
             copier.fail(Step::MakeFolder, errno, source);
         else if (liesInside(staged.m_folderFd, sourceSt))
@@ -395,7 +395,7 @@ QString Staged::temporaryPath() const
 {
     if (m_tempName.isEmpty())
         return QString();
-    return m_folderPath + QLatin1Char('/') + NativeName::decode(m_tempName);
+    return m_folderPath + QLatin1Char('/') + NativeName::Decode(m_tempName);
 }
 
 bool Staged::place(const QString &name)
@@ -406,7 +406,7 @@ bool Staged::place(const QString &name)
 bool Staged::rename(const QString &name, unsigned int flags)
 {
     Copier copier;
-    const QByteArray target = NativeName::encode(name);
+    const QByteArray target = NativeName::Encode(name);
     if (!m_outcome.ok || m_tempName.isEmpty() || m_folderFd < 0) {
         copier.fail(Step::Place, m_outcome.ok ? EINVAL : m_outcome.error, name);
     } else if (!validName(target)) {
@@ -448,7 +448,7 @@ void Staged::release()
     m_tempName.clear();
 }
 
-Outcome copyTree(const QString &source, const QString &destFolder, const QString &name, const Checks &checks)
+Outcome CopyTree(const QString &source, const QString &destFolder, const QString &name, const Checks &checks)
 {
     Staged staged = Staged::make(source, destFolder, checks);
     if (staged.ok())

@@ -99,7 +99,7 @@ private:
 
 // Copies the folder at source into destFolder as name: staged, then placed; on any
 // failure the staged copy is removed and the outcome says which step failed.
-Outcome copyTree(const QString &source, const QString &destFolder, const QString &name, const Checks &checks = {});
+Outcome CopyTree(const QString &source, const QString &destFolder, const QString &name, const Checks &checks = {});
 
 // Tests: called before each step with that step and the source item's path (the
 // final name for Place); a result other than 0 makes the step fail with that

@@ -121,7 +121,7 @@ bool haveAvx2()
 
 namespace Utf8Check {
 
-int sequenceLength(const char *start, const char *stop)
+int SequenceLength(const char *start, const char *stop)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(start);
     const auto *end = reinterpret_cast<const unsigned char *>(stop);
@@ -159,18 +159,18 @@ int sequenceLength(const char *start, const char *stop)
     return length;
 }
 
-bool isValidPortable(QByteArrayView bytes)
+bool IsValidPortable(QByteArrayView bytes)
 {
     return QByteArray::fromRawData(bytes.data(), bytes.size()).isValidUtf8();
 }
 
-bool isValid(QByteArrayView bytes)
+bool IsValid(QByteArrayView bytes)
 {
 #ifdef VAMBROLITH_UTF8_AVX2
     if (haveAvx2())
         return isValidAvx2(reinterpret_cast<const unsigned char *>(bytes.data()), size_t(bytes.size()));
 #endif
-    return isValidPortable(bytes);
+    return IsValidPortable(bytes);
 }
 
 } // namespace Utf8Check

@@ -8,13 +8,13 @@ namespace Utf8Check {
 // byte, no overlong form, no surrogate, nothing past U+10FFFF. 32 bytes at a time
 // where the processor has AVX2 (a text with many accents costs little more than
 // reading it), Qt's check elsewhere.
-bool isValid(QByteArrayView bytes);
+bool IsValid(QByteArrayView bytes);
 
 // Length of the well-formed UTF-8 sequence that starts at p (end excluded), or 0
 // when none starts there.
-int sequenceLength(const char *p, const char *end);
+int SequenceLength(const char *p, const char *end);
 
 // The portable check alone, for tests that hold the fast one against it.
-bool isValidPortable(QByteArrayView bytes);
+bool IsValidPortable(QByteArrayView bytes);
 
 } // namespace Utf8Check

@@ -98,7 +98,7 @@ bool holdsRightToLeft(const QString &text)
 
 namespace CardTextFont {
 
-QFont font(int pixelSize, bool bold)
+QFont Font(int pixelSize, bool bold)
 {
     ensureFamily();
     QFont f(Family);
@@ -111,13 +111,13 @@ QFont font(int pixelSize, bool bold)
     return f;
 }
 
-qreal lineHeight(const QFont &font)
+qreal LineHeight(const QFont &font)
 {
     const QFontMetricsF metrics(font);
     return metrics.ascent() + metrics.descent();
 }
 
-qreal lineWidth(const QFont &font, const QString &text)
+qreal LineWidth(const QFont &font, const QString &text)
 {
     if (text.isEmpty())
         return 0;
@@ -218,7 +218,7 @@ void WrappedText::draw(QPainter &painter, QPointF firstBaseline) const
     painter.restore();
 }
 
-qreal wrappedHeight(const QFont &font, const QString &text, qreal width, qreal stop)
+qreal WrappedHeight(const QFont &font, const QString &text, qreal width, qreal stop)
 {
     return WrappedText(font, text, width, stop).height();
 }

@@ -16,12 +16,12 @@ class QTextLayout;
 // it and to draw it, so that measuring wraps exactly like drawing.
 namespace CardTextFont {
 
-QFont font(int pixelSize, bool bold);
+QFont Font(int pixelSize, bool bold);
 
 // Height of one line of the font (ascent + descent), unrounded.
-qreal lineHeight(const QFont &font);
+qreal LineHeight(const QFont &font);
 // Width of text set on one line (its widest line when it holds line ends).
-qreal lineWidth(const QFont &font, const QString &text);
+qreal LineWidth(const QFont &font, const QString &text);
 
 // Text wrapped at width (LF starts a new line), laid out once to be measured and
 // then drawn. With a stop, no line is laid out below the first one to reach past
@@ -53,7 +53,7 @@ private:
 };
 
 // Height of text wrapped at width, stopping as WrappedText does.
-qreal wrappedHeight(const QFont &font, const QString &text, qreal width,
+qreal WrappedHeight(const QFont &font, const QString &text, qreal width,
                     qreal stop = std::numeric_limits<qreal>::infinity());
 
 } // namespace CardTextFont

@@ -86,13 +86,13 @@ bool heightRulePasses(TextMeasurer &measure, int size, const Blocks &blocks, boo
 {
     measure.setFont(size, true);
     const int h = int(measure.lineHeight());
-    const int y0 = firstBaselineOffset(h);
+    const int y0 = FirstBaselineOffset(h);
     int t = int(measure.wrappedHeight(blocks.title, WrapWidth));
     measure.setFont(size, false);
     const int b = int(measure.wrappedHeight(blocks.body, WrapWidth));
     if (hasTitle && b != 0)
-        t = withTitleGap(t, h);
-    return centredBaseline(t, b, h, y0) >= topBaseline(y0);
+        t = WithTitleGap(t, h);
+    return CentredBaseline(t, b, h, y0) >= TopBaseline(y0);
 }
 
 bool titleRulePasses(TextMeasurer &measure, int size, const QString &title)
@@ -105,7 +105,7 @@ bool titleRulePasses(TextMeasurer &measure, int size, const QString &title)
 
 namespace AutoTextSize {
 
-QStringList words(const QString &text)
+QStringList Words(const QString &text)
 {
     QString s = text;
     s.replace(QLatin1Char('\t'), Lf);
@@ -158,8 +158,8 @@ public:
           m_fitHeight(fitHeight), m_hasTitle(hasTitle), m_wholeWords(wholeWords)
     {
         if (wholeWords) {
-            m_titleWords = preFiltered(m_measure, words(m_blocks.title), true);
-            m_bodyWords = preFiltered(m_measure, words(m_blocks.body), false);
+            m_titleWords = preFiltered(m_measure, Words(m_blocks.title), true);
+            m_bodyWords = preFiltered(m_measure, Words(m_blocks.body), false);
         }
     }
 
@@ -188,7 +188,7 @@ private:
 
 } // namespace
 
-Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
+Scan RisingScan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
 {
     Rules rules(text, fitHeight, hasTitle, wholeWords, measurer);
     Scan result;
@@ -201,7 +201,7 @@ Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, T
     return result;
 }
 
-Scan search(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
+Scan Search(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords, TextMeasurer *measurer)
 {
     Rules rules(text, fitHeight, hasTitle, wholeWords, measurer);
     Scan result;
@@ -225,5 +225,5 @@ Scan search(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords,
 
 int TaillAutoText(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords)
 {
-    return AutoTextSize::search(text, fitHeight, hasTitle, wholeWords).size;
+    return AutoTextSize::Search(text, fitHeight, hasTitle, wholeWords).size;
 }

@@ -30,13 +30,13 @@ struct Scan
 // Splits a title or body (trailing blanks already removed) into the words of the
 // word rule: blanks and line ends separate words, a line end follows each of
 // "/-+=?!" unless a no-break space touches it, and no-break spaces glue words.
-QStringList words(const QString &text);
+QStringList Words(const QString &text);
 
 // The rising scan, on the given measurer (the card's font when null).
-Scan scan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords,
+Scan RisingScan(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords,
           TextMeasurer *measurer = nullptr);
 // The same size by bisection, for rules that fit monotonically in the size.
-Scan search(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords,
+Scan Search(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords,
             TextMeasurer *measurer = nullptr);
 
 } // namespace AutoTextSize

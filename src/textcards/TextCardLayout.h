@@ -26,31 +26,31 @@ constexpr int MinTextSize = 6;
 constexpr int MaxTextSize = 144;
 
 // Offset of the first baseline below the top of its line: 0.65 of the line height.
-inline int firstBaselineOffset(int lineHeight)
+inline int FirstBaselineOffset(int lineHeight)
 {
     return Fncts::Round(lineHeight * 0.65);
 }
 
 // Baseline of the first line of text that is not centred.
-inline int topBaseline(int y0)
+inline int TopBaseline(int y0)
 {
     return y0 + TopMargin;
 }
 
 // Title height with the gap of a third of a line that separates it from a body.
-inline int withTitleGap(int titleHeight, int lineHeight)
+inline int WithTitleGap(int titleHeight, int lineHeight)
 {
     return int(titleHeight + lineHeight / 3.0);
 }
 
 // First baseline that centres a block of title height t and body height b vertically.
-inline int centredBaseline(int t, int b, int lineHeight, int y0)
+inline int CentredBaseline(int t, int b, int lineHeight, int y0)
 {
     return int((CardHeight - (t + b - (lineHeight - y0))) / 2.0 + y0 - CentringCorrection);
 }
 
 // Pixel resolution of a card drawn at scale: 72 dpi per scale step, in dots per metre.
-inline int dotsPerMetre(int scale)
+inline int DotsPerMetre(int scale)
 {
     return Fncts::Round(72.0 * scale / 0.0254);
 }

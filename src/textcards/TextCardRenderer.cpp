@@ -36,8 +36,8 @@ TextCardRendering FaireCtext(const QString &content, int defaultSize, int scale)
     const int height = CardHeight * scale;
     QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    picture.setDotsPerMeterX(dotsPerMetre(scale));
-    picture.setDotsPerMeterY(dotsPerMetre(scale));
+    picture.setDotsPerMeterX(DotsPerMetre(scale));
+    picture.setDotsPerMeterY(DotsPerMetre(scale));
 
     QPainter painter(&picture);
     const QRect pixels(0, 0, width, height);
@@ -47,25 +47,25 @@ TextCardRendering FaireCtext(const QString &content, int defaultSize, int scale)
     const int size = result.format.size > 0 ? result.format.size : defaultSize;
     painter.setPen(TextColourInUse(result.format.colour) ? result.format.colour : QColor(Qt::black));
 
-    const QFont plain = CardTextFont::font(size, false);
-    const int h = int(CardTextFont::lineHeight(plain));
-    const int y0 = firstBaselineOffset(h);
+    const QFont plain = CardTextFont::Font(size, false);
+    const int h = int(CardTextFont::LineHeight(plain));
+    const int y0 = FirstBaselineOffset(h);
 
     // Each block is laid out once, for its height and then for drawing.
     QString body = result.body;
     if (!result.format.titleLine && !result.title.isEmpty())
         body = result.title + QLatin1Char('\n') + body;
-    const CardTextFont::WrappedText title(CardTextFont::font(size, true),
+    const CardTextFont::WrappedText title(CardTextFont::Font(size, true),
                                           result.format.titleLine ? result.title : QString(), WrapWidth,
                                           LayoutStop);
     const CardTextFont::WrappedText bodyText(plain, body, WrapWidth, LayoutStop);
     int t = int(title.height());
     const int b = int(bodyText.height());
     if (result.format.titleLine && b != 0)
-        t = withTitleGap(t, h);
+        t = WithTitleGap(t, h);
 
-    const int yC = centredBaseline(t, b, h, y0);
-    const int y = result.format.centred && yC >= topBaseline(y0) ? yC : topBaseline(y0);
+    const int yC = CentredBaseline(t, b, h, y0);
+    const int y = result.format.centred && yC >= TopBaseline(y0) ? yC : TopBaseline(y0);
 
     title.draw(painter, QPointF(Left, y));
     bodyText.draw(painter, QPointF(Left, y + t));

@@ -5,20 +5,20 @@
 
 void CardTextMeasurer::setFont(int size, bool bold)
 {
-    m_font = CardTextFont::font(size, bold);
+    m_font = CardTextFont::Font(size, bold);
 }
 
 qreal CardTextMeasurer::lineHeight()
 {
-    return CardTextFont::lineHeight(m_font);
+    return CardTextFont::LineHeight(m_font);
 }
 
 qreal CardTextMeasurer::lineWidth(const QString &text)
 {
-    return CardTextFont::lineWidth(m_font, text);
+    return CardTextFont::LineWidth(m_font, text);
 }
 
 qreal CardTextMeasurer::wrappedHeight(const QString &text, qreal width)
 {
-    return CardTextFont::wrappedHeight(m_font, text, width, TextCardLayout::LayoutStop);
+    return CardTextFont::WrappedHeight(m_font, text, width, TextCardLayout::LayoutStop);
 }

@@ -38,7 +38,7 @@ QString DeveloperAlertText(AlertForm form, const QString &detail, const QString 
 
 void DeveloperAlert(AlertForm form, const QString &detail, const QString &routine)
 {
-    platform().plainAlert(DeveloperAlertText(form, detail, routine));
+    CurrentPlatform().plainAlert(DeveloperAlertText(form, detail, routine));
 }
 
 namespace {
@@ -151,7 +151,7 @@ FolderItem askForItem(Platform::FileDialogRequest::Kind kind, const FolderItem &
     request.initialFolder = initialFolderOf(initialItem);
     if (kind == Platform::FileDialogRequest::Kind::OpenFile)
         request.nameFilter = fileTypes;
-    const std::optional<QString> chosen = platform().fileDialog(request);
+    const std::optional<QString> chosen = CurrentPlatform().fileDialog(request);
     return chosen ? FolderItem(*chosen) : FolderItem();
 }
 
@@ -192,7 +192,7 @@ qint16 MyDialogBox(const QString &message, const QString &explanation, const QSt
     else if (safe == SafeAnswer::Alternate && !alternateCaption.isEmpty())
         request.safeAnswer = Platform::Button::Alternate;
 
-    switch (platform().messageBox(request)) {
+    switch (CurrentPlatform().messageBox(request)) {
     case Platform::Button::Action: return DialogBoxAction;
     case Platform::Button::Cancel: return cancelCaption.isEmpty() ? DialogBoxNone : DialogBoxCancel;
     case Platform::Button::Alternate: return alternateCaption.isEmpty() ? DialogBoxNone : DialogBoxAlternate;

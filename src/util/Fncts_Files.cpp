@@ -93,9 +93,9 @@ void RevealEltFinder(const FolderItem &item)
     if (item.isNull())
         return;
     if (!item.parent().isNull())
-        platform().revealFile(item.nativePath());
+        CurrentPlatform().revealFile(item.nativePath());
     else if (IsDoss_f(item))
-        platform().openUrl(QUrl::fromLocalFile(item.nativePath()));
+        CurrentPlatform().openUrl(QUrl::fromLocalFile(item.nativePath()));
 }
 
 FolderItem RetDossCetApp()

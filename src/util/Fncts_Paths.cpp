@@ -148,7 +148,7 @@ QString Naff(const QString &name, bool toDisplay, bool normalise)
     QString result = name;
     if (!toDisplay)
         return result.replace(QLatin1Char('/'), QLatin1Char(':'));
-    result = NativeName::readable(result);
+    result = NativeName::Readable(result);
     result.replace(QLatin1Char(':'), QLatin1Char('/'));
     return normalise ? NrmStgEnc(result, -128) : result;
 }

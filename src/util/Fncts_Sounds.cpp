@@ -30,7 +30,7 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 void Pause(quint16 ticks, bool legacy)
 {
-    Platform &p = platform();
+    Platform &p = CurrentPlatform();
     const qint64 end = p.ticks() + ticks;
     for (;;) {
         const qint64 now = p.ticks();
@@ -49,10 +49,10 @@ void BeepNbT(qint16 count)
 {
     if (count <= 0)
         return;
-    platform().beep();
+    CurrentPlatform().beep();
     for (qint16 i = 1; i < count; ++i) {
         Pause(kTicksBetweenBeeps, false);
-        platform().beep();
+        CurrentPlatform().beep();
     }
 }
 
@@ -70,7 +70,7 @@ void ResetPlayT()
 void PlayT(const Platform::Sound *sound, bool wait)
 {
     PlayTState &s = PlayTCounters();
-    const qint64 now = platform().ticks();
+    const qint64 now = CurrentPlatform().ticks();
     const qint64 decay = std::max<qint64>(0, floorDiv(now - s.TpDerTicks, kTicksPerPlay));
     s.iNbrSon = qint16(std::max<qint64>(0, s.iNbrSon - decay));
     if (s.iNbrSon >= kBurstPlays)
@@ -82,7 +82,7 @@ void PlayT(const Platform::Sound *sound, bool wait)
     // Each play gets a player of its own, so a sound still playing is never cut off.
     bool played = false;
     try {
-        played = platform().playSound(*sound, wait);
+        played = CurrentPlatform().playSound(*sound, wait);
     } catch (...) {
         played = false;
     }
@@ -100,17 +100,17 @@ Platform::Sound CloneSound(const Platform::Sound &sound)
 
 void PressPapTxt(const QString &text)
 {
-    platform().setClipboardText(text);
+    CurrentPlatform().setClipboardText(text);
 }
 
 bool KbAsyncShCutKey()
 {
-    return platform().isKeyHeld(Qt::Key_Control);
+    return CurrentPlatform().isKeyHeld(Qt::Key_Control);
 }
 
 bool KbStopKeyHeld()
 {
-    Platform &p = platform();
+    Platform &p = CurrentPlatform();
     return p.isKeyHeld(Qt::Key_Escape) || p.isKeyHeld(Qt::Key_Space) || p.isKeyHeld(Qt::Key_Tab);
 }
 

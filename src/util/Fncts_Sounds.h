@@ -8,7 +8,7 @@
 #include <optional>
 
 // Beeps, pauses, rate-limited sounds and a few small services of the utility module.
-// Every tick comes from platform().ticks(), every wait goes through the seam.
+// Every tick comes from CurrentPlatform().ticks(), every wait goes through the seam.
 namespace Fncts {
 
 // Returns once the given number of ticks (sixtieths of a second) has passed.

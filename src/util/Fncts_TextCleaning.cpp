@@ -106,13 +106,13 @@ bool EncodValide(const QByteArray &bytes, QStringConverter::Encoding encoding)
         const QString decoded = decoder.decode(bytes);
         return !decoder.hasError();
     }
-    return Utf8Check::isValid(bytes);
+    return Utf8Check::IsValid(bytes);
 }
 
 QByteArray NettoiBadEncod(const QByteArray &bytes, QStringConverter::Encoding encoding)
 {
     // Valid text, the common case, comes back as it is, without a copy.
-    if (!isUtf8(encoding) || Utf8Check::isValid(bytes))
+    if (!isUtf8(encoding) || Utf8Check::IsValid(bytes))
         return bytes;
     QByteArray result;
     result.reserve(bytes.size());
@@ -120,7 +120,7 @@ QByteArray NettoiBadEncod(const QByteArray &bytes, QStringConverter::Encoding en
     const char *end = p + bytes.size();
     const char *keptFrom = p; // start of the run of good bytes not yet copied
     while (p < end) {
-        const int length = Utf8Check::sequenceLength(p, end);
+        const int length = Utf8Check::SequenceLength(p, end);
         if (length > 0) {
             p += length;
             continue;

@@ -160,7 +160,7 @@ bool CmLabBlockUI(qint16 mode, QWidget *window, QLabel *label0, QLabel *label1)
         break;
     case 2:
         if (MemFenetr && MemFenetr != window) {
-            if (platform().ticks() > TpDerTicks + 12)
+            if (CurrentPlatform().ticks() > TpDerTicks + 12)
                 BeepNbT(1);
             MemFenetr->show();
             MemFenetr->raise();
@@ -171,7 +171,7 @@ bool CmLabBlockUI(qint16 mode, QWidget *window, QLabel *label0, QLabel *label1)
         DeveloperAlert(AlertForm::Split, QStringLiteral("CmLabBlockUI, Which case ? TampNbre = ") + QString::number(mode));
         break;
     }
-    TpDerTicks = platform().ticks();
+    TpDerTicks = CurrentPlatform().ticks();
     return MemFenetr.isNull();
 }
 

@@ -30,7 +30,7 @@ WinModal::~WinModal() = default;
 
 void WinModal::Place(qint16 left, qint16 top, qint16 width, qint16 height)
 {
-    const QList<Platform::ScreenInfo> screens = platform().screens();
+    const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
     const QRect screen = screens.isEmpty() ? QRect(0, 0, 32000, 32000) : screens.first().geometry;
     resize(int(std::min<double>(width, screen.width())), int(std::min<double>(height, screen.height())));
     const int x = int(std::min<double>(std::max<double>(0, left), screen.width() - this->width()));
@@ -66,7 +66,7 @@ void WinModal::TimerCol_Action()
         request.title = TpTxtPromptG;
         request.showAlpha = TpDrapAlphaG;
         request.window = this;
-        const std::optional<QColor> chosen = platform().colorDialog(request);
+        const std::optional<QColor> chosen = CurrentPlatform().colorDialog(request);
         if (chosen) {
             TpColG = *chosen;
             TpHexCol = TpColG.name(QColor::HexArgb);

@@ -71,7 +71,7 @@ private slots:
         games = ed->home.documents() + "/RazodAzidaDev";
         game = games + "/Essai";
         // A link inside the game that leads outside it travels as a link.
-        QVERIFY(TestSupport::makeLink(marker->path(), game + "/lien"));
+        QVERIFY(TestSupport::MakeLink(marker->path(), game + "/lien"));
         // Times in the past, so that a copy made now would show.
         for (const QByteArray &rel : OutsideMarker::snapshot(game).keys()) {
             const timespec times[2] = { { 1000000000, 0 }, { 1000000000, 123456789 } };
@@ -96,7 +96,7 @@ private slots:
         const Snapshot made = OutsideMarker::snapshot(game);
         const auto times = OutsideMarker::mtimes(game);
         const QString out = ed->home.path("out");
-        QVERIFY(TestSupport::makeFolder(out));
+        QVERIFY(TestSupport::MakeFolder(out));
 
         exportTo(out);
         QVERIFY(seam().messages().isEmpty());
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
 
         // Changed outside, then brought back over the game.
-        QVERIFY(TestSupport::writeFile(out + "/Essai/Copyright.txt", "Jeu modifié\n"));
+        QVERIFY(TestSupport::WriteFile(out + "/Essai/Copyright.txt", "Jeu modifié\n"));
         const Snapshot changed = OutsideMarker::snapshot(out + "/Essai");
         const auto changedTimes = OutsideMarker::mtimes(out + "/Essai");
         seam().boxAnswers << Button::Action; // "Remplacer"
@@ -129,7 +129,7 @@ private slots:
     void importOfANewGameMakesItCurrent()
     {
         const QString source = ed->home.path("in/Jeu:deux");
-        QVERIFY(TestSupport::writeFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
+        QVERIFY(TestSupport::WriteFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
         importFrom(source);
         QCOMPARE(OutsideMarker::snapshot(games + "/Jeu:deux"), OutsideMarker::snapshot(source));
         QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Jeu/deux"));
@@ -141,7 +141,7 @@ private slots:
         const Snapshot before = OutsideMarker::snapshot(game);
         exportTo(QString());
         importFrom(QString());
-        QVERIFY(TestSupport::makeFolder(ed->home.path("out/Essai")));
+        QVERIFY(TestSupport::MakeFolder(ed->home.path("out/Essai")));
         seam().boxAnswers << Button::Cancel; // "Ne pas remplacer"
         exportTo(ed->home.path("out"));
         QCOMPARE(seam().messages(), QStringList { replaceQuestion("Essai") });
@@ -171,8 +171,8 @@ private slots:
     {
         QFETCH(bool, exporting);
         QFETCH(QString, chosen);
-        QVERIFY(TestSupport::makeLink(games, ed->home.path("lienJeux")));
-        QVERIFY(TestSupport::makeLink(marker->path(), ed->home.path("lienDehors")));
+        QVERIFY(TestSupport::MakeLink(games, ed->home.path("lienJeux")));
+        QVERIFY(TestSupport::MakeLink(marker->path(), ed->home.path("lienDehors")));
         const Snapshot before = OutsideMarker::snapshot(ed->home.documents());
         const QString path = chosen == "/" ? chosen : ed->home.path(chosen);
         if (exporting)
@@ -208,8 +208,8 @@ private slots:
     {
         QFETCH(QString, fault);
         const QString source = ed->home.path("in/Essai");
-        QVERIFY(TestSupport::writeFile(source + "/Copyright.txt", QByteArray(8192, 'c')));
-        QVERIFY(TestSupport::writeFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
+        QVERIFY(TestSupport::WriteFile(source + "/Copyright.txt", QByteArray(8192, 'c')));
+        QVERIFY(TestSupport::WriteFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
         const Snapshot before = OutsideMarker::snapshot(game);
         const QString moved = ed->home.path("moved");
 
@@ -225,13 +225,13 @@ private slots:
                 if (request.message != replaceQuestion("Essai"))
                     return;
                 QVERIFY(::rename(QFile::encodeName(game).constData(), QFile::encodeName(moved).constData()) == 0);
-                QVERIFY(TestSupport::makeLink(marker->path(), game));
+                QVERIFY(TestSupport::MakeLink(marker->path(), game));
             };
         if (fault == "folder")
             TreeCopy::SetFaultHook([&](TreeCopy::Step step, const QString &path) {
                 if (step == TreeCopy::Step::CopyFile && path.endsWith("Lion-1.txt") && !QFileInfo::exists(moved)) {
                     ::rename(QFile::encodeName(games).constData(), QFile::encodeName(moved).constData());
-                    TestSupport::makeFolder(games);
+                    TestSupport::MakeFolder(games);
                 }
                 return 0;
             });

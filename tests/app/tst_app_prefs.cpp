@@ -21,7 +21,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-using TestSupport::readFile;
+using TestSupport::ReadFile;
 
 namespace {
 
@@ -43,13 +43,13 @@ private slots:
     {
         TempHome home;
         const QString games = home.path(QStringLiteral("Jeux"));
-        QVERIFY(TestSupport::makeFolder(games + QStringLiteral("/Chats")));
+        QVERIFY(TestSupport::MakeFolder(games + QStringLiteral("/Chats")));
         QImage backdrop(4, 4, QImage::Format_RGB32);
         backdrop.fill(Qt::green);
         QVERIFY(backdrop.save(home.path(QStringLiteral("fond.png")), "PNG"));
-        QVERIFY(TestSupport::makeFolder(home.path(QStringLiteral("exports"))));
-        QVERIFY(TestSupport::makeFolder(home.path(QStringLiteral("textes"))));
-        QVERIFY(TestSupport::writeFile(home.path(QStringLiteral("bin/Pelomira")), "#!/bin/sh\n"));
+        QVERIFY(TestSupport::MakeFolder(home.path(QStringLiteral("exports"))));
+        QVERIFY(TestSupport::MakeFolder(home.path(QStringLiteral("textes"))));
+        QVERIFY(TestSupport::WriteFile(home.path(QStringLiteral("bin/Pelomira")), "#!/bin/sh\n"));
 
         QByteArray written;
         QDateTime firstRun;
@@ -79,7 +79,7 @@ private slots:
             box.seam.clear();
             App::PrefsSauver(w);
             QVERIFY(box.seam.events.isEmpty());
-            written = readFile(home.prefsFile());
+            written = ReadFile(home.prefsFile());
         }
         QCOMPARE(written, QByteArray("Date Launch :@: " + firstRun.toString(u"yyyy-MM-dd HH:mm:ss").toUtf8() + "\n"
                                      "Auto Check Update :@: True\n"
@@ -140,9 +140,9 @@ private slots:
         QVERIFY(Fncts::AinitProg);
         const QByteArray old = "Volume Sonore :@: 12\n";
         if (fault == QLatin1String("folder"))
-            QVERIFY(TestSupport::makeFolder(home.prefsFile()));
+            QVERIFY(TestSupport::MakeFolder(home.prefsFile()));
         else
-            QVERIFY(TestSupport::writeFile(home.prefsFile(), old));
+            QVERIFY(TestSupport::WriteFile(home.prefsFile(), old));
         box.seam.clear();
 
         if (fault == QLatin1String("limit")) {
@@ -163,7 +163,7 @@ private slots:
         if (fault == QLatin1String("folder"))
             QVERIFY(QFileInfo(home.prefsFile()).isDir());
         else
-            QCOMPARE(readFile(home.prefsFile()), old);
+            QCOMPARE(ReadFile(home.prefsFile()), old);
         // No half-written file left beside it.
         QCOMPARE(QDir(home.prefsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList { "Vambrolith Prefs.txt" });
@@ -191,15 +191,15 @@ private slots:
         QFETCH(QStringList, opening);
         QFETCH(QStringList, saving);
         TempHome home;
-        QVERIFY(TestSupport::makeFolder(QFileInfo(home.prefsFolder()).path()));
+        QVERIFY(TestSupport::MakeFolder(QFileInfo(home.prefsFolder()).path()));
         const QByteArray outside = "Volume Sonore :@: 12\n";
-        QVERIFY(TestSupport::writeFile(home.path("outside/prefs.txt"), outside));
+        QVERIFY(TestSupport::WriteFile(home.path("outside/prefs.txt"), outside));
         if (kind.contains("link")) {
-            QVERIFY(TestSupport::makeFolder(home.prefsFolder()));
-            QVERIFY(TestSupport::makeLink(home.path(kind == "link" ? "outside/prefs.txt" : "outside/absent.txt"),
+            QVERIFY(TestSupport::MakeFolder(home.prefsFolder()));
+            QVERIFY(TestSupport::MakeLink(home.path(kind == "link" ? "outside/prefs.txt" : "outside/absent.txt"),
                                           home.prefsFile()));
         } else {
-            QVERIFY(TestSupport::makeFolder(home.prefsFolder()));
+            QVERIFY(TestSupport::MakeFolder(home.prefsFolder()));
             const QByteArray file = QFile::encodeName(home.prefsFile());
             const int made = kind == "fifo" ? ::mkfifo(file.constData(), 0644)
                                             : ::mknod(file.constData(), S_IFCHR | 0644, makedev(1, 5));
@@ -216,11 +216,11 @@ private slots:
         QCOMPARE(box.seam.alerts(), saving);
         if (kind == "link")
             QCOMPARE(App::VolSon, qint16(12)); // read through the link
-        QCOMPARE(readFile(home.path("outside/prefs.txt")), outside);
+        QCOMPARE(ReadFile(home.path("outside/prefs.txt")), outside);
         QVERIFY(!QFileInfo::exists(home.path("outside/absent.txt")));
         // The special item was replaced by the new file, never written into.
         QVERIFY(QFileInfo(home.prefsFile()).isFile());
-        QVERIFY(readFile(home.prefsFile()).startsWith("Date Launch :@: "));
+        QVERIFY(ReadFile(home.prefsFile()).startsWith("Date Launch :@: "));
     }
 
     // Without its folder, the writer writes and says nothing.
@@ -282,14 +282,14 @@ private slots:
         QFETCH(bool, besideProgram);
         QFETCH(QString, found);
         TempHome home;
-        QVERIFY(TestSupport::writeFile(home.path(QStringLiteral("bin/Pelomira")), "#!/bin/sh\n"));
+        QVERIFY(TestSupport::WriteFile(home.path(QStringLiteral("bin/Pelomira")), "#!/bin/sh\n"));
         const QString program = QCoreApplication::applicationDirPath();
         const QString beside = program + QStringLiteral("/Pelomira");
         if (besideProgram)
-            QVERIFY(TestSupport::writeFile(beside, "#!/bin/sh\n"));
+            QVERIFY(TestSupport::WriteFile(beside, "#!/bin/sh\n"));
         stored.replace(QStringLiteral("<home>"), pathText(home.path()));
         found.replace(QStringLiteral("<home>"), home.path()).replace(QStringLiteral("<program>"), program);
-        QVERIFY(TestSupport::writeFile(home.prefsFile(), "Chemin PelomiraApp :@: " + stored.toUtf8() + "\n"));
+        QVERIFY(TestSupport::WriteFile(home.prefsFile(), "Chemin PelomiraApp :@: " + stored.toUtf8() + "\n"));
 
         Sandbox box;
         WinMain w;
@@ -326,9 +326,9 @@ private slots:
         } else if (content == "fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
         } else if (!content.isEmpty()) {
-            QVERIFY(TestSupport::writeFile(file, content));
+            QVERIFY(TestSupport::WriteFile(file, content));
         }
-        QVERIFY(TestSupport::writeFile(home.prefsFile(), "Chemin ImageFond :@: " + pathText(file, false).toUtf8()
+        QVERIFY(TestSupport::WriteFile(home.prefsFile(), "Chemin ImageFond :@: " + pathText(file, false).toUtf8()
                                                              + "\nChBox ImageFond :@: True\n"));
         Sandbox box;
         WinMain w;

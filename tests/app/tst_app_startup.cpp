@@ -60,7 +60,7 @@ int runStartUpChild(int argc, char *argv[])
     out[QStringLiteral("messages")] = QJsonArray::fromStringList(seam.messages());
     out[QStringLiteral("beeps")] = seam.count(QStringLiteral("beep"));
     out[QStringLiteral("prefsFolder")] = !Fncts::DossierPref.isNull();
-    SelfRun::printFindings(out);
+    SelfRun::PrintFindings(out);
     delete w;
     return 0;
 }
@@ -130,9 +130,9 @@ private slots:
         QFETCH(int, gameListTop);
         QFETCH(int, scale);
         TempHome home;
-        QVERIFY(TestSupport::makeFolder(home.documents() + QStringLiteral("/RazodAzidaDev")));
+        QVERIFY(TestSupport::MakeFolder(home.documents() + QStringLiteral("/RazodAzidaDev")));
         const QString config = home.path(QStringLiteral("screens.json"));
-        QVERIFY(TestSupport::writeFile(config, QStringLiteral("{ \"screens\": [ { \"name\": \"First\", \"x\": 0, "
+        QVERIFY(TestSupport::WriteFile(config, QStringLiteral("{ \"screens\": [ { \"name\": \"First\", \"x\": 0, "
                                                               "\"y\": 0, \"width\": %1, \"height\": %2, "
                                                               "\"logicalDpi\": 72, \"dpr\": %3 } ] }")
                                                    .arg(screen.width())

@@ -24,7 +24,7 @@
 
 using Button = Platform::Button;
 using GameTexts::FolderError;
-using TestSupport::readFile;
+using TestSupport::ReadFile;
 
 namespace {
 
@@ -93,7 +93,7 @@ class TestAppTextImport : public QObject
     QString writeImportFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = ed->home.path("import/" + name);
-        if (!TestSupport::writeFile(path, bytes))
+        if (!TestSupport::WriteFile(path, bytes))
             return QString();
         return path;
     }
@@ -245,8 +245,8 @@ private slots:
         ed->w->EdTailleTextCart1 = qint16(size);
         nameAnswers = { Ok };
         import({ Button::Action }, writeImportFile("Mots.txt", bytes));
-        QCOMPARE(readFile(games + "/Mots/Cartes/Paire 01-1.txt"), card1);
-        QCOMPARE(readFile(games + "/Mots/Cartes/Paire 01-2.txt"), card2);
+        QCOMPARE(ReadFile(games + "/Mots/Cartes/Paire 01-1.txt"), card1);
+        QCOMPARE(ReadFile(games + "/Mots/Cartes/Paire 01-2.txt"), card2);
     }
 
     // The keys held at the first question.
@@ -286,8 +286,8 @@ private slots:
             ed->seam().heldKeys.insert(k);
         nameAnswers = { Ok };
         import({ Button::Action }, writeImportFile("Mots.txt", "le Hippopotame \tthe\n"));
-        QCOMPARE(readFile(games + "/Mots/Cartes/Paire 01-1.txt"), card1);
-        QCOMPARE(readFile(games + "/Mots/Cartes/Paire 01-2.txt"), card2);
+        QCOMPARE(ReadFile(games + "/Mots/Cartes/Paire 01-1.txt"), card1);
+        QCOMPARE(ReadFile(games + "/Mots/Cartes/Paire 01-2.txt"), card2);
     }
 
     // Refused before any game: the error message, no name dialog, nothing made.
@@ -305,9 +305,9 @@ private slots:
         QFETCH(QString, kind);
         QString file = ed->home.path("import/Mots.txt");
         if (kind == "folder")
-            QVERIFY(TestSupport::makeFolder(file));
+            QVERIFY(TestSupport::MakeFolder(file));
         else if (kind == "fifo")
-            QVERIFY(TestSupport::makeFolder(ed->home.path("import"))
+            QVERIFY(TestSupport::MakeFolder(ed->home.path("import"))
                     && mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
         else if (kind == "large")
             QVERIFY(!writeImportFile("Mots.txt", "a\tb\n").isEmpty()
@@ -337,7 +337,7 @@ private slots:
 
         QCOMPARE(cardsOf(games + "/Mots-01"), expectedCards(16, false));
         QCOMPARE(cardsOf(games + "/Mots-02"), QStringList({ "Paire 01-1.txt", "Paire 01-2.txt" }));
-        QCOMPARE(readFile(games + "/Mots-02/Cartes/Paire 01-2.txt"), QByteArray("word17\n"));
+        QCOMPARE(ReadFile(games + "/Mots-02/Cartes/Paire 01-2.txt"), QByteArray("word17\n"));
         const QStringList shown = ed->seam().messages();
         const qsizetype error = shown.indexOf(FolderError);
         QVERIFY(error > 2);

@@ -179,16 +179,16 @@ private slots:
     {
         QFETCH(State, s);
         QFETCH(QStringList, on);
-        const Result r = decide(s);
+        const Result r = Decide(s);
         QCOMPARE(AllControls.size(), int(ControlCount));
         QCOMPARE(AllItems.size(), int(ItemCount));
         for (std::size_t i = 0; i < ControlCount; ++i) {
-            const QString n = QString::fromLatin1(name(Control(i)));
+            const QString n = QString::fromLatin1(Name(Control(i)));
             QCOMPARE(n, AllControls.at(int(i)));
             QVERIFY2(r[Control(i)] == on.contains(n), qPrintable(n));
         }
         for (std::size_t i = 0; i < ItemCount; ++i) {
-            const QString n = QString::fromLatin1(name(Item(i)));
+            const QString n = QString::fromLatin1(Name(Item(i)));
             QCOMPARE(n, AllItems.at(int(i)));
             QVERIFY2(r[Item(i)] == on.contains(n), qPrintable(n));
         }
@@ -249,7 +249,7 @@ private slots:
     // A slot kind the program does not know counts as a filled slot of no kind.
     void unknownKindIsFilledButNoTool()
     {
-        const Result r = decide(state(true, true, Kind::Other, 3));
+        const Result r = Decide(state(true, true, Kind::Other, 3));
         QVERIFY(r[Control::PushButtEffCarte]);
         QVERIFY(!r[Control::PushButtOuvFich]);
         QVERIFY(r[Control::SegButtEditTxt]);

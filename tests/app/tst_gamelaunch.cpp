@@ -58,10 +58,10 @@ private slots:
     {
         sb = std::make_unique<Sandbox>();
         games = sb->useGamesFolder();
-        QVERIFY(TestSupport::makeFolder(games + QStringLiteral("/Mon jeu")));
-        QVERIFY(TestSupport::makeFolder(games + QStringLiteral("/Chats:Chiens")));
+        QVERIFY(TestSupport::MakeFolder(games + QStringLiteral("/Mon jeu")));
+        QVERIFY(TestSupport::MakeFolder(games + QStringLiteral("/Chats:Chiens")));
         app = sb->path(QStringLiteral("Pelomira installé"));
-        QVERIFY(TestSupport::writeFile(app, "#!/bin/sh\n"));
+        QVERIFY(TestSupport::WriteFile(app, "#!/bin/sh\n"));
         App::AppPlmJeu = FolderItem(app);
         w = std::make_unique<WinMain>();
         App::InstallMenuBar(*w);
@@ -165,9 +165,9 @@ private slots:
         QFETCH(QString, remembered);
         QFETCH(bool, started);
         const QString other = sb->path(QStringLiteral("Autre Pelomira"));
-        QVERIFY(TestSupport::writeFile(other, "x"));
+        QVERIFY(TestSupport::WriteFile(other, "x"));
         const QString folder = sb->path(QStringLiteral("Pelomira.app"));
-        QVERIFY(TestSupport::makeFolder(folder));
+        QVERIFY(TestSupport::MakeFolder(folder));
         const QString gone = sb->path(QStringLiteral("Parti"));
         const QHash<QString, QString> paths { { "app", app }, { "gone", gone }, { "other", other }, { "folder", folder } };
         App::AppPlmJeu = known.isEmpty() ? FolderItem() : FolderItem(paths.value(known));
@@ -240,7 +240,7 @@ private slots:
         const QString marker = path + QStringLiteral(".ran");
         if (starts) {
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 10000);
-            QCOMPARE(TestSupport::readFile(marker), QByteArray("arguments: 0\n"));
+            QCOMPARE(TestSupport::ReadFile(marker), QByteArray("arguments: 0\n"));
             QVERIFY(seam().messages().isEmpty());
         } else {
             QCOMPARE(seam().messages().size(), 1);

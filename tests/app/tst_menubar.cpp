@@ -571,7 +571,7 @@ private slots:
         QFETCH(bool, dialogShown);
         const QString prefs = sb->path(QStringLiteral("prefs"));
         if (folderThere)
-            QVERIFY(TestSupport::makeFolder(prefs));
+            QVERIFY(TestSupport::MakeFolder(prefs));
         Fncts::DossierPref = FolderItem(prefs);
         if (shift)
             seam().heldKeys.insert(Qt::Key_Shift);
@@ -630,10 +630,10 @@ private slots:
     {
         QFETCH(bool, unsaved);
         const QString games = sb->useGamesFolder();
-        QVERIFY(TestSupport::makeFolder(games + QStringLiteral("/Alpha")));
+        QVERIFY(TestSupport::MakeFolder(games + QStringLiteral("/Alpha")));
         w->NomJeuCour = QStringLiteral("Alpha");
         w->FairePopJeux(true);
-        QVERIFY(TestSupport::makeFolder(games + QStringLiteral("/Beta")));
+        QVERIFY(TestSupport::MakeFolder(games + QStringLiteral("/Beta")));
         Fncts::DrapMenu = true;
         w->DrapSauverCart1 = unsaved;
         seam().clear();

@@ -33,10 +33,10 @@ void lookAt(QDialog &window, const QString &name)
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     int texts = 0;
-    const QStringList missing = CaptionFit::textsWithoutGlyphs(&window, &texts);
+    const QStringList missing = CaptionFit::TextsWithoutGlyphs(&window, &texts);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
     QVERIFY(texts > 5);
-    const QStringList cut = CaptionFit::cutCaptions(&window);
+    const QStringList cut = CaptionFit::CutCaptions(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     const QPixmap shot = window.grab();
     QCOMPARE(shot.deviceIndependentSize().toSize(), window.size());

@@ -295,7 +295,7 @@ private slots:
         QTest::newRow("cancelled") << Setup([](const QString &) { return QString(); }) << false << QList<int>()
                                    << QStringList() << 0 << QStringLiteral("=");
         QTest::newRow("a file") << Setup([](const QString &root) {
-            TestSupport::writeFile(root + QStringLiteral("/fichier.txt"), "x");
+            TestSupport::WriteFile(root + QStringLiteral("/fichier.txt"), "x");
             return root + QStringLiteral("/fichier.txt");
         }) << false << QList<int>() << QStringList { QStringLiteral("Fichier (ou dossier) non conforme.") } << 1
                                 << QStringLiteral("=");
@@ -304,7 +304,7 @@ private slots:
             << QList<int>() << QStringList { Supp + QStringLiteral("Le dossier “RazodAzida” qu'il contient a été sélectionné.") }
             << 1 << QStringLiteral("PelomiraSupp/RazodAzida");
         QTest::newRow("PelomiraSupp with a file RazodAzida")
-            << supp([](const QString &s) { TestSupport::writeFile(s + QStringLiteral("/RazodAzida"), "x"); })
+            << supp([](const QString &s) { TestSupport::WriteFile(s + QStringLiteral("/RazodAzida"), "x"); })
             << false << QList<int>()
             << QStringList { Supp + QStringLiteral("Mais il y a un problème, il contient un fichier “RazodAzida” alors "
                                                    "que celui-ci devrait être un dossier.") }

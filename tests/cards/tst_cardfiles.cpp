@@ -51,7 +51,7 @@ class TestCardFiles : public QObject
     QString write(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_dir.path() + "/" + name;
-        if (!TestSupport::writeFile(path, bytes))
+        if (!TestSupport::WriteFile(path, bytes))
             qFatal("can't write %s", qPrintable(path));
         return path;
     }
@@ -66,19 +66,19 @@ private slots:
         QTest::addColumn<QColor>("corner"); // the bottom-right pixel
 
         const QColor blue(40, 120, 200);
-        QTest::newRow("png 72 dpi") << "a.png" << picture(100, 142, 72) << QSize(100, 142) << 2835 << blue;
-        QTest::newRow("png 144 dpi") << "a.png" << picture(200, 284, 144) << QSize(200, 284) << 5669 << blue;
-        QTest::newRow("jpeg") << "a.jpeg" << picture(100, 142, 144, "JPEG") << QSize(100, 142) << 5669 << QColor();
-        QTest::newRow("bmp") << "a.bmp" << picture(832, 600, 72, "BMP") << QSize(832, 600) << 2835 << blue;
-        QTest::newRow("tiff") << "a.TIF" << picture(100, 142, 144, "TIFF") << QSize(100, 142) << 5669 << blue;
-        QTest::newRow("gif") << "a.gif" << picture(50, 60, 72, "GIF") << QSize(50, 60) << -1 << blue;
+        QTest::newRow("png 72 dpi") << "a.png" << Picture(100, 142, 72) << QSize(100, 142) << 2835 << blue;
+        QTest::newRow("png 144 dpi") << "a.png" << Picture(200, 284, 144) << QSize(200, 284) << 5669 << blue;
+        QTest::newRow("jpeg") << "a.jpeg" << Picture(100, 142, 144, "JPEG") << QSize(100, 142) << 5669 << QColor();
+        QTest::newRow("bmp") << "a.bmp" << Picture(832, 600, 72, "BMP") << QSize(832, 600) << 2835 << blue;
+        QTest::newRow("tiff") << "a.TIF" << Picture(100, 142, 144, "TIFF") << QSize(100, 142) << 5669 << blue;
+        QTest::newRow("gif") << "a.gif" << Picture(50, 60, 72, "GIF") << QSize(50, 60) << -1 << blue;
         QTest::newRow("pdf page, a pixel a point")
-            << "a.pdf" << pdf(QSizeF(100, 142)) << QSize(100, 142) << -1 << QColor(200, 60, 60);
+            << "a.pdf" << Pdf(QSizeF(100, 142)) << QSize(100, 142) << -1 << QColor(200, 60, 60);
         QTest::newRow("pict through ImageMagick")
-            << "a.pict" << pict(100, 142) << QSize(100, 142) << 2835 << QColor(60, 160, 60);
-        QTest::newRow("pct") << "a.pct" << pict(20, 30) << QSize(20, 30) << 2835 << QColor(60, 160, 60);
+            << "a.pict" << Pict(100, 142) << QSize(100, 142) << 2835 << QColor(60, 160, 60);
+        QTest::newRow("pct") << "a.pct" << Pict(20, 30) << QSize(20, 30) << 2835 << QColor(60, 160, 60);
         QTest::newRow("the content decides, not the extension")
-            << "a.png" << picture(30, 40, 72, "BMP") << QSize(30, 40) << 2835 << blue;
+            << "a.png" << Picture(30, 40, 72, "BMP") << QSize(30, 40) << 2835 << blue;
     }
 
     void readsPictures()
@@ -106,31 +106,31 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QSize>("size");
 
-        const QByteArray whole = pdf(QSizeF(100, 142));
+        const QByteArray whole = Pdf(QSizeF(100, 142));
         QTest::newRow("garbage") << "a.png" << QByteArray("not a picture at all") << int(PictureRead::Status::Broken)
                                  << QSize();
         QTest::newRow("truncated pdf") << "a.pdf" << whole.left(whole.size() / 2) << int(PictureRead::Status::Broken)
                                        << QSize();
         QTest::newRow("png read as pict: the format is named")
-            << "a.pict" << picture(10, 10) << int(PictureRead::Status::Broken) << QSize();
-        QTest::newRow("truncated png") << "a.png" << picture(100, 142).left(60) << int(PictureRead::Status::Broken)
+            << "a.pict" << Picture(10, 10) << int(PictureRead::Status::Broken) << QSize();
+        QTest::newRow("truncated png") << "a.png" << Picture(100, 142).left(60) << int(PictureRead::Status::Broken)
                                        << QSize();
         // Cut short, as a download that stopped: every format the reader takes.
         const auto cut = [](const QByteArray &whole, qsizetype keep) { return whole.left(keep); };
-        const QByteArray photo = encoded(detailed(600, 400), "JPEG");
+        const QByteArray photo = Encoded(Detailed(600, 400), "JPEG");
         const QByteArray progressive = [] {
             QByteArray bytes;
             QBuffer out(&bytes);
             out.open(QIODevice::WriteOnly);
             QImageWriter w(&out, "JPEG");
             w.setProgressiveScanWrite(true);
-            w.write(detailed(300, 200));
+            w.write(Detailed(300, 200));
             return bytes;
         }();
-        const QByteArray bmp = picture(100, 142, 72, "BMP");
-        const QByteArray gif = *CardWriter::EncodeImg(detailed(100, 142), ImageSaveFormatFor("Gif"));
-        const QByteArray tiff = picture(100, 142, 72, "TIFF");
-        const QByteArray pictBytes = pict(100, 142);
+        const QByteArray bmp = Picture(100, 142, 72, "BMP");
+        const QByteArray gif = *CardWriter::EncodeImg(Detailed(100, 142), ImageSaveFormatFor("Gif"));
+        const QByteArray tiff = Picture(100, 142, 72, "TIFF");
+        const QByteArray pictBytes = Pict(100, 142);
         const int broken = int(PictureRead::Status::Broken);
         QTest::newRow("jpeg, its first 3 KB") << "a.jpg" << cut(photo, 3000) << broken << QSize();
         QTest::newRow("jpeg without its last bytes") << "a.jpg" << cut(photo, photo.size() - 40) << broken << QSize();
@@ -143,10 +143,10 @@ private slots:
         QTest::newRow("gif without its frame's last block") << "a.gif" << cut(gif, gif.size() - 3) << broken
                                                             << QSize();
         QTest::newRow("tiff, half") << "a.tiff" << cut(tiff, tiff.size() / 2) << broken << QSize();
-        QTest::newRow("png, half") << "a.png" << cut(picture(100, 142), 400) << broken << QSize();
+        QTest::newRow("png, half") << "a.png" << cut(Picture(100, 142), 400) << broken << QSize();
         QTest::newRow("pict, half") << "a.pict" << cut(pictBytes, pictBytes.size() / 2) << broken << QSize();
         QTest::newRow("8000 x 6000 past the ceiling, not decoded")
-            << "a.bmp" << bmpHeader(8000, 6000) << int(PictureRead::Status::TooLarge) << QSize(8000, 6000);
+            << "a.bmp" << BmpHeader(8000, 6000) << int(PictureRead::Status::TooLarge) << QSize(8000, 6000);
         // 29 bytes: a 12 x 2340 frame on a 1016 x 64255 screen, which decoding would fill.
         QTest::newRow("gif whose screen is past the ceiling, not decoded")
             << "a.gif"
@@ -175,14 +175,14 @@ private slots:
     // with room; it loads whole.
     void loadsA6000x4000Photo()
     {
-        const PictureRead read = ReadCardPicture(write("photo.jpg", picture(6000, 4000, 72, "JPEG")), ".jpg");
+        const PictureRead read = ReadCardPicture(write("photo.jpg", Picture(6000, 4000, 72, "JPEG")), ".jpg");
         QCOMPARE(read.status, PictureRead::Status::Ok);
         QCOMPARE(read.picture.size(), QSize(6000, 4000));
     }
 
     void readsFromADevice()
     {
-        QByteArray bytes = picture(12, 14);
+        QByteArray bytes = Picture(12, 14);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QCOMPARE(ReadCardPicture(&buffer, ".png").picture.size(), QSize(12, 14));
@@ -199,7 +199,7 @@ private slots:
         QTest::addColumn<QString>("text");
 
         using F = CardFileContent::Failure;
-        const QByteArray sound = wav(50);
+        const QByteArray sound = Wav(50);
         QTest::newRow("wav: every byte") << "a.wav" << sound << int(CardKind::Sound) << int(F::None) << QString();
         QTest::newRow("aac no decoder knows: kept whole")
             << "a.AAC" << QByteArray("\x00\x01\xff junk", 9) << int(CardKind::Sound) << int(F::None) << QString();
@@ -246,7 +246,7 @@ private slots:
         QFETCH(QString, extension);
         const CardExtensions tables = CardExtensions::standard();
         const QString folder = m_dir.path() + "/folder" + extension;
-        QVERIFY(TestSupport::makeFolder(folder));
+        QVERIFY(TestSupport::MakeFolder(folder));
         for (const QString &path : { folder, m_dir.path() + "/missing" + extension }) {
             const CardFileContent c = ReadCardFile(path, extension, tables);
             QCOMPARE(c.failure, CardFileContent::Failure::Unreadable);
@@ -350,7 +350,7 @@ private slots:
         QFETCH(bool, fromPopup);
         QFETCH(int, popup);
         QFETCH(int, factor);
-        QCOMPARE(PictureScaleRule::factorFor(SlotCode(code), pixels, fromPopup, popup), factor);
+        QCOMPARE(PictureScaleRule::FactorFor(SlotCode(code), pixels, fromPopup, popup), factor);
     }
 
     void sizeTextsAndFit_data()
@@ -375,10 +375,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, fitOnCards);
         QFETCH(bool, fitOnBackground);
-        QCOMPARE(PictureScaleRule::sizeText(pixels, factor), text);
+        QCOMPARE(PictureScaleRule::SizeText(pixels, factor), text);
         for (int row : { 2, 3, 17 })
-            QCOMPARE(PictureScaleRule::isFit(text, row), fitOnCards);
-        QCOMPARE(PictureScaleRule::isFit(text, 1), fitOnBackground);
+            QCOMPARE(PictureScaleRule::IsFit(text, row), fitOnCards);
+        QCOMPARE(PictureScaleRule::IsFit(text, 1), fitOnBackground);
     }
 
     void saveTypes_data()
@@ -447,7 +447,7 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QString, label);
         QCOMPARE(DpiLabelText(tag, picture, expected, screen), label);
-        QCOMPARE(PictureScaleRule::factorOfLabel(label), label.isEmpty() || label == "#?#" ? 0 : label.mid(1, 1).toInt());
+        QCOMPARE(PictureScaleRule::FactorOfLabel(label), label.isEmpty() || label == "#?#" ? 0 : label.mid(1, 1).toInt());
     }
 
     void rowFiles_data()

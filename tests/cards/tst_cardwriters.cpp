@@ -18,7 +18,7 @@
 
 #include <cerrno>
 
-using CardFileFixtures::detailed;
+using CardFileFixtures::Detailed;
 
 namespace {
 
@@ -195,7 +195,7 @@ private slots:
     {
         QRandomGenerator random(14122026);
         for (int i = 0; i < 5000; ++i) {
-            QByteArray bytes = ArbitraryBytes::make(random, i % 10 == 0 ? 200 : 30);
+            QByteArray bytes = ArbitraryBytes::Make(random, i % 10 == 0 ? 200 : 30);
             if (i % 3 == 0)
                 bytes.prepend(QByteArrayList { "#", "#12", "#c", "#n&cFF0000", "#\n" }.at(random.bounded(5)));
             const TextCardContent first = LireFtext(CardText(bytes));
@@ -293,13 +293,13 @@ private slots:
                                              << false << QSize(100, 142) << 72;
         QTest::newRow("card at 2x") << card << filled(120, 161, Qt::yellow, 144) << QPoint(50, 71) << 2 << 1
                                     << false << QSize(200, 284) << 144;
-        QTest::newRow("background at 1x") << background << detailed(500, 300) << QPoint(416, 300) << 1 << 2
+        QTest::newRow("background at 1x") << background << Detailed(500, 300) << QPoint(416, 300) << 1 << 2
                                           << false << QSize(832, 600) << 72;
-        QTest::newRow("background at 2x") << background << detailed(1664, 1200) << QPoint(416, 300) << 2 << 1
+        QTest::newRow("background at 2x") << background << Detailed(1664, 1200) << QPoint(416, 300) << 2 << 1
                                           << false << QSize(1664, 1200) << 72;
-        QTest::newRow("moved partly off the canvas") << card << detailed(61, 81) << QPoint(5, 130) << 1 << 1 << false
+        QTest::newRow("moved partly off the canvas") << card << Detailed(61, 81) << QPoint(5, 130) << 1 << 1 << false
                                                      << QSize(100, 142) << 72;
-        QTest::newRow("larger than the canvas: cropped") << card << detailed(300, 401) << QPoint(40, 90) << 1 << 1
+        QTest::newRow("larger than the canvas: cropped") << card << Detailed(300, 401) << QPoint(40, 90) << 1 << 1
                                                          << false << QSize(100, 142) << 72;
         QTest::newRow("backdrop under the card") << card << filled(30, 40, Qt::yellow) << QPoint(50, 71) << 1 << 1
                                                  << true << QSize(100, 142) << 72;
@@ -313,7 +313,7 @@ private slots:
                                                    << QSize(100, 142) << 72;
         // 32700 x 2 does not fit 16 bits: a wrapped product would bring the picture
         // back onto the canvas.
-        QTest::newRow("centre far off the canvas") << card << detailed(400, 284) << QPoint(32700, 71) << 2 << 1
+        QTest::newRow("centre far off the canvas") << card << Detailed(400, 284) << QPoint(32700, 71) << 2 << 1
                                                    << false << QSize(200, 284) << 72;
     }
 
@@ -335,7 +335,7 @@ private slots:
         c.listFactor = listFactor;
         c.background = QColor(10, 200, 30);
         if (backdrop)
-            c.backdrop = detailed(size.width() + 7, size.height() + 5);
+            c.backdrop = Detailed(size.width() + 7, size.height() + 5);
 
         const QImage composed = ComposeCardPicture(c);
         QCOMPARE(composed.size(), size);
@@ -361,7 +361,7 @@ private slots:
         QFETCH(QPoint, centre);
         CardComposition c;
         c.canvas = QSize(100, 142);
-        c.picture = ShownPicture::Stretched(detailed(300, 200), QSize(2400, 1600));
+        c.picture = ShownPicture::Stretched(Detailed(300, 200), QSize(2400, 1600));
         c.centre = centre;
         c.labelFactor = 1;
         c.background = Qt::white;
@@ -383,7 +383,7 @@ private slots:
     {
         CardComposition c;
         c.canvas = QSize(100, 142);
-        QImage doubled = detailed(50, 50);
+        QImage doubled = Detailed(50, 50);
         doubled.setDevicePixelRatio(2.0);
         c.picture = doubled;
         c.centre = QPoint(50, 71);

@@ -22,7 +22,7 @@ namespace {
 // What a pair named after a file takes: its base name in display form, cleaned.
 QString nameFromFile(const QString &baseName)
 {
-    return PairName::cleaned(Fncts::Naff(baseName, true, true));
+    return PairName::Cleaned(Fncts::Naff(baseName, true, true));
 }
 
 // The name the card list shows for a pair saved under name.
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("stored colon, backslash") << "So:le\\il" << "Soleil";
         QTest::newRow("control then dots") << "\a..Soleil" << "Soleil";
         QTest::newRow("byte not UTF-8 shown as U+FFFD")
-            << NativeName::decode("Sol\xE9il") << QString("Sol") + QChar(0xFFFD) + "il";
+            << NativeName::Decode("Sol\xE9il") << QString("Sol") + QChar(0xFFFD) + "il";
         QTest::newRow("lone surrogate") << QString("Sol") + QChar(0xD800) + "eil" << "Soleil";
         QTest::newRow("emoji kept") << QString::fromUtf8("Sol\xF0\x9F\x98\x80") << QString::fromUtf8("Sol\xF0\x9F\x98\x80");
     }
@@ -68,9 +68,9 @@ private slots:
         QFETCH(QString, fileBase);
         QFETCH(QString, cleaned);
         QCOMPARE(nameFromFile(fileBase), cleaned);
-        QVERIFY(PairName::accepts(cleaned));
+        QVERIFY(PairName::Accepts(cleaned));
         if (fileBase != cleaned)
-            QVERIFY(!PairName::accepts(fileBase));
+            QVERIFY(!PairName::Accepts(fileBase));
     }
 
     // Any name, cleaned, makes card file names the list takes as that pair; and a
@@ -79,17 +79,17 @@ private slots:
     {
         QRandomGenerator random(20261213);
         for (int i = 0; i < 4000; ++i) {
-            const QByteArray bytes = ArbitraryBytes::make(random, i % 10 == 0 ? 120 : 24);
-            const QString fromFile = nameFromFile(NativeName::decode(bytes));
-            const QString pasted = ArbitraryBytes::makeUnits(random, 24);
-            for (const QString &name : { fromFile, PairName::cleaned(pasted), pasted }) {
-                if (name.isEmpty() || !PairName::accepts(name)) {
+            const QByteArray bytes = ArbitraryBytes::Make(random, i % 10 == 0 ? 120 : 24);
+            const QString fromFile = nameFromFile(NativeName::Decode(bytes));
+            const QString pasted = ArbitraryBytes::MakeUnits(random, 24);
+            for (const QString &name : { fromFile, PairName::Cleaned(pasted), pasted }) {
+                if (name.isEmpty() || !PairName::Accepts(name)) {
                     QVERIFY2(name != fromFile || name.isEmpty(), qPrintable(bytes.toHex()));
                     continue;
                 }
                 const QString stored = Fncts::Naff(name, false, true);
-                const QByteArray fileName = NativeName::encode(stored + "-1.png");
-                const CardFileName parsed = CardFileName::parse(NativeName::decode(fileName), CardExtensions::standard());
+                const QByteArray fileName = NativeName::Encode(stored + "-1.png");
+                const CardFileName parsed = CardFileName::parse(NativeName::Decode(fileName), CardExtensions::standard());
                 QVERIFY2(parsed.conforms(), qPrintable(bytes.toHex()));
                 QCOMPARE(parsed.pairName, stored);
                 QCOMPARE(Fncts::Naff(parsed.pairName, true, true), listedAs(name));
@@ -107,14 +107,14 @@ private slots:
         QSet<QString> keys;
         QStringList expected;
         for (int i = 0; i < 600; ++i) {
-            const QString name = nameFromFile(NativeName::decode(ArbitraryBytes::make(random, 30)));
+            const QString name = nameFromFile(NativeName::Decode(ArbitraryBytes::Make(random, 30)));
             if (name.isEmpty() || keys.contains(pairKey(name)))
                 continue;
             keys.insert(pairKey(name));
             expected << listedAs(name);
             const QString stored = Fncts::Naff(name, false, true);
             for (const char *card : { "-1.png", "-2.txt" }) {
-                QFile f(QFile::decodeName(NativeName::encode(dir.path() + "/Jeu/Cartes/" + stored + card)));
+                QFile f(QFile::decodeName(NativeName::Encode(dir.path() + "/Jeu/Cartes/" + stored + card)));
                 QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(name.toUtf8().toHex()));
             }
         }

@@ -37,10 +37,10 @@ private slots:
         area.resize(940, 758);
         auto *control = new QWidget(&area);
         control->setGeometry(100, 600, 50, 100);
-        Controls::setLocks(control, Qt::Edges(locks));
+        Controls::SetLocks(control, Qt::Edges(locks));
         auto *inside = new QWidget(control); // follows its container, not the area
         inside->setGeometry(1, 1, 5, 5);
-        Controls::setLocks(inside, Qt::LeftEdge | Qt::BottomEdge);
+        Controls::SetLocks(inside, Qt::LeftEdge | Qt::BottomEdge);
         area.setAreaSize(QSize(930, 722)); // hidden, as at the window's opening
         QCOMPARE(control->geometry(), after);
         QCOMPARE(inside->geometry(), QRect(1, 1, 5, 5));
@@ -55,13 +55,13 @@ private slots:
     {
         QWidget window;
         auto *plain = new QWidget(&window);
-        QCOMPARE(Controls::locks(plain), Qt::LeftEdge | Qt::TopEdge); // none given
-        Controls::setLocks(plain, Qt::RightEdge);
-        QCOMPARE(Controls::locks(plain), Qt::Edges(Qt::RightEdge));
+        QCOMPARE(Controls::Locks(plain), Qt::LeftEdge | Qt::TopEdge); // none given
+        Controls::SetLocks(plain, Qt::RightEdge);
+        QCOMPARE(Controls::Locks(plain), Qt::Edges(Qt::RightEdge));
         // A blocking label's locks are its own.
         auto *label = new Fncts::BlockLabel(&window, 0);
-        QCOMPARE(Controls::locks(label), Qt::LeftEdge | Qt::TopEdge);
-        Controls::setLocks(label, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+        QCOMPARE(Controls::Locks(label), Qt::LeftEdge | Qt::TopEdge);
+        Controls::SetLocks(label, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
         QVERIFY(label->LockRight && label->LockBottom && label->LockLeft && label->LockTop);
     }
 

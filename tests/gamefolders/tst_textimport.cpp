@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(ReadFile(fifo).status, Status::NotAFile);
 
         const QString big = dir.filePath("big.txt");
-        QVERIFY(TestSupport::writeFile(big, "a\tb\n"));
+        QVERIFY(TestSupport::WriteFile(big, "a\tb\n"));
         QCOMPARE(truncate(QFile::encodeName(big).constData(), FileReading::MaxFileBytes + 1), 0);
         const FileText tooLarge = ReadFile(big);
         QCOMPARE(tooLarge.status, Status::TooLarge);
@@ -281,7 +281,7 @@ private slots:
         QFETCH(bool, refused);
         const QByteArray bytes = QByteArray("a\tb" + lineEnd).repeated(lines);
         QTemporaryDir dir;
-        QVERIFY(TestSupport::writeFile(dir.filePath("f.txt"), bytes));
+        QVERIFY(TestSupport::WriteFile(dir.filePath("f.txt"), bytes));
         const FileText text = ReadFile(dir.filePath("f.txt"));
         QCOMPARE(text.refused(), refused);
         QCOMPARE(text.status, refused ? Status::TooManyLines : Status::Ok);

@@ -22,10 +22,10 @@
 #include <cerrno>
 #include <memory>
 
-using TestSupport::makeFolder;
-using TestSupport::makeLink;
-using TestSupport::present;
-using TestSupport::writeFile;
+using TestSupport::MakeFolder;
+using TestSupport::MakeLink;
+using TestSupport::Present;
+using TestSupport::WriteFile;
 
 namespace {
 
@@ -109,11 +109,11 @@ private slots:
         box = std::make_unique<Sandbox>();
         games = box->useGamesFolder();
         game = games + "/Jeu";
-        QVERIFY(writeFile(game + "/Copyright.txt", "c"));
-        QVERIFY(writeFile(game + "/Cartes/Lion-1.png", QByteArray(200000, 'p')));
-        QVERIFY(writeFile(game + "/Cartes/Lion-2.png", "2"));
-        QVERIFY(makeLink("Lion-2.png", game + "/Cartes/lien"));
-        QVERIFY(makeLink(box->path("absent"), game + "/lienCasse"));
+        QVERIFY(WriteFile(game + "/Copyright.txt", "c"));
+        QVERIFY(WriteFile(game + "/Cartes/Lion-1.png", QByteArray(200000, 'p')));
+        QVERIFY(WriteFile(game + "/Cartes/Lion-2.png", "2"));
+        QVERIFY(MakeLink("Lion-2.png", game + "/Cartes/lien"));
+        QVERIFY(MakeLink(box->path("absent"), game + "/lienCasse"));
     }
 
     void cleanup()
@@ -304,7 +304,7 @@ private slots:
         QFETCH(QStringList, entries);
         const OutsideMarker marker(box->path("marker"));
         if (fixture == Fixture::CurrentNameBeside)
-            QVERIFY(writeFile(box->path("Jeu"), "beside"));
+            QVERIFY(WriteFile(box->path("Jeu"), "beside"));
         const QString current = fixture == Fixture::NoCurrentGame ? QString() : QStringLiteral("Jeu");
         const auto source = OutsideMarker::snapshot(game);
         const QStringList beside = QDir(box->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -312,7 +312,7 @@ private slots:
         int hits = 0;
         const auto makeTarget = [&] {
             ++hits;
-            return writeFile(target + "/other.txt", "other") ? 0 : EBADF;
+            return WriteFile(target + "/other.txt", "other") ? 0 : EBADF;
         };
         switch (fault) {
         case Fault::MakeGame:
@@ -357,9 +357,9 @@ private slots:
                 ++hits;
                 QVERIFY(QFile::rename(game, box->path("away")));
                 if (fault == Fault::SwappedForLink)
-                    QVERIFY(makeLink(box->path("away"), game));
+                    QVERIFY(MakeLink(box->path("away"), game));
                 else
-                    QVERIFY(writeFile(game + "/autre.txt", "other"));
+                    QVERIFY(WriteFile(game + "/autre.txt", "other"));
             }
             if (fault == Fault::FileSizeLimit) {
                 ++hits;
@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(beepsAfterClose, 1);
         QVERIFY(!seen.stillOpen);
         QVERIFY(!answer);
-        QVERIFY(present(game));
+        QVERIFY(Present(game));
     }
 };
 

@@ -10,7 +10,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-using CardFileFixtures::detailed;
+using CardFileFixtures::Detailed;
 
 class TestShownPicture : public QObject
 {
@@ -19,7 +19,7 @@ class TestShownPicture : public QObject
 private slots:
     void readyPicture()
     {
-        const QImage source = detailed(30, 20, 144);
+        const QImage source = Detailed(30, 20, 144);
         const ShownPicture p(source);
         QVERIFY(!p.isStretched());
         QCOMPARE(p.size(), QSize(30, 20));
@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QSize, source);
         QFETCH(QSize, size);
-        const ShownPicture p = ShownPicture::Stretched(detailed(source.width(), source.height(), 144), size);
+        const ShownPicture p = ShownPicture::Stretched(Detailed(source.width(), source.height(), 144), size);
         QVERIFY(p.isStretched());
         const QImage whole = p.image();
         QCOMPARE(whole.size(), size);
@@ -73,7 +73,7 @@ private slots:
     void fullScaleKeepsThePixels()
     {
         QFETCH(int, format);
-        QImage source = detailed(57, 33, 144, QImage::Format(format));
+        QImage source = Detailed(57, 33, 144, QImage::Format(format));
         if (source.hasAlphaChannel())
             source.setPixel(3, 4, qRgba(200, 100, 50, 128));
         const QImage whole = ShownPicture::Stretched(source, source.size()).image();
@@ -133,7 +133,7 @@ private slots:
 
     void emptyAndShared()
     {
-        const QImage source = detailed(40, 40, 144);
+        const QImage source = Detailed(40, 40, 144);
         QVERIFY(ShownPicture::Stretched(source, QSize(0, 10)).isNull());
         QVERIFY(ShownPicture::Stretched(QImage(), QSize(10, 10)).isNull());
         // A picture made from an earlier one of the same source is the same as a fresh one.
@@ -159,7 +159,7 @@ private slots:
     void drawing()
     {
         QFETCH(qreal, ratio);
-        const ShownPicture p = ShownPicture::Stretched(detailed(300, 200, 144), QSize(60, 40));
+        const ShownPicture p = ShownPicture::Stretched(Detailed(300, 200, 144), QSize(60, 40));
         QImage canvas(int(50 * ratio), int(50 * ratio), QImage::Format_ARGB32_Premultiplied);
         canvas.setDevicePixelRatio(ratio);
         canvas.fill(Qt::white);
@@ -176,7 +176,7 @@ private slots:
             // White above the target, the picture from its top edge down.
             QCOMPARE(canvas.pixel(20, 39), qRgb(255, 255, 255));
             QVERIFY(canvas.pixel(20, 40) != qRgb(255, 255, 255) || canvas.pixel(21, 41) != qRgb(255, 255, 255));
-            QCOMPARE(canvas.pixel(99, 99), ShownPicture::Stretched(detailed(300, 200, 144), QSize(120, 80))
+            QCOMPARE(canvas.pixel(99, 99), ShownPicture::Stretched(Detailed(300, 200, 144), QSize(120, 80))
                                                .copy(QRect(119, 59, 1, 1))
                                                .pixel(0, 0));
         }

@@ -57,7 +57,7 @@ private:
     FolderItem game(const QStringList &items)
     {
         const QString name = QStringLiteral("Jeu%1").arg(++m_game);
-        if (!makeGame(m_dir.path(), name, items))
+        if (!MakeGame(m_dir.path(), name, items))
             qFatal("fixture");
         return FolderItem(m_dir.path() + QLatin1Char('/') + name);
     }
@@ -211,7 +211,7 @@ private slots:
         ScriptedPlatform seam;
         {
             RecordedAlerts alerts;
-            const GameScan s = scan(game(completeGame()), alerts);
+            const GameScan s = scan(game(CompleteGame()), alerts);
             QVERIFY(alerts.shown.isEmpty());
             QCOMPARE(s.cardCount(), 32);
             QCOMPARE(QStringList({ s.copyrightExt, s.backgroundExt, s.backExt }), QStringList({ ".txt", ".png", ".png" }));
@@ -219,7 +219,7 @@ private slots:
         {
             // 33 files: the count alert names 33.
             RecordedAlerts alerts;
-            const GameScan s = scan(game(completeGame() << QStringLiteral("Cartes/Z-1.png")), alerts);
+            const GameScan s = scan(game(CompleteGame() << QStringLiteral("Cartes/Z-1.png")), alerts);
             QCOMPARE(describe(alerts.shown), describe({ problem(Kind::CardCount, {}, {}, 33) }));
             QCOMPARE(s.cardCount(), 33);
         }
@@ -478,11 +478,11 @@ private slots:
     void gameItemLocations()
     {
         const FolderItem games(m_dir.path() + QStringLiteral("/games"));
-        QVERIFY(makeGame(games.path(), "Ok", { "Fond.png", "Cartes/Lion-1.png", "Cartes/Lion-2" }));
-        QVERIFY(makeGame(games.path(), "a:b", { "Cartes/" }));
-        QVERIFY(makeGame(games.path(), "CartesFichier", { "Cartes" }));
-        QVERIFY(makeGame(games.path(), "CartesLien", { "Autre/", "Cartes->Autre" }));
-        QVERIFY(TestSupport::makeLink(games.path() + "/Ok", games.path() + "/Lien"));
+        QVERIFY(MakeGame(games.path(), "Ok", { "Fond.png", "Cartes/Lion-1.png", "Cartes/Lion-2" }));
+        QVERIFY(MakeGame(games.path(), "a:b", { "Cartes/" }));
+        QVERIFY(MakeGame(games.path(), "CartesFichier", { "Cartes" }));
+        QVERIFY(MakeGame(games.path(), "CartesLien", { "Autre/", "Cartes->Autre" }));
+        QVERIFY(TestSupport::MakeLink(games.path() + "/Ok", games.path() + "/Lien"));
         const auto at = [&](const QString &game, GameItem kind, const QString &name, const QString &ext, bool must) {
             const FolderItem i = LocateGameItem(games, game, kind, name, ext, must);
             return i.isNull() ? QStringLiteral("nil") : i.path().mid(games.path().size() + 1) + (i.exists() ? "" : "?");

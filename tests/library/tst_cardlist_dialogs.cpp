@@ -12,7 +12,7 @@
 #include <QTest>
 
 using Button = Platform::Button;
-using TestSupport::present;
+using TestSupport::Present;
 
 class TestCardListDialogs : public QObject
 {
@@ -56,9 +56,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString outside = dir.path() + "/outside";
-        QVERIFY(TestSupport::writeFile(outside + "/target.png", "keep"));
-        QVERIFY(TestSupport::writeFile(outside + "/deep/inner.png", "keep"));
-        QVERIFY(CardListFixtures::makeGame(dir.path(), "Jeu", {
+        QVERIFY(TestSupport::WriteFile(outside + "/target.png", "keep"));
+        QVERIFY(TestSupport::WriteFile(outside + "/deep/inner.png", "keep"));
+        QVERIFY(CardListFixtures::MakeGame(dir.path(), "Jeu", {
             "Cartes/Ours.png", "Cartes/Lien-1.png->" + outside + "/target.png",
             "Cartes/Sub/a.txt", "Cartes/Sub/Deep/b.txt", "Cartes/Sub/lien->" + outside + "/deep",
             "Cartes/Garde.doc", "Cartes/Dossier->" + outside }));
@@ -84,11 +84,11 @@ private slots:
             QCOMPARE(e.box.icon, Platform::IconKind::Note);
         }
         QCOMPARE(seam.count("beep"), 6);
-        QVERIFY(!present(cards + "/Ours.png"));
-        QVERIFY(!present(cards + "/Lien-1.png"));
-        QVERIFY(!present(cards + "/Sub"));
-        QVERIFY(present(cards + "/Garde.doc"));
-        QVERIFY(!present(cards + "/Dossier"));
+        QVERIFY(!Present(cards + "/Ours.png"));
+        QVERIFY(!Present(cards + "/Lien-1.png"));
+        QVERIFY(!Present(cards + "/Sub"));
+        QVERIFY(Present(cards + "/Garde.doc"));
+        QVERIFY(!Present(cards + "/Dossier"));
         // Links went as links: what they pointed to is whole.
         QVERIFY(QFileInfo(outside + "/target.png").isFile());
         QVERIFY(QFileInfo(outside + "/deep/inner.png").isFile());
@@ -99,20 +99,20 @@ private slots:
     void offerRemovesOnlyTheItemItNames()
     {
         QTemporaryDir dir;
-        QVERIFY(CardListFixtures::makeGame(dir.path(), "Jeu", { "Cartes/OURS.png" }));
+        QVERIFY(CardListFixtures::MakeGame(dir.path(), "Jeu", { "Cartes/OURS.png" }));
         const QString cards = dir.path() + "/Jeu/Cartes";
         ScriptedPlatform seam;
         seam.boxAnswers << Button::Action;
         OfferRejectRemovals(FolderItem(cards), FolderIdentity::of(cards), { "Ours.png" }, nullptr);
         QCOMPARE(seam.messages(), QStringList({
             "Êtes-vous sûr de vouloir supprimer le fichier “Ours.png” ?\n \nFichier (ou dossier) non conforme." }));
-        QVERIFY(present(cards + "/OURS.png"));
+        QVERIFY(Present(cards + "/OURS.png"));
     }
 
     void failedRemovalIsToldAndTheOffersGoOn()
     {
         QTemporaryDir dir;
-        QVERIFY(CardListFixtures::makeGame(dir.path(), "Jeu", { "Cartes/Verrou/x.png", "Cartes/Ours.png" }));
+        QVERIFY(CardListFixtures::MakeGame(dir.path(), "Jeu", { "Cartes/Verrou/x.png", "Cartes/Ours.png" }));
         const QString cards = dir.path() + "/Jeu/Cartes";
         QFile::setPermissions(cards + "/Verrou", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         ScriptedPlatform seam;
@@ -133,14 +133,14 @@ private slots:
         QCOMPARE(boxes.at(1).box.cancelCaption, QString());
         QCOMPARE(boxes.at(1).box.icon, Platform::IconKind::Caution);
         QCOMPARE(seam.count("beep"), 3);
-        QVERIFY(!present(cards + "/Ours.png"));
+        QVERIFY(!Present(cards + "/Ours.png"));
     }
 
     void missingCardsFolder()
     {
         QTemporaryDir dir;
-        QVERIFY(CardListFixtures::makeGame(dir.path(), "Vide", {}));
-        QVERIFY(CardListFixtures::makeGame(dir.path(), "Fichier", { "Cartes" }));
+        QVERIFY(CardListFixtures::MakeGame(dir.path(), "Vide", {}));
+        QVERIFY(CardListFixtures::MakeGame(dir.path(), "Fichier", { "Cartes" }));
         ScriptedPlatform seam;
         QVERIFY(CreateMissingCardsFolder(FolderItem(dir.path() + "/Vide/Cartes"), nullptr));
         QVERIFY(QFileInfo(dir.path() + "/Vide/Cartes").isDir());

@@ -26,9 +26,9 @@ class TestCardListKeys : public QObject
 private slots:
     void keys()
     {
-        QCOMPARE(keyFromQt(Qt::Key_Enter), Key::Enter);
-        QCOMPARE(keyFromQt(Qt::Key_Return), Key::Return);
-        QCOMPARE(keyFromQt(Qt::Key_Escape), Key::Other);
+        QCOMPARE(KeyFromQt(Qt::Key_Enter), Key::Enter);
+        QCOMPARE(KeyFromQt(Qt::Key_Return), Key::Return);
+        QCOMPARE(KeyFromQt(Qt::Key_Escape), Key::Other);
     }
 
     void decide_data()
@@ -92,7 +92,7 @@ private slots:
         s.gameRowCount = gameCount;
         s.gameSelected = gameSel;
         s.swapAvailable = swap;
-        const Action a = CardListKeys::decide(key, s);
+        const Action a = CardListKeys::Decide(key, s);
         QCOMPARE(int(a.kind), kind);
         QCOMPARE(a.row, row);
     }

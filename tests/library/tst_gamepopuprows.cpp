@@ -125,14 +125,14 @@ private slots:
         ScriptedPlatform p;
         QTemporaryDir tmp;
         const QString root = tmp.path() + QStringLiteral("/Jeux");
-        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/Chats & Chiens")));
-        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/a:b")));
-        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/Ze\u0300bre")));
-        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/.cache")));
-        QVERIFY(TestSupport::writeFile(root + QStringLiteral("/notes.txt")));
-        QVERIFY(TestSupport::makeFolder(tmp.path() + QStringLiteral("/Outside")));
-        QVERIFY(TestSupport::makeLink(tmp.path() + QStringLiteral("/Outside"), root + QStringLiteral("/Lien")));
-        QVERIFY(TestSupport::makeLink(tmp.path() + QStringLiteral("/Nowhere"), root + QStringLiteral("/Broken")));
+        QVERIFY(TestSupport::MakeFolder(root + QStringLiteral("/Chats & Chiens")));
+        QVERIFY(TestSupport::MakeFolder(root + QStringLiteral("/a:b")));
+        QVERIFY(TestSupport::MakeFolder(root + QStringLiteral("/Ze\u0300bre")));
+        QVERIFY(TestSupport::MakeFolder(root + QStringLiteral("/.cache")));
+        QVERIFY(TestSupport::WriteFile(root + QStringLiteral("/notes.txt")));
+        QVERIFY(TestSupport::MakeFolder(tmp.path() + QStringLiteral("/Outside")));
+        QVERIFY(TestSupport::MakeLink(tmp.path() + QStringLiteral("/Outside"), root + QStringLiteral("/Lien")));
+        QVERIFY(TestSupport::MakeLink(tmp.path() + QStringLiteral("/Nowhere"), root + QStringLiteral("/Broken")));
 
         QStringList names = ListGameNames(FolderItem(root));
         names.sort();
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(ListGameNames(FolderItem()).isEmpty());
 
         // A games folder given as a link lists the folder it leads to.
-        QVERIFY(TestSupport::makeLink(root, tmp.path() + QStringLiteral("/JeuxLien")));
+        QVERIFY(TestSupport::MakeLink(root, tmp.path() + QStringLiteral("/JeuxLien")));
         QStringList linked = ListGameNames(FolderItem(tmp.path() + QStringLiteral("/JeuxLien")));
         linked.sort();
         QCOMPARE(linked, names);
@@ -154,7 +154,7 @@ private slots:
         ScriptedPlatform p;
         QTemporaryDir tmp;
         for (const char *name : { "A", "B", "C" })
-            QVERIFY(TestSupport::makeFolder(tmp.path() + QLatin1Char('/') + QLatin1String(name)));
+            QVERIFY(TestSupport::MakeFolder(tmp.path() + QLatin1Char('/') + QLatin1String(name)));
         bool removed = false;
         QMetaObject::invokeMethod(this, [&] {
             QDir(tmp.path() + QStringLiteral("/C")).removeRecursively();
@@ -172,12 +172,12 @@ private slots:
     void deferredCommandWords()
     {
         using C = DeferredAction::Command;
-        QCOMPARE(DeferredAction::parse(QStringLiteral("FairePopMjeux")), C::RebuildGameList);
-        QCOMPARE(DeferredAction::parse(QStringLiteral("PivotImg-Encours")), C::RotationProgress);
-        QCOMPARE(DeferredAction::parse(QStringLiteral("PivotImg-Fin")), C::RotationEnd);
-        QCOMPARE(DeferredAction::parse(QString()), C::Unknown);
-        QCOMPARE(DeferredAction::parse(QStringLiteral("+\tMon jeu")), C::Unknown);
-        QCOMPARE(DeferredAction::unknownCommandDetail(QString()), QStringLiteral("TimerAct\nApp.ThrPt1 = ''"));
+        QCOMPARE(DeferredAction::Parse(QStringLiteral("FairePopMjeux")), C::RebuildGameList);
+        QCOMPARE(DeferredAction::Parse(QStringLiteral("PivotImg-Encours")), C::RotationProgress);
+        QCOMPARE(DeferredAction::Parse(QStringLiteral("PivotImg-Fin")), C::RotationEnd);
+        QCOMPARE(DeferredAction::Parse(QString()), C::Unknown);
+        QCOMPARE(DeferredAction::Parse(QStringLiteral("+\tMon jeu")), C::Unknown);
+        QCOMPARE(DeferredAction::UnknownCommandDetail(QString()), QStringLiteral("TimerAct\nApp.ThrPt1 = ''"));
     }
 };
 

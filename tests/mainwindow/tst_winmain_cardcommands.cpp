@@ -52,7 +52,7 @@ QString sureToRemove(const QString &file)
 // that the Open button is on for each row kind; rows 4 and up are blank pairs.
 const Files &openGame()
 {
-    static const Files files { { "Cartes/Lion-2.png", picture(100, 142) } };
+    static const Files files { { "Cartes/Lion-2.png", Picture(100, 142) } };
     return files;
 }
 
@@ -61,15 +61,15 @@ const Files &pairGame()
 {
     static const Files files {
         { "Copyright.txt", "Jeu d'essai\n" },
-        { "Fond.png", picture(832, 600) },
-        { "Dos.png", picture(100, 142) },
-        { "Cartes/Ane-1.png", picture(200, 284, 144) },                    // row 3
+        { "Fond.png", Picture(832, 600) },
+        { "Dos.png", Picture(100, 142) },
+        { "Cartes/Ane-1.png", Picture(200, 284, 144) },                    // row 3
         { "Cartes/Ane-2.txt", "#12ch&cFF0000\nTitre\u00a0!\nCorps\n" },
-        { "Cartes/Bouc-A.wav", wav(64) },                                  // row 4
+        { "Cartes/Bouc-A.wav", Wav(64) },                                  // row 4
         { "Cartes/Chat-1.txt", "#14\nMiaou\n" },                           // row 5
-        { "Cartes/Chat-2.png", picture(100, 142, 72, "PNG", Qt::red) },
-        { "Cartes/Elan-1.png", picture(100, 142, 72, "PNG", Qt::green) },  // row 6
-        { "Cartes/Furet-2.jpg", picture(100, 142, 72, "JPEG") },           // row 7
+        { "Cartes/Chat-2.png", Picture(100, 142, 72, "PNG", Qt::red) },
+        { "Cartes/Elan-1.png", Picture(100, 142, 72, "PNG", Qt::green) },  // row 6
+        { "Cartes/Furet-2.jpg", Picture(100, 142, 72, "JPEG") },           // row 7
         { "Cartes/Gnou-1.wav", "" },                                       // row 8: a sound card without sound
         // row 9 and up: blank pairs
     };
@@ -115,7 +115,7 @@ QStringList slot1(const WinMain &w)
              picture(w.ImgOrg1),
              picture(w.ImgCarte1.image()),
              w.LabDpi1()->text(),
-             rowsOf(w.PopMenuTypFichC1()),
+             RowsOf(w.PopMenuTypFichC1()),
              QString("%1,%2").arg(w.Canv1X).arg(w.Canv1Y),
              QString("%1,%2").arg(w.SliderWc1()->value()).arg(w.SliderHc1()->value()) };
 }
@@ -136,7 +136,7 @@ QStringList slot2(const WinMain &w)
              picture(w.ImgOrg2),
              picture(w.ImgCarte2.image()),
              w.LabDpi2()->text(),
-             rowsOf(w.PopMenuTypFichC2()),
+             RowsOf(w.PopMenuTypFichC2()),
              QString("%1,%2").arg(w.Canv2X).arg(w.Canv2Y),
              QString("%1,%2").arg(w.SliderWc2).arg(w.SliderHc2) };
 }
@@ -187,7 +187,7 @@ struct OnPairGame : CardSlotsEditor
 {
     explicit OnPairGame(int row)
     {
-        if (!makeCardGame(games, "Jeu", pairGame()))
+        if (!MakeCardGame(games, "Jeu", pairGame()))
             qFatal("fixture game not made");
         show("Jeu", 3);
         pick(row);
@@ -204,7 +204,7 @@ class TestWinMainCardCommands : public QObject
     QString outside(CardSlotsEditor &e, const QString &name, const QByteArray &bytes)
     {
         const QString path = e.box.path("dehors/" + name);
-        TestSupport::writeFile(path, bytes);
+        TestSupport::WriteFile(path, bytes);
         return path;
     }
 
@@ -281,26 +281,26 @@ private slots:
         QFETCH(QStringList, messages);
         CardSlotsEditor e;
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Neuf", openGame()));
+        QVERIFY(MakeCardGame(e.games, "Neuf", openGame()));
         e.show("Neuf", 3);
         e.pick(row);
         const QByteArray bytes = file.startsWith("Casse")     ? QByteArray("not a picture")
             : file.endsWith(".txt")                           ? QByteArray("Bonjour\n")
-            : file.endsWith(".wav")                           ? wav(64)
-            : file.endsWith(".pdf")                           ? pdf(QSizeF(100, 142))
-            : file.endsWith(".jpg")                           ? CardFileFixtures::picture(100, 142, 72, "JPEG")
-                                                              : CardFileFixtures::picture(100, 142);
+            : file.endsWith(".wav")                           ? Wav(64)
+            : file.endsWith(".pdf")                           ? Pdf(QSizeF(100, 142))
+            : file.endsWith(".jpg")                           ? CardFileFixtures::Picture(100, 142, 72, "JPEG")
+                                                              : CardFileFixtures::Picture(100, 142);
         const QString path = outside(e, file, bytes);
-        const QString slotBefore = card1(w);
+        const QString slotBefore = Card1(w);
         const QString nameBefore = w.TxtFieldNomC()->text();
         e.box.seam.clear();
 
         openWithButton(e, path);
 
         const bool loaded = !slot.isEmpty();
-        QCOMPARE(card1(w), loaded ? slot : slotBefore);
+        QCOMPARE(Card1(w), loaded ? slot : slotBefore);
         QCOMPARE(w.TxtFieldNomC()->text(), name.isEmpty() ? nameBefore : name);
-        QCOMPARE(flags(w), loaded ? "TF" : "FF");
+        QCOMPARE(Flags(w), loaded ? "TF" : "FF");
         QCOMPARE(w.Co1_Elt, loaded ? FolderItem(path) : FolderItem());
         // The next dialog starts where this one ended, even after a refusal.
         QCOMPARE(App::DerEltSelect, FolderItem(path));
@@ -312,7 +312,7 @@ private slots:
         if (file == "Note.txt" && row == 0)
             QCOMPARE(w.TxtAreaC1()->toPlainText(), "Bonjour\n");
         if (file == "Son.wav" && loaded)
-            QCOMPARE(w.SonBlkC1, wav(64));
+            QCOMPARE(w.SonBlkC1, Wav(64));
     }
 
     // The dialog: its prompt, the kinds the row takes, where it starts; cancelling
@@ -337,7 +337,7 @@ private slots:
         QFETCH(QStringList, notOffered);
         CardSlotsEditor e;
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Neuf", openGame()));
+        QVERIFY(MakeCardGame(e.games, "Neuf", openGame()));
         e.show("Neuf", 3);
         e.pick(row);
         const QString before = outside(e, "Avant.png", {});
@@ -351,12 +351,12 @@ private slots:
         QCOMPARE(dialogs[0].file.prompt, "Sélectionner un fichier :");
         QCOMPARE(dialogs[0].file.initialFolder, e.box.path("dehors"));
         for (const QString &f : offered)
-            QVERIFY2(TestSupport::nameFilterTakes(dialogs[0].file.nameFilter, f), qPrintable(f));
+            QVERIFY2(TestSupport::NameFilterTakes(dialogs[0].file.nameFilter, f), qPrintable(f));
         for (const QString &f : notOffered)
-            QVERIFY2(!TestSupport::nameFilterTakes(dialogs[0].file.nameFilter, f), qPrintable(f));
+            QVERIFY2(!TestSupport::NameFilterTakes(dialogs[0].file.nameFilter, f), qPrintable(f));
         QCOMPARE(App::DerEltSelect, FolderItem(before));
-        QCOMPARE(card1(w), EmptySlot);
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Card1(w), EmptySlot);
+        QCOMPARE(Flags(w), "FF");
         QVERIFY(w.Co1_Elt.isNull());
         QCOMPARE(e.box.seam.events.size(), 1);
     }
@@ -367,17 +367,17 @@ private slots:
     {
         CardSlotsEditor e;
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Neuf", openGame()));
+        QVERIFY(MakeCardGame(e.games, "Neuf", openGame()));
         e.show("Neuf", 3);
-        const QString first = outside(e, "Un.png", CardFileFixtures::picture(100, 142));
-        const QString second = outside(e, "Deux.wav", wav(32));
+        const QString first = outside(e, "Un.png", CardFileFixtures::Picture(100, 142));
+        const QString second = outside(e, "Deux.wav", Wav(32));
         w.ActOuvrF(FolderItem(first));
         QVERIFY(e.box.seam.alerts().isEmpty());
         w.ActOuvrF(FolderItem(second));
         QCOMPARE(e.box.seam.alerts().size(), 1);
         QVERIFY(e.box.seam.alerts()[0].startsWith("Error ! Please contact the authors.\nCo1Elt should be Nil :\n'"));
         QCOMPARE(w.Co1_Elt, FolderItem(second));
-        QCOMPARE(kindOf(w.TypCart1), "Son");
+        QCOMPARE(KindOf(w.TypCart1), "Son");
         QCOMPARE(e.box.seam.count("fileDialog"), 0);
     }
 
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(e.box.seam.count("beep"), 1);
         QVERIFY(e.box.seam.messages().isEmpty());
         // The name put back passes as an accepted change.
-        QCOMPARE(flags(w), "TT");
+        QCOMPARE(Flags(w), "TT");
     }
 
     // Typed on the keyboard, a colon beeps once and the name stays; other letters go in.
@@ -438,7 +438,7 @@ private slots:
     {
         CardSlotsEditor e;
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", { { "Cartes/A:B-1.png", CardFileFixtures::picture(100, 142) } }));
+        QVERIFY(MakeCardGame(e.games, "Jeu", { { "Cartes/A:B-1.png", CardFileFixtures::Picture(100, 142) } }));
         e.show("Jeu", 3);
         QCOMPARE(w.TxtFieldNomC()->text(), "A/B");
         e.box.seam.clear();
@@ -483,7 +483,7 @@ private slots:
             w.TxtFieldNomC()->setText("Yak");
         else
             w.RadGrpOrdo()->setSelectedIndex(1);
-        QCOMPARE(flags(w), after);
+        QCOMPARE(Flags(w), after);
         // The save button follows.
         QCOMPARE(w.PushButtSauvFich()->isEnabled(), after.contains('T'));
         QCOMPARE(e.box.seam.count("beep"), 0);
@@ -494,19 +494,19 @@ private slots:
     {
         CardSlotsEditor e;
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
+        QVERIFY(MakeCardGame(e.games, "Jeu", pairGame()));
         e.show("Jeu", 4); // an ordered pair
         QCOMPARE(w.RadGrpOrdo()->selectedIndex(), 1);
         e.pick(3);
         QCOMPARE(w.RadGrpOrdo()->selectedIndex(), 0);
         QCOMPARE(w.TxtFieldNomC()->text(), "Ane");
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Flags(w), "FF");
         // On the first rows the field's text is only remembered.
         e.pick(1);
         Fncts::AinitProg = true;
         w.TxtFieldNomC()->setText("x:y");
         QCOMPARE(w.TxtFieldNomC()->text(), "x:y");
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Flags(w), "FF");
         QCOMPARE(e.box.seam.count("beep"), 0);
     }
 
@@ -518,7 +518,7 @@ private slots:
         WinMain &w = e.w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(makeCardGame(e.games, "Jeu", pairGame()));
+        QVERIFY(MakeCardGame(e.games, "Jeu", pairGame()));
         e.show("Jeu", 5);
         w.SegButtEditTxt()->setSegmentSelected(0, true);
         w.TxtFieldNomC()->setFocus();
@@ -553,7 +553,7 @@ private slots:
 
         // A sound card without sound plays the silent one.
         e.pick(8);
-        QCOMPARE(kindOf(w.TypCart1), "Son");
+        QCOMPARE(KindOf(w.TypCart1), "Son");
         seam.clear();
         w.PushButtJouerSon()->click();
         QCOMPARE(sounds(seam), QStringList { "play Silence" });
@@ -600,7 +600,7 @@ private slots:
         } else if (setup == "flag1") {
             w.DrapSauverCart1 = true;
         } else if (setup == "duplicate") {
-            w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::picture(100, 142, 72, "PNG", Qt::blue))));
+            w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::Picture(100, 142, 72, "PNG", Qt::blue))));
             pressWith(e, w.PushButtInvCart(), { Qt::Key_Alt });
             QCOMPARE(w.Co2_Elt, w.Co1_Elt);
         }
@@ -611,12 +611,12 @@ private slots:
         pressWith(e, w.PushButtInvCart());
         QCOMPARE(slot1(w), two);
         QCOMPARE(slot2(w), one);
-        QCOMPARE(flags(w), flagsOnce);
+        QCOMPARE(Flags(w), flagsOnce);
 
         typeKey(w, Qt::Key_Right);
         QCOMPARE(slot1(w), one);
         QCOMPARE(slot2(w), two);
-        QCOMPARE(flags(w), flagsTwice);
+        QCOMPARE(Flags(w), flagsTwice);
         QVERIFY(e.box.seam.events.isEmpty());
         // Card 1's tools show card 1's format again.
         QCOMPARE(w.ChBoxCoulText()->isChecked(), w.CoulTextCart1.alpha() == 255);
@@ -648,8 +648,8 @@ private slots:
         QCOMPARE(textTools(w), tools);
         QCOMPARE(w.CoulTextCart1, QColor(10, 20, 30, alpha));
         // The save types went along: the text card's one row, the picture's five.
-        QCOMPARE(card1(w), "Txt 100x142 @1x [*Text] Ane-2.txt");
-        QCOMPARE(card2(w), "Img 200x284 @2x " + Pictures + " Ane-1.png");
+        QCOMPARE(Card1(w), "Txt 100x142 @1x [*Text] Ane-2.txt");
+        QCOMPARE(Card2(w), "Img 200x284 @2x " + Pictures + " Ane-1.png");
     }
 
     // The arrow keys swap while the swap button is shown and on, Alt or not; they
@@ -714,7 +714,7 @@ private slots:
         if (opened)
             w.ActOuvrF(FolderItem(outside(e, "Loin.txt", "#16\nLoin\u00a0!\n")));
         const QStringList one = slot1(w);
-        const QString flag1 = flags(w).left(1);
+        const QString flag1 = Flags(w).left(1);
         e.box.seam.clear();
 
         pressWith(e, w.PushButtInvCart(), { Qt::Key_Alt });
@@ -727,12 +727,12 @@ private slots:
         // Card 2 keeps its own (empty) file name.
         expected[1] = expected[2] = QString();
         QCOMPARE(two, expected);
-        QCOMPARE(flags(w), flag1 + "T");
+        QCOMPARE(Flags(w), flag1 + "T");
         QVERIFY(e.box.seam.events.isEmpty());
         if (row == 4) {
             // Saving the pair would write two sound files of the same bytes.
-            QCOMPARE(w.SonBlkC2, wav(64));
-            QCOMPARE(w.SonCarte2->bytes, wav(64));
+            QCOMPARE(w.SonBlkC2, Wav(64));
+            QCOMPARE(w.SonCarte2->bytes, Wav(64));
         }
     }
 
@@ -762,7 +762,7 @@ private slots:
         QCOMPARE(box.icon, Platform::IconKind::Note);
         QCOMPARE(slot1(w), one);
         QCOMPARE(slot2(w), two);
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Flags(w), "FF");
     }
 
     // ---- Emptying card 1.
@@ -797,16 +797,16 @@ private slots:
         QCOMPARE(box.cancelCaption, "Annuler");
         QCOMPARE(box.safeAnswer, Button::Cancel);
         QVERIFY(!w.TypCart1.isEmpty());
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Flags(w), "FF");
 
         e.box.seam.clear();
         e.box.seam.boxAnswers.enqueue(Button::Action);
         pressWith(e, w.PushButtEffCarte());
         QCOMPARE(e.box.seam.count("beep"), 1);
-        QCOMPARE(card1(w), "- - " + w.LabDpi1()->text() + " [] " + name + extension);
+        QCOMPARE(Card1(w), "- - " + w.LabDpi1()->text() + " [] " + name + extension);
         QVERIFY(w.ImgOrg1.isNull());
         QVERIFY(w.TxtAreaC1()->toPlainText().isEmpty());
-        QCOMPARE(flags(w), "TF");
+        QCOMPARE(Flags(w), "TF");
         QCOMPARE(slot2(w), two);
         QVERIFY(!w.PushButtEffCarte()->isEnabled());
         QVERIFY(w.PushButtOuvFich()->isEnabled());
@@ -838,7 +838,7 @@ private slots:
 
         // A blank pair named after an opened file, duplicated: the name stays.
         e.pick(9);
-        w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::picture(100, 142))));
+        w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::Picture(100, 142))));
         QCOMPARE(w.TxtFieldNomC()->text(), "Loin");
         pressWith(e, w.PushButtInvCart(), { Qt::Key_Alt });
         e.box.seam.boxAnswers.enqueue(Button::Action);
@@ -851,7 +851,7 @@ private slots:
         e.box.seam.boxAnswers.enqueue(Button::Cancel);
         w.PopupCartes()->setSelectedRowIndex(10);
         QVERIFY(w.Co2_Elt.isNull());
-        w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::picture(100, 142))));
+        w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::Picture(100, 142))));
         QCOMPARE(w.TxtFieldNomC()->text(), "Loin");
         e.box.seam.boxAnswers.enqueue(Button::Action);
         pressWith(e, w.PushButtEffCarte());
@@ -867,8 +867,8 @@ private slots:
         WinMain &w = e.w;
         e.box.seam.boxAnswers << Button::Action << Button::Action;
         pressWith(e, w.PushButtEffCarte());
-        w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::picture(100, 142))));
-        QCOMPARE(kindOf(w.TypCart1), "Img");
+        w.ActOuvrF(FolderItem(outside(e, "Loin.png", CardFileFixtures::Picture(100, 142))));
+        QCOMPARE(KindOf(w.TypCart1), "Img");
         pressWith(e, w.PushButtEffCarte());
         QCOMPARE(w.C1Nom + w.C1Ext, "Elan-1:.png");
         QVERIFY(w.Co1_Elt.isNull());
@@ -905,10 +905,10 @@ private slots:
 
         QCOMPARE(e.box.seam.messages(), QStringList { sureToRemove(file.section('/', -1)) });
         QCOMPARE(OutsideMarker::snapshot(game), expected);
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Flags(w), "FF");
         // The list is rebuilt and the row shown again, from what is left.
         QCOMPARE(w.PopupCartes()->selectedRowText(), rowText);
-        QCOMPARE(kindOf(w.TypCart1), "-");
+        QCOMPARE(KindOf(w.TypCart1), "-");
     }
 
     // A new user's way through the running editor: a blank pair, a picture opened
@@ -918,13 +918,13 @@ private slots:
         TempHome home;
         Sandbox box;
         const QString games = home.documents() + "/RazodAzidaDev";
-        QVERIFY(makeCardGame(games, "Jeu",
+        QVERIFY(MakeCardGame(games, "Jeu",
                              { { "Copyright.txt", "Essai\n" },
-                               { "Fond.png", CardFileFixtures::picture(832, 600) },
-                               { "Dos.png", CardFileFixtures::picture(100, 142) } }));
+                               { "Fond.png", CardFileFixtures::Picture(832, 600) },
+                               { "Dos.png", CardFileFixtures::Picture(100, 142) } }));
         QVERIFY(QDir().mkpath(games + "/Jeu/Cartes"));
         const QString sunset = box.path("Sunset.jpg");
-        QVERIFY(TestSupport::writeFile(sunset, CardFileFixtures::picture(100, 142, 72, "JPEG")));
+        QVERIFY(TestSupport::WriteFile(sunset, CardFileFixtures::Picture(100, 142, 72, "JPEG")));
         App::StartUp();
         std::unique_ptr<WinMain> w(WinMain::existingInstance());
         QVERIFY(w && w->isVisible());
@@ -935,7 +935,7 @@ private slots:
 
         box.seam.fileAnswers.enqueue(sunset);
         QTest::mouseClick(w->PushButtOuvFich(), Qt::LeftButton);
-        QCOMPARE(kindOf(w->TypCart1), "Img");
+        QCOMPARE(KindOf(w->TypCart1), "Img");
         QCOMPARE(w->TxtFieldNomC()->text(), "Sunset");
 
         w->TxtFieldNomC()->setFocus();
@@ -952,8 +952,8 @@ private slots:
         QCOMPARE(w->PopupCartes()->selectedRowText(), "Soleil");
         QCOMPARE(w->PopupCartes()->rowTextAt(3), "Soleil");
         QCOMPARE(w->LabNbCartes()->text(), " 1 copyright, 1 fond, 1 dos, 1 cartes - 1 paires");
-        QCOMPARE(card1(*w), "Img 100x142 @1x " + Pictures + " Soleil-1.png");
-        QCOMPARE(flags(*w), "FF");
+        QCOMPARE(Card1(*w), "Img 100x142 @1x " + Pictures + " Soleil-1.png");
+        QCOMPARE(Flags(*w), "FF");
         QVERIFY(!w->PushButtSauvFich()->isEnabled());
     }
 
@@ -976,10 +976,10 @@ private slots:
         QFETCH(QString, listed);
         CardSlotsEditor e;
         WinMain &w = e.w;
-        QVERIFY(makeCardGame(e.games, "Neuf", openGame()));
+        QVERIFY(MakeCardGame(e.games, "Neuf", openGame()));
         e.show("Neuf", 3);
         e.pick(4);
-        openWithButton(e, outside(e, file, CardFileFixtures::picture(100, 142)));
+        openWithButton(e, outside(e, file, CardFileFixtures::Picture(100, 142)));
         QCOMPARE(w.TxtFieldNomC()->text(), listed);
         e.box.seam.clear();
 
@@ -988,7 +988,7 @@ private slots:
         QCOMPARE(e.box.seam.messages(), QStringList());
         QVERIFY(QFile::exists(e.games + "/Neuf/Cartes/" + listed + "-1.png"));
         QCOMPARE(w.PopupCartes()->selectedRowText(), listed);
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Flags(w), "FF");
     }
 
     // ---- Revealing card files.
@@ -1022,7 +1022,7 @@ private slots:
         OnPairGame e(row);
         WinMain &w = e.w;
         // A name that would be taken for an option or split by a shell.
-        const QString odd = outside(e, "-x 'a' \"b\" c.png", CardFileFixtures::picture(100, 142));
+        const QString odd = outside(e, "-x 'a' \"b\" c.png", CardFileFixtures::Picture(100, 142));
         if (setup.startsWith("emptied")) {
             e.box.seam.boxAnswers.enqueue(Button::Action);
             pressWith(e, w.PushButtEffCarte());

@@ -20,7 +20,7 @@
 using namespace CardListFixtures;
 using namespace CardListFixtures::Shown;
 using Button = Platform::Button;
-using TestSupport::present;
+using TestSupport::Present;
 
 namespace {
 
@@ -100,43 +100,43 @@ private slots:
         QTest::addColumn<QString>("counts");
 
         QTest::newRow("complete game")
-            << completeGame() << QStringList()
+            << CompleteGame() << QStringList()
             << (QStringList { "Copyright jeu|.txt||F", "Fond jeu|.png||F", "Dos carte|.png||F" } + pairRows(16, ".png", ".txt"))
             << " 1 copyright, 1 fond, 1 dos, 32 cartes - 16 paires";
         QTest::newRow("game without card files")
-            << QStringList { "Fond.jpeg", "Cartes/" } << QStringList { countAlert(0) }
+            << QStringList { "Fond.jpeg", "Cartes/" } << QStringList { CountAlert(0) }
             << (QStringList { "Copyright jeu|||F", "Fond jeu|.jpeg||F", "Dos carte|||F" } + blankRows(1))
             << " 0 copyright, 1 fond, 0 dos, 0 cartes - 0 paires";
         QTest::newRow("five pairs")
-            << pairFiles(5) << QStringList { countAlert(10) }
+            << PairFiles(5) << QStringList { CountAlert(10) }
             << (QStringList { "Copyright jeu|||F", "Fond jeu|||F", "Dos carte|||F" } + pairRows(5, ".png", ".png") + blankRows(6))
             << " 0 copyright, 0 fond, 0 dos, 10 cartes - 5 paires";
         QTest::newRow("seventeen pairs: 20 rows, no blank row")
-            << pairFiles(17) << QStringList { countAlert(34) }
+            << PairFiles(17) << QStringList { CountAlert(34) }
             << (QStringList { "Copyright jeu|||F", "Fond jeu|||F", "Dos carte|||F" } + pairRows(17, ".png", ".png"))
             << " 0 copyright, 0 fond, 0 dos, 34 cartes - 17 paires";
         QTest::newRow("Lion-B.png alone")
-            << QStringList { "Cartes/Lion-B.png" } << QStringList { countAlert(1), "Lion-B" + Unpaired }
+            << QStringList { "Cartes/Lion-B.png" } << QStringList { CountAlert(1), "Lion-B" + Unpaired }
             << (QStringList { "Copyright jeu|||F", "Fond jeu|||F", "Dos carte|||F", "Lion||.png|T" } + blankRows(2))
             << " 0 copyright, 0 fond, 0 dos, 1 cartes - 1 paires";
         QTest::newRow("lion-a.png with Lion-b.png")
-            << QStringList { "Cartes/lion-a.png", "Cartes/Lion-b.png" } << QStringList { countAlert(2) }
+            << QStringList { "Cartes/lion-a.png", "Cartes/Lion-b.png" } << QStringList { CountAlert(2) }
             << (QStringList { "Copyright jeu|||F", "Fond jeu|||F", "Dos carte|||F", "lion|.png|.png|T" } + blankRows(2))
             << " 0 copyright, 0 fond, 0 dos, 2 cartes - 1 paires";
         QTest::newRow("Lion-1.png with Lion-A.png")
             << QStringList { "Cartes/Lion-1.png", "Cartes/Lion-A.png" }
-            << QStringList { countAlert(2), "Lion-1 … Lion-A" + Mismatch, "Lion-1" + Unpaired, "Lion-A" + Unpaired }
+            << QStringList { CountAlert(2), "Lion-1 … Lion-A" + Mismatch, "Lion-1" + Unpaired, "Lion-A" + Unpaired }
             << (QStringList { "Copyright jeu|||F", "Fond jeu|||F", "Dos carte|||F", "Lion|.png||F", "Lion|.png||T" } + blankRows(3))
             << " 0 copyright, 0 fond, 0 dos, 2 cartes - 2 paires";
         QTest::newRow("Lion-1.png with Lion-2.png and Lion-2.gif")
             << QStringList { "Cartes/Lion-1.png", "Cartes/Lion-2.png", "Cartes/Lion-2.gif" }
-            << QStringList { countAlert(3), "Lion-1" + Unpaired, "Lion-2 … Lion-2" + Mismatch, "Lion-2" + Unpaired,
+            << QStringList { CountAlert(3), "Lion-1" + Unpaired, "Lion-2 … Lion-2" + Mismatch, "Lion-2" + Unpaired,
                              "Lion-2" + Unpaired }
             << (QStringList { "Copyright jeu|||F", "Fond jeu|||F", "Dos carte|||F", "Lion||.gif|F", "Lion||.png|F",
                               "Lion|.png||F" } + blankRows(4))
             << " 0 copyright, 0 fond, 0 dos, 3 cartes - 3 paires";
         QTest::newRow("Lion-1.png with Lion-2.txt, letter case of the extensions kept")
-            << QStringList { "Cartes/Lion-1.PNG", "Cartes/lion-2.txt", "Fond.PNG" } << QStringList { countAlert(2) }
+            << QStringList { "Cartes/Lion-1.PNG", "Cartes/lion-2.txt", "Fond.PNG" } << QStringList { CountAlert(2) }
             << (QStringList { "Copyright jeu|||F", "Fond jeu|.png||F", "Dos carte|||F", "Lion|.PNG|.txt|F" } + blankRows(2))
             << " 0 copyright, 1 fond, 0 dos, 2 cartes - 1 paires";
     }
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, counts);
         const QString game = QTest::currentDataTag();
-        QVERIFY(makeGame(m_games, game, items));
+        QVERIFY(MakeGame(m_games, game, items));
         {
             ScriptedPlatform seam;
             rebuild(game, true);
@@ -171,8 +171,8 @@ private slots:
     void refusedItemsAlertsAndOffers()
     {
         const QString outside = m_games + "/../outside-refused";
-        QVERIFY(TestSupport::writeFile(outside + "/fond.png", "keep"));
-        QVERIFY(makeGame(m_games, "Refus", {
+        QVERIFY(TestSupport::WriteFile(outside + "/fond.png", "keep"));
+        QVERIFY(MakeGame(m_games, "Refus", {
             "Copyright.txt/", "Copyright.txt/notes.txt", "Fond.png->" + outside + "/fond.png", "Fond.gif", "Dos.png",
             "Cartes/Lion-1.png", "Cartes/Lion-2.png", "Cartes/Ours.png", "Cartes/Ours-1.doc", "Cartes/Sub/",
             "Cartes/Sub/lien->" + outside, "Cartes/Lien-1.png->" + outside + "/fond.png", "Cartes/.DS_Store",
@@ -192,27 +192,27 @@ private slots:
             "Ours.png" + BadName,
             "Sub" + AliasPack,
             "Ti/gre.png" + BadName,
-            countAlert(2),
-            deleteOffer("Copyright.txt"),
-            deleteOffer("Fond.png"),
-            deleteOffer("Lien-1.png"),
-            deleteOffer("Ours-1.doc"),
-            deleteOffer("Ours.png"),
-            deleteOffer("Sub"),
-            deleteOffer("Ti:gre.png"),
+            CountAlert(2),
+            DeleteOffer("Copyright.txt"),
+            DeleteOffer("Fond.png"),
+            DeleteOffer("Lien-1.png"),
+            DeleteOffer("Ours-1.doc"),
+            DeleteOffer("Ours.png"),
+            DeleteOffer("Sub"),
+            DeleteOffer("Ti:gre.png"),
         }));
         QCOMPARE(seam.count("beep"), 15);
         QCOMPARE(shownRows().mid(0, 4), QStringList({ "Copyright jeu|||F", "Fond jeu|.gif||F", "Dos carte|.png||F",
                                                       "Lion|.png|.png|F" }));
         QCOMPARE(m_win->LabNbCartes()->text(), QStringLiteral(" 0 copyright, 1 fond, 1 dos, 2 cartes - 1 paires"));
-        QVERIFY(!present(path("Refus", "Copyright.txt")));
-        QVERIFY(!present(path("Refus", "Fond.png")));
-        QVERIFY(present(path("Refus", "Cartes/Lien-1.png")));
-        QVERIFY(!present(path("Refus", "Cartes/Ours-1.doc")));
-        QVERIFY(present(path("Refus", "Cartes/Ours.png")));
-        QVERIFY(!present(path("Refus", "Cartes/Sub")));
-        QVERIFY(present(path("Refus", "Cartes/Ti:gre.png")));
-        QVERIFY(present(path("Refus", "Cartes/.DS_Store")));
+        QVERIFY(!Present(path("Refus", "Copyright.txt")));
+        QVERIFY(!Present(path("Refus", "Fond.png")));
+        QVERIFY(Present(path("Refus", "Cartes/Lien-1.png")));
+        QVERIFY(!Present(path("Refus", "Cartes/Ours-1.doc")));
+        QVERIFY(Present(path("Refus", "Cartes/Ours.png")));
+        QVERIFY(!Present(path("Refus", "Cartes/Sub")));
+        QVERIFY(Present(path("Refus", "Cartes/Ti:gre.png")));
+        QVERIFY(Present(path("Refus", "Cartes/.DS_Store")));
         // What the links pointed to is whole.
         QVERIFY(QFileInfo(outside + "/fond.png").isFile());
 
@@ -224,25 +224,25 @@ private slots:
 
     void nePlusAlerterSilencesTheRest()
     {
-        QVERIFY(makeGame(m_games, "Silence", { "Cartes/A.doc", "Cartes/B.doc", "Cartes/Lion-B.png" }));
+        QVERIFY(MakeGame(m_games, "Silence", { "Cartes/A.doc", "Cartes/B.doc", "Cartes/Lion-B.png" }));
         ScriptedPlatform seam;
         seam.boxAnswers << Button::Cancel << Button::Cancel;
         rebuild("Silence", true);
-        QCOMPARE(seam.messages(), QStringList({ "A.doc" + BadType, deleteOffer("A.doc") }));
-        QVERIFY(present(path("Silence", "Cartes/A.doc")));
+        QCOMPARE(seam.messages(), QStringList({ "A.doc" + BadType, DeleteOffer("A.doc") }));
+        QVERIFY(Present(path("Silence", "Cartes/A.doc")));
         QCOMPARE(shownRows().at(3), QStringLiteral("Lion||.png|T"));
     }
 
     void cardsFolderStep()
     {
-        QVERIFY(makeGame(m_games, "SansCartes", { "Copyright.txt" }));
-        QVERIFY(makeGame(m_games, "CartesFichier", { "Cartes" }));
-        QVERIFY(makeGame(m_games, "CartesGarde", { "Cartes" }));
+        QVERIFY(MakeGame(m_games, "SansCartes", { "Copyright.txt" }));
+        QVERIFY(MakeGame(m_games, "CartesFichier", { "Cartes" }));
+        QVERIFY(MakeGame(m_games, "CartesGarde", { "Cartes" }));
         {
             // Missing: made without a word (beyond the count alert).
             ScriptedPlatform seam;
             rebuild("SansCartes", true);
-            QCOMPARE(seam.messages(), QStringList({ countAlert(0) }));
+            QCOMPARE(seam.messages(), QStringList({ CountAlert(0) }));
             QVERIFY(QFileInfo(path("SansCartes", "Cartes")).isDir());
         }
         {
@@ -250,7 +250,7 @@ private slots:
             ScriptedPlatform seam;
             seam.boxAnswers << Button::Action << Button::Action << Button::Action;
             rebuild("CartesFichier", true);
-            QCOMPARE(seam.messages(), QStringList({ "Cartes" + AliasPack, countAlert(0), deleteOffer("Cartes") }));
+            QCOMPARE(seam.messages(), QStringList({ "Cartes" + AliasPack, CountAlert(0), DeleteOffer("Cartes") }));
             QVERIFY(QFileInfo(path("CartesFichier", "Cartes")).isDir());
         }
         {
@@ -270,14 +270,14 @@ private slots:
         m_win->DrapAlrtTaillImg = false;
         m_win->FairePopCartes(false, true, QString(), -1);
         QVERIFY(m_win->DrapAlrtTaillImg);
-        QCOMPARE(seam.messages(), QStringList({ countAlert(0) }));
+        QCOMPARE(seam.messages(), QStringList({ CountAlert(0) }));
         QCOMPARE(shownRows(), QStringList({ "Copyright jeu|||F", "Fond jeu|||F", "Dos carte|||F" }) + blankRows(1));
         QCOMPARE(m_win->LabScore()->text(), QStringLiteral("Nom du fichier score : Scores 00C Ailleurs.txt"));
     }
 
     void waitingTextWhileAlerting()
     {
-        QVERIFY(makeGame(m_games, "Attente", { "Cartes/" }));
+        QVERIFY(MakeGame(m_games, "Attente", { "Cartes/" }));
         ScriptedPlatform seam;
         QString shown;
         seam.onMessageBox = [&](const Platform::MessageBoxRequest &) { shown = m_win->LabNbCartes()->text(); };
@@ -306,7 +306,7 @@ private slots:
         QFETCH(QString, game);
         QFETCH(QStringList, items);
         QFETCH(QString, label);
-        QVERIFY(makeGame(m_games, game, items));
+        QVERIFY(MakeGame(m_games, game, items));
         ScriptedPlatform seam;
         rebuild(game, false);
         QCOMPARE(m_win->LabScore()->text(), label);
@@ -337,7 +337,7 @@ private slots:
         QFETCH(int, selected);
         static bool made = false;
         if (!made)
-            made = makeGame(m_games, "Choix", pairFiles(5));
+            made = MakeGame(m_games, "Choix", PairFiles(5));
         ScriptedPlatform seam;
         m_win->PopupCartes()->setSelectedRowIndex(-1);
         Fncts::AinitProg = startUpDone;
@@ -351,7 +351,7 @@ private slots:
 
     void locations()
     {
-        QVERIFY(makeGame(m_games, "a:b", { "Fond.png", "Cartes/Lion-1.png" }));
+        QVERIFY(MakeGame(m_games, "a:b", { "Fond.png", "Cartes/Lion-1.png" }));
         m_win->NomJeuCour = "a/b";
         QCOMPARE(m_win->RetEltCarte(GameItem::GameFolder, {}, {}, true).path(), path("a:b", "").chopped(1));
         QCOMPARE(m_win->RetEltCarte(GameItem::GameFile, "Fond", ":.png", true).path(), path("a:b", "Fond.png"));

@@ -42,17 +42,17 @@ const QList<QPair<QString, QByteArray>> &mixedGame()
 {
     static const QList<QPair<QString, QByteArray>> files {
         { "Copyright.txt", "Jeu d'essai\r\n\r\n" },
-        { "Fond.png", picture(1664, 1200, 144) },
-        { "Dos.jpg", picture(100, 142, 72, "JPEG") },
-        { "Cartes/Ane-1.png", picture(200, 284, 144) },
+        { "Fond.png", Picture(1664, 1200, 144) },
+        { "Dos.jpg", Picture(100, 142, 72, "JPEG") },
+        { "Cartes/Ane-1.png", Picture(200, 284, 144) },
         { "Cartes/Ane-2.txt", "#12ch&cFF0000\nTitre\nCorps du texte\n" },
-        { "Cartes/Bouc-A.pdf", pdf(QSizeF(100, 142)) },
-        { "Cartes/Bouc-B.wav", wav(64) },
-        { "Cartes/Chat-1.pict", pict(100, 142) },
-        { "Cartes/Chat-2.tiff", picture(100, 142, 72, "TIFF") },
-        { "Cartes/Dinde-1.png", picture(100, 284) },
-        { "Cartes/Dinde-2.gif", picture(832, 600, 72, "GIF") },
-        { "Cartes/Elan-2.png", picture(100, 142) },
+        { "Cartes/Bouc-A.pdf", Pdf(QSizeF(100, 142)) },
+        { "Cartes/Bouc-B.wav", Wav(64) },
+        { "Cartes/Chat-1.pict", Pict(100, 142) },
+        { "Cartes/Chat-2.tiff", Picture(100, 142, 72, "TIFF") },
+        { "Cartes/Dinde-1.png", Picture(100, 284) },
+        { "Cartes/Dinde-2.gif", Picture(832, 600, 72, "GIF") },
+        { "Cartes/Elan-2.png", Picture(100, 142) },
         { "Cartes/Furet-1.txt", "Furet\r\n" },
         { "Cartes/Furet-2.aif", "FORM not a real AIFF" },
     };
@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, order);
         QFETCH(QStringList, messages);
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Melange", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Melange", mixedGame()));
         // A blank pair row is never selected by a rebuild: the user picks it.
         e.show("Melange", row == 9 ? 3 : row);
         if (row == 9) {
@@ -119,9 +119,9 @@ private slots:
         }
         WinMain &w = e.w;
         QCOMPARE(w.PopupCartes()->selectedRowIndex(), row);
-        QCOMPARE(card1(w), slot1);
-        QCOMPARE(card2(w), slot2);
-        QCOMPARE(flags(w), saveFlags);
+        QCOMPARE(Card1(w), slot1);
+        QCOMPARE(Card2(w), slot2);
+        QCOMPARE(Flags(w), saveFlags);
         QCOMPARE(w.RadGrpOrdo()->selectedIndex(), order);
         QCOMPARE(e.box.seam.messages(), messages);
         QCOMPARE(e.box.seam.count("beep"), messages.size());
@@ -149,7 +149,7 @@ private slots:
     void contentsOfTheSlots()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Melange", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Melange", mixedGame()));
         WinMain &w = e.w;
 
         e.show("Melange", 0);
@@ -174,7 +174,7 @@ private slots:
 
         // A sound card 2: its file's bytes, whole; card 2 takes card 1's format.
         e.pick(4);
-        const QByteArray sound = wav(64);
+        const QByteArray sound = Wav(64);
         QCOMPARE(w.SonBlkC2, sound);
         QVERIFY(w.SonCarte2);
         QCOMPARE(w.SonCarte2->bytes, sound);
@@ -214,7 +214,7 @@ private slots:
         QFETCH(int, after);
         QFETCH(QString, field);
         CardSlotsEditor e;
-        QVERIFY(TestSupport::writeFile(e.box.path("card.txt"), "#ch\nx"));
+        QVERIFY(TestSupport::WriteFile(e.box.path("card.txt"), "#ch\nx"));
         e.w.EdTailleTextCart1 = qint16(before);
         QCOMPARE(e.w.CreerCarte("C1", FolderItem(e.box.path("card.txt")), ".txt", false), "100x142");
         QCOMPARE(int(e.w.EdTailleTextCart1), after);
@@ -234,25 +234,25 @@ private slots:
         QTest::addColumn<QString>("slot");
 
         QTest::newRow("200 x 284, its own scale")
-            << "C1" << "a.png" << picture(200, 284, 72) << false << 0 << "100x142"
+            << "C1" << "a.png" << Picture(200, 284, 72) << false << 0 << "100x142"
             << "Img 200x284 @2x [*Png Bmp Jpeg Tiff Gif]";
         QTest::newRow("200 x 284, the pop-up's 1x")
-            << "C1" << "a.png" << picture(200, 284, 144) << true << 0 << "200x284"
+            << "C1" << "a.png" << Picture(200, 284, 144) << true << 0 << "200x284"
             << "Img 200x284 @1x [*Png Bmp Jpeg Tiff Gif]";
         QTest::newRow("background 1664 x 1200")
-            << "Fond" << "a.bmp" << picture(1664, 1200, 72, "BMP") << false << 0 << "832x600"
+            << "Fond" << "a.bmp" << Picture(1664, 1200, 72, "BMP") << false << 0 << "832x600"
             << "Img 1664x1200 @2x [Png *Bmp Jpeg Tiff Gif]";
         QTest::newRow("100 x 142 background: the pop-up's 2x")
-            << "Fond" << "a.png" << picture(100, 142) << false << 1 << "50x71"
+            << "Fond" << "a.png" << Picture(100, 142) << false << 1 << "50x71"
             << "Img 100x142 @2x [*Png Bmp Jpeg Tiff Gif]";
         QTest::newRow("100 x 284, the pop-up's 2x")
-            << "C1" << "a.jpeg" << picture(100, 284, 72, "JPEG") << false << 1 << "50x142"
+            << "C1" << "a.jpeg" << Picture(100, 284, 72, "JPEG") << false << 1 << "50x142"
             << "Img 100x284 @2x [Png Bmp *Jpeg Tiff Gif]";
         QTest::newRow("201 x 285 at 2x: halves away from zero")
-            << "C2" << "a.tif" << picture(201, 285, 72, "TIFF") << true << 1 << "101x143"
+            << "C2" << "a.tif" << Picture(201, 285, 72, "TIFF") << true << 1 << "101x143"
             << "Img 201x285 @2x [Png Bmp Jpeg *Tiff Gif]";
         QTest::newRow("pdf: no save type of its own")
-            << "Dos" << "a.PDF" << pdf(QSizeF(200, 284)) << false << 0 << "100x142" << "Img 200x284 @2x " + Pictures;
+            << "Dos" << "a.PDF" << Pdf(QSizeF(200, 284)) << false << 0 << "100x142" << "Img 200x284 @2x " + Pictures;
         QTest::newRow("text card 2") << "C2" << "a.txt" << QByteArray("#ch\nA\nB") << false << 1 << "100x142"
                                      << "Txt 100x142 @1x [*Text]";
         QTest::newRow("sound card 1") << "C1" << "a.mp3" << QByteArray("ID3 junk") << false << 0 << "100x142"
@@ -277,14 +277,14 @@ private slots:
         CardSlotsEditor e;
         WinMain &w = e.w;
         w.PopupDpi()->setSelectedRowIndex(popupRow);
-        QVERIFY(TestSupport::writeFile(e.box.path(name), bytes));
+        QVERIFY(TestSupport::WriteFile(e.box.path(name), bytes));
         w.SliderWc1()->setValue(3000);
         w.SliderWc2 = 3000;
         QCOMPARE(w.CreerCarte(code, FolderItem(e.box.path(name)), name.mid(1), popupScale), sizeText);
         const bool side2 = code == "C2";
-        QCOMPARE(side2 ? card2(w) : card1(w), slot + " ");
+        QCOMPARE(side2 ? Card2(w) : Card1(w), slot + " ");
         QCOMPARE(side2 ? w.SliderWc2 : w.SliderWc1()->value(), 10000);
-        QCOMPARE(flags(w), "FF"); // a load never marks a card unsaved
+        QCOMPARE(Flags(w), "FF"); // a load never marks a card unsaved
         QVERIFY(e.box.seam.events.isEmpty());
         if (code == "C1" && name.endsWith(".wav")) {
             QVERIFY(w.SonBlkC1.isEmpty());
@@ -301,12 +301,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // null: a folder under that name
         QTest::addColumn<QString>("message");
 
-        const QByteArray whole = pdf(QSizeF(100, 142));
+        const QByteArray whole = Pdf(QSizeF(100, 142));
         const QString broken = "Le fichier “%1” n'est pas une image lisible : il est endommagé ou d'un autre format.";
         QTest::newRow("broken png") << "C1" << "Lion-1.png" << QByteArray("garbage") << broken.arg("Lion-1.png");
         QTest::newRow("truncated pdf") << "C2" << "Lion-2.pdf" << whole.left(whole.size() / 2)
                                        << broken.arg("Lion-2.pdf");
-        QTest::newRow("too large") << "C1" << "Ours.bmp" << bmpHeader(8000, 6000)
+        QTest::newRow("too large") << "C1" << "Ours.bmp" << BmpHeader(8000, 6000)
                                    << "L'image “Ours.bmp” est trop grande (8000 x 6000 pixels) : une image ne peut "
                                       "dépasser 40 millions de pixels.";
         QTest::newRow("unreadable text") << "C2" << "Ours.txt" << QByteArray()
@@ -323,31 +323,31 @@ private slots:
         QFETCH(QString, message);
         CardSlotsEditor e;
         WinMain &w = e.w;
-        QVERIFY(TestSupport::writeFile(e.box.path("good.png"), picture(200, 284)));
+        QVERIFY(TestSupport::WriteFile(e.box.path("good.png"), Picture(200, 284)));
         QCOMPARE(w.CreerCarte(code, FolderItem(e.box.path("good.png")), ".png", false), "100x142");
         // A scale the user chose: a picture card 1 is rescaled and marked unsaved.
         w.SliderWc1()->setValue(3000);
         w.SliderWc2 = 3000;
-        const QString flagsBefore = flags(w);
+        const QString flagsBefore = Flags(w);
         QCOMPARE(flagsBefore, code == "C2" ? "FF" : "TF");
-        const QString before = code == "C2" ? card2(w) : card1(w);
+        const QString before = code == "C2" ? Card2(w) : Card1(w);
         const QImage picture = (code == "C2" ? w.ImgCarte2 : w.ImgCarte1).image();
         e.box.seam.clear();
 
         if (bytes.isNull())
-            QVERIFY(TestSupport::makeFolder(e.box.path(name)));
+            QVERIFY(TestSupport::MakeFolder(e.box.path(name)));
         else
-            QVERIFY(TestSupport::writeFile(e.box.path(name), bytes));
+            QVERIFY(TestSupport::WriteFile(e.box.path(name), bytes));
         QCOMPARE(w.CreerCarte(code, FolderItem(e.box.path(name)), name.mid(name.lastIndexOf('.')), false), QString());
         QCOMPARE(e.box.seam.messages(), QStringList { message });
         QCOMPARE(e.box.seam.count("beep"), 1);
         const auto box = e.box.seam.eventsOf("messageBox").first().box;
         QCOMPARE(box.actionCaption, "Ok");
         QVERIFY(box.cancelCaption.isEmpty());
-        QCOMPARE(code == "C2" ? card2(w) : card1(w), before);
+        QCOMPARE(code == "C2" ? Card2(w) : Card1(w), before);
         QCOMPARE((code == "C2" ? w.ImgCarte2 : w.ImgCarte1).image(), picture);
         QCOMPARE(code == "C2" ? w.SliderWc2 : w.SliderWc1()->value(), 3000);
-        QCOMPARE(flags(w), flagsBefore);
+        QCOMPARE(Flags(w), flagsBefore);
     }
 
     // In a row, a card that can't be loaded is told about and shown empty; the
@@ -355,28 +355,28 @@ private slots:
     void brokenCardInARow()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Abime", { { "Cartes/Lion-1.png", "broken" },
-                                                 { "Cartes/Lion-2.png", picture(100, 142) } }));
+        QVERIFY(MakeCardGame(e.games, "Abime", { { "Cartes/Lion-1.png", "broken" },
+                                                 { "Cartes/Lion-2.png", Picture(100, 142) } }));
         e.show("Abime", 3);
         WinMain &w = e.w;
         QCOMPARE(e.box.seam.messages(),
                  QStringList { "Le fichier “Lion-1.png” n'est pas une image lisible : il est endommagé ou d'un autre "
                                "format." });
-        QCOMPARE(card1(w), "- -  [] Lion-1.png");
-        QCOMPARE(card2(w), "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-2.png");
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Card1(w), "- -  [] Lion-1.png");
+        QCOMPARE(Card2(w), "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-2.png");
+        QCOMPARE(Flags(w), "FF");
     }
 
     void withoutFiles()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Melange", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Melange", mixedGame()));
         e.show("Melange", 4);
         QVERIFY(!e.w.TypCart1.isEmpty());
         e.w.ChargeCartesAaff(false, "Bouc", 4);
-        QCOMPARE(card1(e.w), "- -  [] ");
-        QCOMPARE(card2(e.w), "- -  [] ");
-        QCOMPARE(flags(e.w), "FF");
+        QCOMPARE(Card1(e.w), "- -  [] ");
+        QCOMPARE(Card2(e.w), "- -  [] ");
+        QCOMPARE(Flags(e.w), "FF");
         QCOMPARE(e.w.TxtFieldNomC()->text(), "Bouc");
         QCOMPARE(e.w.RadGrpOrdo()->selectedIndex(), 1);
     }
@@ -384,15 +384,15 @@ private slots:
     void linkedCardsFolder()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Lien", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Lien", mixedGame()));
         e.show("Lien", 3);
         QCOMPARE(e.w.TypCart1, "CarteTypeImg");
         const QString cards = e.games + "/Lien/Cartes";
         QVERIFY(QDir().rename(cards, cards + ".vrai"));
-        QVERIFY(TestSupport::makeLink(cards + ".vrai", cards));
+        QVERIFY(TestSupport::MakeLink(cards + ".vrai", cards));
         e.w.ChargeCartesAaff(true, "Ane", 3);
-        QCOMPARE(card1(e.w), "- -  [] ");
-        QCOMPARE(card2(e.w), "- -  [] ");
+        QCOMPARE(Card1(e.w), "- -  [] ");
+        QCOMPARE(Card2(e.w), "- -  [] ");
         // The game's own files are still found.
         e.w.PopupCartes()->setSelectedRowIndex(1);
         QCOMPARE(e.w.TypCart1, "CarteTypeImg");
@@ -406,8 +406,8 @@ private slots:
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("text") << ".txt" << QByteArray("Secret\n");
-        QTest::newRow("picture") << ".png" << picture(100, 142);
-        QTest::newRow("sound") << ".wav" << wav(64);
+        QTest::newRow("picture") << ".png" << Picture(100, 142);
+        QTest::newRow("sound") << ".wav" << Wav(64);
     }
 
     void cardFileTurnedLink()
@@ -415,12 +415,12 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(QByteArray, bytes);
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Lien", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Lien", mixedGame()));
         e.show("Lien", 3);
         const QString outside = e.box.path("ailleurs" + extension);
-        QVERIFY(TestSupport::writeFile(outside, bytes));
+        QVERIFY(TestSupport::WriteFile(outside, bytes));
         const QString card = e.games + "/Lien/Cartes/Lien-1" + extension;
-        QVERIFY(TestSupport::makeLink(outside, card));
+        QVERIFY(TestSupport::MakeLink(outside, card));
         e.box.seam.clear();
 
         QCOMPARE(e.w.CreerCarte("C1", FolderItem(card), extension, false), QString());
@@ -457,10 +457,10 @@ private slots:
         QList<QPair<QString, QByteArray>> files;
         if (!bytes.isNull())
             files.append({ "Copyright.txt", bytes });
-        QVERIFY(makeCardGame(e.games, "Texte", files));
+        QVERIFY(MakeCardGame(e.games, "Texte", files));
         e.show("Texte", 0);
         QCOMPARE(e.w.TxtAreaC1()->toPlainText(), text);
-        QCOMPARE(card1(e.w), slot);
+        QCOMPARE(Card1(e.w), slot);
         QCOMPARE(e.w.TxtAreaC1()->textCursor().position(), 0);
         QVERIFY(e.w.TxtAreaC1()->isVisibleTo(&e.w));
         QVERIFY(!e.w.CanvC1()->isVisibleTo(&e.w));
@@ -472,18 +472,18 @@ private slots:
     void fileOnTheCopyrightRow()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Texte", { { "Copyright.txt", "Ancien\n" } }));
+        QVERIFY(MakeCardGame(e.games, "Texte", { { "Copyright.txt", "Ancien\n" } }));
         e.show("Texte", 0);
-        QVERIFY(TestSupport::writeFile(e.box.path("image.png"), picture(100, 142)));
+        QVERIFY(TestSupport::WriteFile(e.box.path("image.png"), Picture(100, 142)));
         QCOMPARE(e.w.CreerCarte("CpRg", FolderItem(e.box.path("image.png")), ".png", true), QString());
         QCOMPARE(e.box.seam.count("beep"), 1);
         QCOMPARE(e.w.TxtAreaC1()->toPlainText(), "Ancien\n");
         QVERIFY(e.w.TypCart2.isEmpty() && e.w.ImgCarte2.isNull());
 
-        QVERIFY(TestSupport::writeFile(e.box.path("neuf.txt"), "Nouveau\r\n\r\n"));
+        QVERIFY(TestSupport::WriteFile(e.box.path("neuf.txt"), "Nouveau\r\n\r\n"));
         QCOMPARE(e.w.CreerCarte("CpRg", FolderItem(e.box.path("neuf.txt")), ".txt", true), "0x0");
         QCOMPARE(e.w.TxtAreaC1()->toPlainText(), "Nouveau\n");
-        QCOMPARE(card1(e.w), "Txt - @1x [*Text] Copyright.txt");
+        QCOMPARE(Card1(e.w), "Txt - @1x [*Text] Copyright.txt");
         QVERIFY(e.w.TypCart2.isEmpty() && e.w.ImgCarte2.isNull());
         QCOMPARE(e.box.seam.count("beep"), 1);
     }
@@ -491,7 +491,7 @@ private slots:
     void sizeAlertUntilSilenced()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Melange", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Melange", mixedGame()));
         auto &seam = e.box.seam;
         e.show("Melange", 6);
         QCOMPARE(seam.messages(), QStringList { SizeAlert });
@@ -512,7 +512,7 @@ private slots:
         e.pick(1);
         e.pick(6);
         QVERIFY(seam.events.isEmpty());
-        QCOMPARE(flags(e.w), "TT");
+        QCOMPARE(Flags(e.w), "TT");
 
         // Until the card list is rebuilt.
         e.show("Melange", 6);
@@ -522,20 +522,20 @@ private slots:
     void saveTypeChoice()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Melange", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Melange", mixedGame()));
         e.show("Melange", 3);
         WinMain &w = e.w;
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(Flags(w), "FF");
         w.PopMenuTypFichC1()->setSelectedRowIndex(2);
-        QCOMPARE(flags(w), "TF");
+        QCOMPARE(Flags(w), "TF");
         w.PopMenuTypFichC1()->setSelectedRowIndex(0);
-        QCOMPARE(flags(w), "TF");
+        QCOMPARE(Flags(w), "TF");
 
         // Card 2's choice, made while card 1's text is being edited, leaves the edit mode.
         w.SegButtEditTxt()->setSegmentSelected(0, true);
         w.TxtAreaC1()->setVisible(true);
         w.PopMenuTypFichC2()->setSelectedRowIndex(-1);
-        QCOMPARE(flags(w), "TT");
+        QCOMPARE(Flags(w), "TT");
         QVERIFY(!w.SegButtEditTxt()->isSegmentSelected(0));
         QVERIFY(!w.TxtAreaC1()->isVisibleTo(&w));
 
@@ -544,15 +544,15 @@ private slots:
         Fncts::AinitProg = false;
         w.FairePopTypeFichC("C2", ".txt", QString());
         QVERIFY(Fncts::AinitProg);
-        QCOMPARE(rowsOf(w.PopMenuTypFichC2()), "[*Text]");
-        QCOMPARE(flags(w), "FF");
+        QCOMPARE(RowsOf(w.PopMenuTypFichC2()), "[*Text]");
+        QCOMPARE(Flags(w), "FF");
     }
 
     void scaleLabelAlerts()
     {
         CardSlotsEditor e;
         WinMain &w = e.w;
-        QVERIFY(TestSupport::writeFile(e.box.path("a.png"), picture(200, 284)));
+        QVERIFY(TestSupport::WriteFile(e.box.path("a.png"), Picture(200, 284)));
         w.CreerCarte("C1", FolderItem(e.box.path("a.png")), ".png", false);
         QVERIFY(e.box.seam.alerts().isEmpty());
         w.FairePopTypeFichC("C1", ".png", "@1x");
@@ -576,16 +576,16 @@ private slots:
     {
         CardSlotsEditor e;
         App::EcrFdpi = 2;
-        QVERIFY(TestSupport::writeFile(e.box.path("a.txt"), "Texte"));
+        QVERIFY(TestSupport::WriteFile(e.box.path("a.txt"), "Texte"));
         QCOMPARE(e.w.CreerCarte("C2", FolderItem(e.box.path("a.txt")), ".txt", false), "100x142");
-        QCOMPARE(card2(e.w), "Txt 200x284 @2x [*Text] ");
+        QCOMPARE(Card2(e.w), "Txt 200x284 @2x [*Text] ");
         QCOMPARE(e.w.ImgCarte2.dotsPerMeterX(), 5669);
     }
 
     void cardAreaByRow()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Melange", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Melange", mixedGame()));
         WinMain &w = e.w;
         e.show("Melange", 3);
         const QRect designed(248, 308, 100, 142);
@@ -627,7 +627,7 @@ private slots:
     void cardsAreDrawn()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Melange", mixedGame()));
+        QVERIFY(MakeCardGame(e.games, "Melange", mixedGame()));
         e.w.CoulFondCanv = Qt::white;
         e.show("Melange", 5);
         e.pick(3);

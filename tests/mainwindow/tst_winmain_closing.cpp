@@ -26,7 +26,7 @@
 namespace {
 
 using Button = Platform::Button;
-using TestSupport::readFile;
+using TestSupport::ReadFile;
 
 const char *const ChildVariable = "VAMBROLITH_CLOSING_CHILD";
 const QString Guard = QStringLiteral("Event_CancelClosing");
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(e.w);
         WinMain &w = *e.w;
         QVERIFY(Fncts::AinitProg && Fncts::DrapMenu);
-        const QByteArray card1Bytes = readFile(e.home.path(Card1File));
+        const QByteArray card1Bytes = ReadFile(e.home.path(Card1File));
         QVERIFY(!card1Bytes.isEmpty());
 
         if (state == QLatin1String("card 1"))
@@ -128,7 +128,7 @@ private slots:
         else if (state == QLatin1String("start-up"))
             Fncts::AinitProg = false;
         else if (state == QLatin1String("prefs fail"))
-            QVERIFY(TestSupport::makeFolder(e.home.prefsFile())); // a folder in the file's place
+            QVERIFY(TestSupport::MakeFolder(e.home.prefsFile())); // a folder in the file's place
         const QString fieldText = w.EdFieldTaillTxtC1()->text();
         const bool unsaved1 = w.DrapSauverCart1;
         const bool unsaved2 = w.DrapSauverCart2;
@@ -181,14 +181,14 @@ private slots:
         QCOMPARE(w.TimerQuit()->period(), 10);
         QVERIFY(w.isVisible());
         // No card file is ever written by the close.
-        QCOMPARE(readFile(e.home.path(Card1File)), card1Bytes);
+        QCOMPARE(ReadFile(e.home.path(Card1File)), card1Bytes);
         QCOMPARE(QFileInfo(e.home.prefsFile()).isFile(), accepted && startUpDone && state != QLatin1String("prefs fail"));
         if (accepted) {
             // Nothing runs any more until the end.
             QVERIFY(!Fncts::DrapMenu);
             QVERIFY(!Fncts::AinitProg);
             if (QFileInfo(e.home.prefsFile()).isFile())
-                QVERIFY(readFile(e.home.prefsFile()).contains("Essai"));
+                QVERIFY(ReadFile(e.home.prefsFile()).contains("Essai"));
             return;
         }
         // Refused: every change kept, every flag as it was.
@@ -271,7 +271,7 @@ private slots:
         QFETCH(QStringList, alerts);
         TempHome home;
         QVERIFY(RunningEditor::makeGame(home));
-        const QByteArray card1Bytes = readFile(home.path(Card1File));
+        const QByteArray card1Bytes = ReadFile(home.path(Card1File));
         QProcessEnvironment env;
         env.insert(QString::fromLatin1(ChildVariable), scenario);
         SelfRun::Child child;
@@ -285,8 +285,8 @@ private slots:
         QCOMPARE(out.value(QStringLiteral("alerts")).toArray(), QJsonArray::fromStringList(alerts));
         if (scenario == QLatin1String("revenir"))
             QVERIFY(out.value(QStringLiteral("runningAfterRevenir")).toBool());
-        QVERIFY(readFile(home.prefsFile()).contains("Essai"));
-        QCOMPARE(readFile(home.path(Card1File)), card1Bytes);
+        QVERIFY(ReadFile(home.prefsFile()).contains("Essai"));
+        QCOMPARE(ReadFile(home.path(Card1File)), card1Bytes);
     }
 };
 
@@ -335,7 +335,7 @@ int runChild(int argc, char *argv[])
     out[QStringLiteral("exit")] = app.exec();
     out[QStringLiteral("questions")] = seam.count(QStringLiteral("messageBox"));
     out[QStringLiteral("alerts")] = QJsonArray::fromStringList(seam.alerts());
-    SelfRun::printFindings(out);
+    SelfRun::PrintFindings(out);
     delete w;
     return 0;
 }

@@ -202,7 +202,7 @@ private slots:
         // In the area's points (the blocking labels lie on the window itself, whose
         // corner is the area's while there is no menu bar).
         QCOMPARE(QRect(c->mapTo(&w, QPoint(0, 0)) - w.ContentArea()->pos(), c->size()), geometry);
-        QCOMPARE(int(Controls::locks(c)), locks);
+        QCOMPARE(int(Controls::Locks(c)), locks);
         QCOMPARE(c->isVisibleTo(&w), visible);
         QCOMPARE(c->isEnabled(), enabled);
         QCOMPARE(captionOf(c), caption);

@@ -19,9 +19,9 @@
 #include <memory>
 
 using Button = Platform::Button;
-using CardListFixtures::makeGame;
+using CardListFixtures::MakeGame;
 using namespace CardListFixtures::Shown;
-using TestSupport::present;
+using TestSupport::Present;
 
 using namespace GameTexts;
 
@@ -45,7 +45,7 @@ class TestWinMainDeletion : public QObject
     void swapForMarkerLink(const QString &path, const QString &markerItem = QString())
     {
         QVERIFY(QFile::rename(path, box->path("moved")));
-        QVERIFY(TestSupport::makeLink(markerItem.isEmpty() ? marker->path() : marker->path(markerItem), path));
+        QVERIFY(TestSupport::MakeLink(markerItem.isEmpty() ? marker->path() : marker->path(markerItem), path));
     }
 
     void deleteCurrentGame(const QString &name)
@@ -99,10 +99,10 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, removed);
         for (const QString &name : onDisk)
-            QVERIFY(makeGame(games, name, { "Copyright.txt", "Cartes/Lion-1.png" }));
+            QVERIFY(MakeGame(games, name, { "Copyright.txt", "Cartes/Lion-1.png" }));
         deleteCurrentGame(current);
 
-        QStringList expected { deleteQuestion(current) };
+        QStringList expected { DeleteQuestion(current) };
         if (removed.isEmpty())
             expected << FolderError;
         QCOMPARE(box->seam.messages(), expected);
@@ -123,25 +123,25 @@ private slots:
     {
         QFETCH(QString, kind);
         if (kind == "link")
-            QVERIFY(TestSupport::makeLink(marker->path(), games + "/Beta"));
+            QVERIFY(TestSupport::MakeLink(marker->path(), games + "/Beta"));
         else
-            QVERIFY(TestSupport::writeFile(games + "/Beta", "not a game"));
+            QVERIFY(TestSupport::WriteFile(games + "/Beta", "not a game"));
         deleteCurrentGame("Beta");
-        QCOMPARE(box->seam.messages(), QStringList({ deleteQuestion("Beta"), FolderError }));
-        QVERIFY(present(games + "/Beta"));
+        QCOMPARE(box->seam.messages(), QStringList({ DeleteQuestion("Beta"), FolderError }));
+        QVERIFY(Present(games + "/Beta"));
         QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
     }
 
     // The game folder is swapped for a link while the question is up.
     void deletionOfAGameSwappedDuringTheQuestion()
     {
-        QVERIFY(makeGame(games, "Beta", { "Copyright.txt", "Cartes/Garde.doc" }));
+        QVERIFY(MakeGame(games, "Beta", { "Copyright.txt", "Cartes/Garde.doc" }));
         box->seam.onMessageBox = [&](const Platform::MessageBoxRequest &request) {
-            if (request.message == deleteQuestion("Beta"))
+            if (request.message == DeleteQuestion("Beta"))
                 swapForMarkerLink(games + "/Beta");
         };
         deleteCurrentGame("Beta");
-        QCOMPARE(box->seam.messages(), QStringList({ deleteQuestion("Beta"), FolderError }));
+        QCOMPARE(box->seam.messages(), QStringList({ DeleteQuestion("Beta"), FolderError }));
         QVERIFY(QFileInfo(games + "/Beta").isSymLink());
         QVERIFY(QFileInfo::exists(box->path("moved/Cartes/Garde.doc")));
     }
@@ -149,14 +149,14 @@ private slots:
     // A name that is not UTF-8 anywhere in the game: the game goes whole.
     void gameHoldingAForeignNameIsRemovedWhole()
     {
-        QVERIFY(makeGame(games, "Beta", { "Copyright.txt", "Cartes/Lion-1.png" }));
+        QVERIFY(MakeGame(games, "Beta", { "Copyright.txt", "Cartes/Lion-1.png" }));
         const QByteArray cards = QFile::encodeName(games + "/Beta/Cartes");
-        QVERIFY(TestSupport::writeRawFile(cards + "/Lion\xFF\xFE-2.png", "card"));
-        QVERIFY(TestSupport::makeRawFolder(cards + "/\xE9t\xE9"));
-        QVERIFY(TestSupport::writeRawFile(cards + "/\xE9t\xE9/\xFF\xFE", "x"));
+        QVERIFY(TestSupport::WriteRawFile(cards + "/Lion\xFF\xFE-2.png", "card"));
+        QVERIFY(TestSupport::MakeRawFolder(cards + "/\xE9t\xE9"));
+        QVERIFY(TestSupport::WriteRawFile(cards + "/\xE9t\xE9/\xFF\xFE", "x"));
         deleteCurrentGame("Beta");
-        QCOMPARE(box->seam.messages(), QStringList { deleteQuestion("Beta") });
-        QVERIFY(TestSupport::rawEntries(QFile::encodeName(games)).isEmpty());
+        QCOMPARE(box->seam.messages(), QStringList { DeleteQuestion("Beta") });
+        QVERIFY(TestSupport::RawEntries(QFile::encodeName(games)).isEmpty());
     }
 
     // ---- The deletion offers of the card list.
@@ -173,19 +173,19 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, removed);
-        QVERIFY(makeGame(games, "Jeu", { "Cartes/Ours-1.png", "Cartes/Ours-2.png" }));
+        QVERIFY(MakeGame(games, "Jeu", { "Cartes/Ours-1.png", "Cartes/Ours-2.png" }));
         const QByteArray cards = QFile::encodeName(games + "/Jeu/Cartes");
         const QByteArray foreign = "Lion\xFF\xFE-1.png";
-        QVERIFY(TestSupport::writeRawFile(cards + "/" + foreign, "card"));
+        QVERIFY(TestSupport::WriteRawFile(cards + "/" + foreign, "card"));
         box->seam.boxAnswers << Button::Action << Button::Action << Button(answer);
 
         w->NomJeuCour = "Jeu";
         w->FairePopCartes(true, true, QString(), -1);
 
         const QString shown = QStringLiteral("Lion\uFFFD\uFFFD-1.png");
-        QCOMPARE(box->seam.messages(), QStringList({ shown + BadName, countAlert(2), deleteOffer(shown) }));
-        QCOMPARE(TestSupport::rawEntries(cards).contains(foreign), !removed);
-        QVERIFY(TestSupport::rawEntries(cards).contains("Ours-1.png"));
+        QCOMPARE(box->seam.messages(), QStringList({ shown + BadName, CountAlert(2), DeleteOffer(shown) }));
+        QCOMPARE(TestSupport::RawEntries(cards).contains(foreign), !removed);
+        QVERIFY(TestSupport::RawEntries(cards).contains("Ours-1.png"));
     }
 
     // The folder an offer removes from is swapped for a link to the marker while
@@ -210,12 +210,12 @@ private slots:
         QFETCH(QString, alert);
         QFETCH(QString, swapped);
         QFETCH(QString, markerItem);
-        QVERIFY(makeGame(games, "Jeu", { refused, "Cartes/Ours-1.png", "Cartes/Ours-2.png" }));
+        QVERIFY(MakeGame(games, "Jeu", { refused, "Cartes/Ours-1.png", "Cartes/Ours-2.png" }));
         const QString offered = QFileInfo(refused.section('/', 0, 0) == "Cartes" ? refused : refused.section('/', 0, 0))
                                     .fileName();
         const QString swappedPath = games + "/Jeu" + (swapped.isEmpty() ? QString() : "/" + swapped);
         box->seam.onMessageBox = [&](const Platform::MessageBoxRequest &request) {
-            if (request.message == deleteOffer(offered))
+            if (request.message == DeleteOffer(offered))
                 swapForMarkerLink(swappedPath, markerItem);
         };
         box->seam.boxAnswers << Button::Action << Button::Action << Button::Action << Button::Action;
@@ -223,7 +223,7 @@ private slots:
         w->NomJeuCour = "Jeu";
         w->FairePopCartes(true, true, QString(), -1);
 
-        QCOMPARE(box->seam.messages(), QStringList({ alert, countAlert(2), deleteOffer(offered), Impossible }));
+        QCOMPARE(box->seam.messages(), QStringList({ alert, CountAlert(2), DeleteOffer(offered), Impossible }));
         QVERIFY(QFileInfo(swappedPath).isSymLink());
         // What was swapped away is whole.
         const QString movedRefused = swapped.isEmpty() ? refused : refused.mid(swapped.size() + 1);
@@ -233,13 +233,13 @@ private slots:
     // Without a swap the same offer removes the item, and only from the game.
     void offerRemovesFromTheFolderItSaw()
     {
-        QVERIFY(makeGame(games, "Jeu", { "Cartes/Garde.doc", "Cartes/Ours-1.png", "Cartes/Ours-2.png" }));
+        QVERIFY(MakeGame(games, "Jeu", { "Cartes/Garde.doc", "Cartes/Ours-1.png", "Cartes/Ours-2.png" }));
         box->seam.boxAnswers << Button::Action << Button::Action << Button::Action;
         w->NomJeuCour = "Jeu";
         w->FairePopCartes(true, true, QString(), -1);
         QCOMPARE(box->seam.messages(),
-                 QStringList({ "Garde.doc" + BadType, countAlert(2), deleteOffer("Garde.doc") }));
-        QVERIFY(!present(games + "/Jeu/Cartes/Garde.doc"));
+                 QStringList({ "Garde.doc" + BadType, CountAlert(2), DeleteOffer("Garde.doc") }));
+        QVERIFY(!Present(games + "/Jeu/Cartes/Garde.doc"));
     }
 };
 

@@ -46,26 +46,26 @@ struct DropEditor : CardSlotsEditor
     DropEditor()
     {
         FileTypes::Initialize();
-        makeCardGame(games, "Vide", { { "Copyright.txt", "©" } });
-        makeCardGame(games, "Plein",
-                     { { "Cartes/Lune-1.png", picture(100, 142) }, { "Cartes/Lune-2.png", picture(100, 142) } });
+        MakeCardGame(games, "Vide", { { "Copyright.txt", "©" } });
+        MakeCardGame(games, "Plein",
+                     { { "Cartes/Lune-1.png", Picture(100, 142) }, { "Cartes/Lune-2.png", Picture(100, 142) } });
         const QString d = box.path("drops/");
-        TestSupport::writeFile(d + "photo.png", picture(120, 90, 72, "PNG", QColor(200, 40, 40)));
-        TestSupport::writeFile(d + "PHOTO2.PNG", picture(50, 71));
-        TestSupport::writeFile(d + "page.pdf", pdf(QSizeF(200, 150)));
-        TestSupport::writeFile(d + "son.wav", wav());
-        TestSupport::writeFile(d + "texte.txt", "Bonjour");
-        TestSupport::writeFile(d + "image.webp", "RIFF");
-        TestSupport::writeFile(d + "sansextension", "x");
-        TestSupport::writeFile(d + ".png", picture(40, 40));
-        TestSupport::writeFile(d + "photo.heic", "x");
-        TestSupport::writeFile(d + "lettre.docx", "x");
-        TestSupport::writeFile(d + "chant.mp3", "x");
-        TestSupport::writeFile(d + "casse.png", "pas une image");
-        TestSupport::makeFolder(d + "dossier.png");
-        TestSupport::makeLink(d + "photo.png", d + "lien.png");
-        TestSupport::makeLink(d + "rien.png", d + "lien-casse.png");
-        TestSupport::makeLink(d + "dossier.png", d + "lien-dossier");
+        TestSupport::WriteFile(d + "photo.png", Picture(120, 90, 72, "PNG", QColor(200, 40, 40)));
+        TestSupport::WriteFile(d + "PHOTO2.PNG", Picture(50, 71));
+        TestSupport::WriteFile(d + "page.pdf", Pdf(QSizeF(200, 150)));
+        TestSupport::WriteFile(d + "son.wav", Wav());
+        TestSupport::WriteFile(d + "texte.txt", "Bonjour");
+        TestSupport::WriteFile(d + "image.webp", "RIFF");
+        TestSupport::WriteFile(d + "sansextension", "x");
+        TestSupport::WriteFile(d + ".png", Picture(40, 40));
+        TestSupport::WriteFile(d + "photo.heic", "x");
+        TestSupport::WriteFile(d + "lettre.docx", "x");
+        TestSupport::WriteFile(d + "chant.mp3", "x");
+        TestSupport::WriteFile(d + "casse.png", "pas une image");
+        TestSupport::MakeFolder(d + "dossier.png");
+        TestSupport::MakeLink(d + "photo.png", d + "lien.png");
+        TestSupport::MakeLink(d + "rien.png", d + "lien-casse.png");
+        TestSupport::MakeLink(d + "dossier.png", d + "lien-dossier");
         // As the window's opening registers them.
         w.CanvC1()->setAcceptDrops(true);
         w.ChBoxImgFond()->setAcceptDrops(true);
@@ -133,7 +133,7 @@ struct DropEditor : CardSlotsEditor
     {
         const Canvas *c = w.CanvDrag();
         return c->isVisibleTo(&w) && c->geometry() == target->geometry()
-            && Controls::locks(c) == Controls::locks(target);
+            && Controls::Locks(c) == Controls::Locks(target);
     }
 
     // Hidden (as it is until the first drag, or after a drag that was refused).
@@ -144,7 +144,7 @@ struct DropEditor : CardSlotsEditor
     {
         const Canvas *c = w.CanvDrag();
         return !c->isVisibleTo(&w) && c->geometry() == QRect(0, 18, 16, 16)
-            && Controls::locks(c) == (Qt::LeftEdge | Qt::TopEdge);
+            && Controls::Locks(c) == (Qt::LeftEdge | Qt::TopEdge);
     }
 
     // "Img WxH name", "Txt name", "Son name" or "-".
@@ -152,7 +152,7 @@ struct DropEditor : CardSlotsEditor
     {
         if (w.TypCart1.isEmpty())
             return QStringLiteral("-");
-        QString s = SlotText::kindOf(w.TypCart1);
+        QString s = SlotText::KindOf(w.TypCart1);
         if (!w.ImgOrg1.isNull())
             s += QStringLiteral(" %1x%2").arg(w.ImgOrg1.width()).arg(w.ImgOrg1.height());
         return s + QLatin1Char(' ') + w.Co1_Elt.name();
@@ -344,7 +344,7 @@ private slots:
         w.AffCanvDrag(30, 40, 0, 10, false, false, true, true);
         QVERIFY(w.CanvDrag()->isVisibleTo(&w));
         QCOMPARE(w.CanvDrag()->geometry(), QRect(30, 40, 0, 10));
-        QCOMPARE(Controls::locks(w.CanvDrag()), Qt::RightEdge | Qt::BottomEdge);
+        QCOMPARE(Controls::Locks(w.CanvDrag()), Qt::RightEdge | Qt::BottomEdge);
         w.AffCanvDrag(30, 40, 50, -1, false, false, true, true);
         QVERIFY(e.highlightParked());
         w.AffCanvDrag(30, 40, 50, -1, false, false, true, true);
@@ -412,7 +412,7 @@ private slots:
         DropEditor e;
         WinMain &w = e.w;
         const QString earlier = e.box.path("fond.png");
-        TestSupport::writeFile(earlier, picture(10, 10));
+        TestSupport::WriteFile(earlier, Picture(10, 10));
         App::FichImgFond = FolderItem(earlier);
         App::DerEltSelect = FolderItem(earlier);
         w.ImgFond = QImage(10, 10, QImage::Format_RGB32);
@@ -468,9 +468,9 @@ private slots:
         const auto asked = e.box.seam.eventsOf("fileDialog").first().file;
         QCOMPARE(asked.prompt, QStringLiteral("Sélectionner un fichier :"));
         QCOMPARE(asked.window, nullptr);
-        QVERIFY(TestSupport::nameFilterTakes(asked.nameFilter, "a.png"));
-        QVERIFY(TestSupport::nameFilterTakes(asked.nameFilter, "a.PDF"));
-        QVERIFY(!TestSupport::nameFilterTakes(asked.nameFilter, "a.wav"));
+        QVERIFY(TestSupport::NameFilterTakes(asked.nameFilter, "a.png"));
+        QVERIFY(TestSupport::NameFilterTakes(asked.nameFilter, "a.PDF"));
+        QVERIFY(!TestSupport::NameFilterTakes(asked.nameFilter, "a.wav"));
         QVERIFY(!w.ChBoxImgFond()->isChecked());
         QVERIFY(w.ImgFond.isNull());
 
@@ -495,13 +495,13 @@ private slots:
         DropEditor e;
         WinMain &w = e.w;
         const QString file = e.box.path("fond.png");
-        TestSupport::writeFile(file, picture(10, 10));
+        TestSupport::WriteFile(file, Picture(10, 10));
         e.box.seam.fileAnswers.enqueue(file);
         w.ActImgFond(FolderItem());
         QCOMPARE(w.ImgFond.size(), QSize(10, 10));
         w.ChBoxImgFond()->click();
         QVERIFY(!w.ChBoxImgFond()->isChecked());
-        TestSupport::writeFile(file, picture(20, 20));
+        TestSupport::WriteFile(file, Picture(20, 20));
         e.box.seam.clear();
         w.ChBoxImgFond()->click();
         QVERIFY(w.ChBoxImgFond()->isChecked());

@@ -76,7 +76,7 @@ class TestWinMainGameList : public QObject
     void makeGames(const QStringList &names)
     {
         for (const QString &name : names)
-            QVERIFY(TestSupport::makeFolder(games + QLatin1Char('/') + name + QStringLiteral("/Cartes")));
+            QVERIFY(TestSupport::MakeFolder(games + QLatin1Char('/') + name + QStringLiteral("/Cartes")));
     }
 
     // The window as the program runs it after start-up, with the games listed.
@@ -105,7 +105,7 @@ private slots:
         box = std::make_unique<Sandbox>();
         p = &box->seam;
         games = box->path(QStringLiteral("Jeux"));
-        QVERIFY(TestSupport::makeFolder(games));
+        QVERIFY(TestSupport::MakeFolder(games));
         w = std::make_unique<WinMain>();
         w->OpenEmptyWindow();
     }
@@ -141,8 +141,8 @@ private slots:
     void rowsOfAnEmptyFolder()
     {
         App::DossJeux = FolderItem(games);
-        QVERIFY(TestSupport::makeFolder(games + QStringLiteral("/.hidden")));
-        QVERIFY(TestSupport::writeFile(games + QStringLiteral("/notes.txt")));
+        QVERIFY(TestSupport::MakeFolder(games + QStringLiteral("/.hidden")));
+        QVERIFY(TestSupport::WriteFile(games + QStringLiteral("/notes.txt")));
         w->FairePopJeux(true);
         QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ Prompt + QStringLiteral("Nouveau Jeu de cartes…") }));
         QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
@@ -213,11 +213,11 @@ private slots:
 
     void choosingAGameRebuildsItsCardList()
     {
-        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Alpha"), CardListFixtures::completeGame()));
-        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Beta"),
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("Alpha"), CardListFixtures::CompleteGame()));
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("Beta"),
                                            QStringList { QStringLiteral("Copyright.txt"), QStringLiteral("Fond.png"),
                                                          QStringLiteral("Dos.png") }
-                                               + CardListFixtures::pairFiles(5)));
+                                               + CardListFixtures::PairFiles(5)));
         startWithGames({}, QStringLiteral("Alpha"));
         QCOMPARE(w->PopupCartes()->rowCount(), 0); // at start-up the selection only remembers its row
 
@@ -519,12 +519,12 @@ private slots:
         startWithGames({ QStringLiteral("Chats & Chiens"), QStringLiteral("a:b"), QStringLiteral("Zèbre") });
         pick(w->PopupJeux(), row);
         const QString game = w->NomJeuCour;
-        QVERIFY(TestSupport::writeFile(games + QLatin1Char('/') + QString(game).replace('/', ':') + QStringLiteral("/Cartes/Lion-1.png"), "x"));
+        QVERIFY(TestSupport::WriteFile(games + QLatin1Char('/') + QString(game).replace('/', ':') + QStringLiteral("/Cartes/Lion-1.png"), "x"));
         p->clear();
         p->boxAnswers.enqueue(Platform::Button::Cancel); // "Supprimer Jeu de cartes…"
 
         pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 2);
-        QCOMPARE(p->messages(), QStringList { deleteQuestion(game) });
+        QCOMPARE(p->messages(), QStringList { DeleteQuestion(game) });
         const auto box = p->eventsOf(QStringLiteral("messageBox")).first().box;
         QCOMPARE(box.actionCaption, QStringLiteral("Ne pas supprimer"));
         QCOMPARE(box.cancelCaption, QStringLiteral("Supprimer Jeu de cartes…"));
@@ -557,7 +557,7 @@ private slots:
         if (answer >= 0)
             p->boxAnswers.enqueue(Platform::Button(answer));
         pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 2);
-        QCOMPARE(p->messages(), QStringList { deleteQuestion(QStringLiteral("Beta")) });
+        QCOMPARE(p->messages(), QStringList { DeleteQuestion(QStringLiteral("Beta")) });
         QVERIFY(QDir(games + QStringLiteral("/Beta/Cartes")).exists());
         QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
         QCOMPARE(w->PopupJeux()->selectedRowIndex(), 1);
@@ -582,7 +582,7 @@ private slots:
         w->NomJeuCour = current;
         p->boxAnswers.enqueue(Platform::Button::Cancel);
         w->SupprimJeuCcour();
-        QCOMPARE(p->messages(), QStringList({ deleteQuestion(current), FolderError }));
+        QCOMPARE(p->messages(), QStringList({ DeleteQuestion(current), FolderError }));
         QCOMPARE(p->eventsOf(QStringLiteral("messageBox")).at(1).box.icon, Platform::IconKind::Caution);
         QCOMPARE(p->count(QStringLiteral("beep")), 2);
         QCOMPARE(w->NomJeuCour, current);
@@ -604,9 +604,9 @@ private slots:
     void deleteNeverFollowsALinkOut()
     {
         const QString outside = box->path(QStringLiteral("Outside"));
-        QVERIFY(TestSupport::writeFile(outside + QStringLiteral("/keep.png"), "x"));
+        QVERIFY(TestSupport::WriteFile(outside + QStringLiteral("/keep.png"), "x"));
         startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
-        QVERIFY(TestSupport::makeLink(outside, games + QStringLiteral("/Beta/Cartes/Linked")));
+        QVERIFY(TestSupport::MakeLink(outside, games + QStringLiteral("/Beta/Cartes/Linked")));
         pick(w->PopupJeux(), 1);
         p->boxAnswers.enqueue(Platform::Button::Cancel);
         w->SupprimJeuCcour();
@@ -619,17 +619,17 @@ private slots:
     {
         startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
         const QString locked = games + QStringLiteral("/Beta/Cartes/Lion-1.png");
-        QVERIFY(TestSupport::writeFile(locked, "x"));
-        QVERIFY(TestSupport::writeFile(games + QStringLiteral("/Beta/Copyright.txt"), "c"));
-        if (!TestSupport::makeUndeletable(locked))
+        QVERIFY(TestSupport::WriteFile(locked, "x"));
+        QVERIFY(TestSupport::WriteFile(games + QStringLiteral("/Beta/Copyright.txt"), "c"));
+        if (!TestSupport::MakeUndeletable(locked))
             QSKIP("this file system can't lock a file");
         pick(w->PopupJeux(), 1);
         p->clear();
         p->boxAnswers.enqueue(Platform::Button::Cancel);
         pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 2);
-        TestSupport::makeDeletable(locked);
+        TestSupport::MakeDeletable(locked);
 
-        QCOMPARE(p->messages(), QStringList({ deleteQuestion(QStringLiteral("Beta")), FolderError }));
+        QCOMPARE(p->messages(), QStringList({ DeleteQuestion(QStringLiteral("Beta")), FolderError }));
         QVERIFY(!QFileInfo::exists(games + QStringLiteral("/Beta/Copyright.txt")));
         QVERIFY(QFileInfo::exists(locked));
         QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
@@ -649,7 +649,7 @@ private slots:
         const int revenir = int(Platform::Button::Action);
         const int continuer = int(Platform::Button::Cancel);
         const int supprimer = int(Platform::Button::Cancel);
-        const QString question = deleteQuestion(QStringLiteral("Beta"));
+        const QString question = DeleteQuestion(QStringLiteral("Beta"));
         QTest::newRow("item disabled") << false << false << QList<int> { supprimer } << QStringList() << false;
         QTest::newRow("confirmed") << true << false << QList<int> { supprimer } << QStringList { question } << true;
         QTest::newRow("unsaved, Revenir") << true << true << QList<int> { revenir, supprimer } << QStringList { Unsaved } << false;
@@ -725,12 +725,12 @@ private slots:
         QFETCH(int, gameTo);
         QFETCH(int, cardTo);
         QFETCH(int, beeps);
-        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Alpha"), CardListFixtures::completeGame()));
-        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Gamma"), CardListFixtures::completeGame()));
-        QVERIFY(CardListFixtures::makeGame(games, QStringLiteral("Beta"),
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("Alpha"), CardListFixtures::CompleteGame()));
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("Gamma"), CardListFixtures::CompleteGame()));
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("Beta"),
                                            QStringList { QStringLiteral("Copyright.txt"), QStringLiteral("Fond.png"),
                                                          QStringLiteral("Dos.png") }
-                                               + CardListFixtures::pairFiles(5)));
+                                               + CardListFixtures::PairFiles(5)));
         startWithGames({});
         pick(w->PopupJeux(), gameFrom);
         QCOMPARE(w->PopupCartes()->rowCount(), 19);

@@ -33,7 +33,7 @@ const QString Unreadable = QStringLiteral("Le fichier “%1” n'a pas pu être 
 // system refuses (a device needs the right to make one).
 bool makeItem(const QString &kind, const QString &path)
 {
-    const QByteArray native = NativeName::encode(path);
+    const QByteArray native = NativeName::Encode(path);
     if (kind == "fifo")
         return ::mkfifo(native.constData(), 0644) == 0;
     if (kind == "zero")
@@ -90,13 +90,13 @@ private slots:
         WinMain &w = e.w;
         const bool copyright = code == "CpRg";
         if (copyright) {
-            QVERIFY(TestSupport::writeFile(e.box.path("old.txt"), "Ancien texte"));
+            QVERIFY(TestSupport::WriteFile(e.box.path("old.txt"), "Ancien texte"));
             QCOMPARE(w.CreerCarte(code, FolderItem(e.box.path("old.txt")), ".txt", false), "0x0");
         } else {
-            QVERIFY(TestSupport::writeFile(e.box.path("good.png"), picture(200, 284)));
+            QVERIFY(TestSupport::WriteFile(e.box.path("good.png"), Picture(200, 284)));
             QCOMPARE(w.CreerCarte(code, FolderItem(e.box.path("good.png")), ".png", false), "100x142");
         }
-        const QString before = code == "C2" ? card2(w) : card1(w);
+        const QString before = code == "C2" ? Card2(w) : Card1(w);
         const QString textBefore = w.TxtAreaC1()->toPlainText();
         e.box.seam.clear();
 
@@ -105,7 +105,7 @@ private slots:
             QSKIP("this system does not make such an item here");
         QCOMPARE(w.CreerCarte(code, FolderItem(path), name.mid(name.lastIndexOf('.')), false), QString());
         QCOMPARE(e.box.seam.messages(), QStringList { Unreadable.arg(name) });
-        QCOMPARE(code == "C2" ? card2(w) : card1(w), before);
+        QCOMPARE(code == "C2" ? Card2(w) : Card1(w), before);
         QCOMPARE(w.TxtAreaC1()->toPlainText(), textBefore);
     }
 
@@ -113,10 +113,10 @@ private slots:
     void nameThatIsNotUtf8()
     {
         CardSlotsEditor e;
-        const QString path = e.box.path(NativeName::decode("Le\xf3n.txt"));
+        const QString path = e.box.path(NativeName::Decode("Le\xf3n.txt"));
         QFile f(QString::fromLatin1("%1/Le\u00f3n.txt").arg(e.box.path()));
         {
-            const QByteArray native = NativeName::encode(path);
+            const QByteArray native = NativeName::Encode(path);
             QVERIFY(native.endsWith("Le\xf3n.txt"));
             FILE *out = std::fopen(native.constData(), "wb");
             QVERIFY(out);
@@ -134,9 +134,9 @@ private slots:
     void gameOfPipes()
     {
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Tuyaux", { { "Copyright.txt", "x" },
-                                                   { "Dos.png", picture(100, 142) },
-                                                   { "Cartes/Lion-2.png", picture(100, 142) } }));
+        QVERIFY(MakeCardGame(e.games, "Tuyaux", { { "Copyright.txt", "x" },
+                                                   { "Dos.png", Picture(100, 142) },
+                                                   { "Cartes/Lion-2.png", Picture(100, 142) } }));
         const QString game = e.games + "/Tuyaux/";
         QVERIFY(QFile::remove(game + "Copyright.txt"));
         QVERIFY(makeItem("fifo", game + "Copyright.txt"));
@@ -152,12 +152,12 @@ private slots:
         e.box.seam.clear();
         e.pick(2);
         QCOMPARE(e.box.seam.messages(), QStringList());
-        QCOMPARE(card1(e.w), "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Dos.png");
+        QCOMPARE(Card1(e.w), "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Dos.png");
         e.pick(3);
         QCOMPARE(e.box.seam.messages(), QStringList { Unreadable.arg("Lion-1.png") });
-        QCOMPARE(card1(e.w), "- -  [] Lion-1.png");
-        QCOMPARE(card2(e.w), "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-2.png");
-        QCOMPARE(flags(e.w), "FF");
+        QCOMPARE(Card1(e.w), "- -  [] Lion-1.png");
+        QCOMPARE(Card2(e.w), "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-2.png");
+        QCOMPARE(Flags(e.w), "FF");
     }
 };
 

@@ -35,13 +35,13 @@ namespace {
 // Made once: encoding them takes a while.
 const QByteArray &background()
 {
-    static const QByteArray bytes = picture(1664, 1200, 144);
+    static const QByteArray bytes = Picture(1664, 1200, 144);
     return bytes;
 }
 
 const QByteArray &cardPicture()
 {
-    static const QByteArray bytes = picture(300, 200);
+    static const QByteArray bytes = Picture(300, 200);
     return bytes;
 }
 
@@ -52,10 +52,10 @@ struct PictureEditor : CardSlotsEditor
 {
     explicit PictureEditor(const QByteArray &card1 = cardPicture())
     {
-        makeCardGame(games, "Photos",
+        MakeCardGame(games, "Photos",
                      { { "Fond.png", background() },
                        { "Cartes/Lune-1.png", card1 },
-                       { "Cartes/Lune-2.png", picture(100, 142) } });
+                       { "Cartes/Lune-2.png", Picture(100, 142) } });
         w.show();
         ready = QTest::qWaitForWindowExposed(&w);
         show("Photos", 3);
@@ -275,7 +275,7 @@ private slots:
     // is made only where it is seen.
     void longestSideCap()
     {
-        PictureEditor e(picture(10000, 100));
+        PictureEditor e(Picture(10000, 100));
         WinMain &w = e.w;
         w.SliderWc1()->setValue(50000);
         QCOMPARE(e.scales(), QPoint(32767, 10000));
@@ -647,7 +647,7 @@ private slots:
     void photoEditedEndToEnd()
     {
         QFETCH(bool, grown);
-        PictureEditor e(encoded(detailed(600, 400), "JPEG"));
+        PictureEditor e(Encoded(Detailed(600, 400), "JPEG"));
         WinMain &w = e.w;
         Canvas *c = w.CanvC1();
         QCOMPARE(w.ImgOrg1.size(), QSize(600, 400));

@@ -47,8 +47,8 @@ struct RotationEditor : CardSlotsEditor
 {
     RotationEditor()
     {
-        makeCardGame(games, "Photos",
-                     { { "Cartes/Lune-1.png", encoded(detailed(300, 200)) }, { "Cartes/Lune-2.png", picture(100, 142) } });
+        MakeCardGame(games, "Photos",
+                     { { "Cartes/Lune-1.png", Encoded(Detailed(300, 200)) }, { "Cartes/Lune-2.png", Picture(100, 142) } });
         w.show();
         ready = QTest::qWaitForWindowExposed(&w);
         show("Photos", 3);

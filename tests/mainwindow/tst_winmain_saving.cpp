@@ -35,7 +35,7 @@ using namespace CardFileFixtures;
 using Button = Platform::Button;
 using Files = QList<QPair<QString, QByteArray>>;
 using SafeFileWriter::Step;
-using TestSupport::readFile;
+using TestSupport::ReadFile;
 
 namespace {
 
@@ -92,10 +92,10 @@ void chooseType(PopupList *pop, const QString &type)
 const Files &lunePair()
 {
     static const Files files { { "Copyright.txt", "Jeu d'essai\n" },
-                               { "Fond.png", picture(832, 600, 72) },
-                               { "Dos.png", picture(100, 142, 72) },
-                               { "Cartes/Lune-1.png", picture(100, 142, 72) },
-                               { "Cartes/Lune-2.png", picture(200, 284, 144, "PNG", QColor(200, 60, 60)) } };
+                               { "Fond.png", Picture(832, 600, 72) },
+                               { "Dos.png", Picture(100, 142, 72) },
+                               { "Cartes/Lune-1.png", Picture(100, 142, 72) },
+                               { "Cartes/Lune-2.png", Picture(200, 284, 144, "PNG", QColor(200, 60, 60)) } };
     return files;
 }
 
@@ -107,7 +107,7 @@ struct Saving : CardSlotsEditor
     explicit Saving(const Files &files, int row = 3)
     {
         game = games + "/" + Game;
-        if (!makeCardGame(games, Game, files))
+        if (!MakeCardGame(games, Game, files))
             qFatal("fixture game not made");
         show(Game, row);
         box.seam.clear();
@@ -203,7 +203,7 @@ private slots:
     void pictureWithoutSaveType()
     {
         Files files = lunePair();
-        files[3] = qMakePair(QString("Cartes/Lune-1.pdf"), pdf(QSizeF(100, 142)));
+        files[3] = qMakePair(QString("Cartes/Lune-1.pdf"), Pdf(QSizeF(100, 142)));
         Saving s(files, 3);
         QCOMPARE(s.w.PopMenuTypFichC1()->selectedRowIndex(), -1);
         s.w.DrapSauverCart1 = true;
@@ -253,7 +253,7 @@ private slots:
         s.answer({ Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), QStringList { replaceQ("Copyright.txt") });
-        QCOMPARE(readFile(s.at("Copyright.txt")), QByteArray("\xc3\x89t\xc3\xa9\xc2\xa0" "2024\nNo\xc3\xabl\n"));
+        QCOMPARE(ReadFile(s.at("Copyright.txt")), QByteArray("\xc3\x89t\xc3\xa9\xc2\xa0" "2024\nNo\xc3\xabl\n"));
         QCOMPARE(s.w.TxtAreaC1()->toPlainText(), QString::fromUtf8("Été 2024\nNoël\n"));
         QCOMPARE(s.w.TxtAreaC1()->document()->toRawText().contains(QChar(0xa0)), true);
 
@@ -269,7 +269,7 @@ private slots:
         s.answer({ Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), QStringList { replaceQ("Soleil-1.txt") });
-        QCOMPARE(readFile(s.at("Cartes/Soleil-1.txt")), QByteArray("#12ch\nSoleil\n\xc3\x80 midi\n"));
+        QCOMPARE(ReadFile(s.at("Cartes/Soleil-1.txt")), QByteArray("#12ch\nSoleil\n\xc3\x80 midi\n"));
         QCOMPARE(s.w.TxtAreaC1()->toPlainText(), QString::fromUtf8("Soleil\nÀ midi\n"));
         QCOMPARE(s.w.EdTailleTextCart1, 12);
     }
@@ -278,7 +278,7 @@ private slots:
     // and its ".aif" file is the one the save asks to replace.
     void soundByteForByte()
     {
-        QByteArray sound = wav(200);
+        QByteArray sound = Wav(200);
         sound[sound.size() - 1] = '\xff';
         Files files = lunePair();
         files.append(qMakePair(QString("Cartes/Bouc-1.aif"), sound));
@@ -290,7 +290,7 @@ private slots:
         s.answer({ Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), QStringList { replaceQ("Bouc-1.aif") });
-        QCOMPARE(readFile(s.at("Cartes/Bouc-1.aiff")), sound);
+        QCOMPARE(ReadFile(s.at("Cartes/Bouc-1.aiff")), sound);
         QVERIFY(!QFileInfo::exists(s.at("Cartes/Bouc-1.aif")));
     }
 
@@ -317,9 +317,9 @@ private slots:
         QFETCH(bool, saved);
         Saving s(lunePair(), 3);
         // Files that bear card 1's name under other card extensions.
-        QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.gif"), picture(100, 142, 72, "GIF")));
-        QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.txt"), "texte\n"));
-        QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.wav"), wav(10)));
+        QVERIFY(TestSupport::WriteFile(s.at("Cartes/Lune-1.gif"), Picture(100, 142, 72, "GIF")));
+        QVERIFY(TestSupport::WriteFile(s.at("Cartes/Lune-1.txt"), "texte\n"));
+        QVERIFY(TestSupport::WriteFile(s.at("Cartes/Lune-1.wav"), Wav(10)));
         chooseType(s.w.PopMenuTypFichC1(), "Jpeg");
         const auto before = OutsideMarker::snapshot(s.game);
         for (int a : answers)
@@ -375,10 +375,10 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(int, beeps);
         Files files = lunePair();
-        files[3] = { "Cartes/Lune-1.gif", picture(100, 142, 72, "GIF") };
+        files[3] = { "Cartes/Lune-1.gif", Picture(100, 142, 72, "GIF") };
         Saving s(files, 3);
         QCOMPARE(s.w.C1Nom + s.w.C1Ext, "Lune-1.gif");
-        QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.txt"), "texte\n"));
+        QVERIFY(TestSupport::WriteFile(s.at("Cartes/Lune-1.txt"), "texte\n"));
         chooseType(s.w.PopMenuTypFichC1(), "Png");
         const auto before = OutsideMarker::snapshot(s.game);
         s.answer({ Button::Action, fault == "second" ? Button::Cancel : Button::Action });
@@ -431,12 +431,12 @@ private slots:
         s.w.DrapSauverCart1 = true;
         s.answer({ Button::Action });
         SafeFileWriter::SetFaultHook([](Step st) { return st == Step::Write ? ENOSPC : 0; });
-        const QByteArray old = readFile(s.at("Copyright.txt"));
+        const QByteArray old = ReadFile(s.at("Copyright.txt"));
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(),
                  (QStringList { replaceQ("Copyright.txt"), failed("Copyright.txt", "le disque est plein") }));
         QCOMPARE(s.seam().count("beep"), 4);
-        QCOMPARE(readFile(s.at("Copyright.txt")), old);
+        QCOMPARE(ReadFile(s.at("Copyright.txt")), old);
         QCOMPARE(s.seam().eventsOf("messageBox").last().box.icon, Platform::IconKind::Caution);
     }
 
@@ -449,7 +449,7 @@ private slots:
         chooseType(s.w.PopMenuTypFichC2(), "Gif");
         const FolderItem pending(s.path("elsewhere.png"));
         s.w.Co2_Elt = pending;
-        const QByteArray card2 = readFile(s.at("Cartes/Lune-2.png"));
+        const QByteArray card2 = ReadFile(s.at("Cartes/Lune-2.png"));
         s.answer({ Button::Action, Button::Action });
         int writes = 0;
         SafeFileWriter::SetFaultHook([&writes](Step st) { return st == Step::Write && ++writes == 2 ? ENOSPC : 0; });
@@ -459,7 +459,7 @@ private slots:
                                                      failed("Lune-2.gif", "le disque est plein") }));
         QCOMPARE(pictureOf(s.at("Cartes/Lune-1.bmp")), "BMP 100x142 72");
         QVERIFY(!QFileInfo::exists(s.at("Cartes/Lune-1.png")));
-        QCOMPARE(readFile(s.at("Cartes/Lune-2.png")), card2);
+        QCOMPARE(ReadFile(s.at("Cartes/Lune-2.png")), card2);
         QVERIFY(!QFileInfo::exists(s.at("Cartes/Lune-2.gif")));
         QCOMPARE(s.flags(), "FT");
         QCOMPARE(s.w.Co2_Elt, pending);
@@ -504,7 +504,7 @@ private slots:
     void folderAtTheCardsName()
     {
         Saving s(lunePair(), 3);
-        QVERIFY(TestSupport::writeFile(s.at("Cartes/Lune-1.gif/garde.txt"), "garde"));
+        QVERIFY(TestSupport::WriteFile(s.at("Cartes/Lune-1.gif/garde.txt"), "garde"));
         chooseType(s.w.PopMenuTypFichC1(), "Gif");
         const auto before = OutsideMarker::snapshot(s.game);
         s.answer({ Button::Action, Button::Action });
@@ -529,7 +529,7 @@ private slots:
         QFETCH(QString, target);
         Saving s(lunePair(), 3);
         const OutsideMarker marker(s.path("marker"));
-        QVERIFY(TestSupport::makeLink(marker.path(target), s.at("Cartes/Lune-1.gif")));
+        QVERIFY(TestSupport::MakeLink(marker.path(target), s.at("Cartes/Lune-1.gif")));
         chooseType(s.w.PopMenuTypFichC1(), "Gif");
         s.answer({ Button::Action, Button::Action });
         s.w.ActSauvF();
@@ -565,11 +565,11 @@ private slots:
                 return;
             swapped = true;
             if (swap == "file")
-                TestSupport::writeFile(cards, "plain file");
+                TestSupport::WriteFile(cards, "plain file");
             else if (swap == "link outside")
-                TestSupport::makeLink(marker.path("Cartes"), cards);
+                TestSupport::MakeLink(marker.path("Cartes"), cards);
             else if (QDir().mkdir(s.path("copy")))
-                TestSupport::makeLink(s.path("copy"), cards);
+                TestSupport::MakeLink(s.path("copy"), cards);
         };
         const auto moved = [&] { return OutsideMarker::snapshot(s.path("moved")); };
         s.answer({ Button::Action });
@@ -590,7 +590,7 @@ private slots:
     void slashInThePairName()
     {
         Files files = lunePair();
-        files.append(qMakePair(QString("Cartes/Jour:Nuit-1.png"), picture(100, 142)));
+        files.append(qMakePair(QString("Cartes/Jour:Nuit-1.png"), Picture(100, 142)));
         Saving s(files, 3);
         QCOMPARE(s.w.TxtFieldNomC()->text(), "Jour/Nuit");
         chooseType(s.w.PopMenuTypFichC1(), "Jpeg");
@@ -696,8 +696,8 @@ private slots:
         QFETCH(bool, swapped);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, files);
-        Files game { { "Cartes/" + onDisk + "-1.png", picture(100, 142, 72) },
-                     { "Cartes/" + onDisk + "-2.png", picture(100, 142, 72, "PNG", QColor(200, 60, 60)) } };
+        Files game { { "Cartes/" + onDisk + "-1.png", Picture(100, 142, 72) },
+                     { "Cartes/" + onDisk + "-2.png", Picture(100, 142, 72, "PNG", QColor(200, 60, 60)) } };
         Saving s(game, 3);
         QCOMPARE(s.w.C1Nom, onDisk + "-1");
         if (swapped) {
@@ -760,9 +760,9 @@ private slots:
         const QString cards = s.at("Cartes");
         const QString moved = s.path("ailleurs");
         const QString twin = s.path("jumeau");
-        QVERIFY(TestSupport::writeFile(twin + "/Lune-1.png", "jumeau 1"));
-        QVERIFY(TestSupport::writeFile(twin + "/Lune-2.png", "jumeau 2"));
-        QVERIFY(TestSupport::writeFile(twin + "/Soleil-1.png", "jumeau 3"));
+        QVERIFY(TestSupport::WriteFile(twin + "/Lune-1.png", "jumeau 1"));
+        QVERIFY(TestSupport::WriteFile(twin + "/Lune-2.png", "jumeau 2"));
+        QVERIFY(TestSupport::WriteFile(twin + "/Soleil-1.png", "jumeau 3"));
         const auto twinBefore = OutsideMarker::snapshot(twin);
         const auto before = OutsideMarker::snapshot(cards);
 
@@ -781,9 +781,9 @@ private slots:
             changed = true;
             QVERIFY(QDir().rename(cards, moved));
             if (change == "file")
-                QVERIFY(TestSupport::writeFile(cards, "pas un dossier"));
+                QVERIFY(TestSupport::WriteFile(cards, "pas un dossier"));
             else if (change == "link")
-                QVERIFY(TestSupport::makeLink(twin, cards));
+                QVERIFY(TestSupport::MakeLink(twin, cards));
         };
         s.answer({ Button::Action, Button::Action, Button::Action });
         s.w.ActSauvF();
@@ -793,7 +793,7 @@ private slots:
         QCOMPARE(s.seam().messages(), messages);
         QCOMPARE(OutsideMarker::snapshot(twin), twinBefore);
         if (change == "file")
-            QCOMPARE(readFile(cards), QByteArray("pas un dossier"));
+            QCOMPARE(ReadFile(cards), QByteArray("pas un dossier"));
         // Every card of the folder seen at first is still there, as it was.
         const auto after = OutsideMarker::snapshot(moved);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
@@ -808,8 +808,8 @@ private slots:
     {
         const QString base = QString(124, QChar(0xE9)) + "x"; // 249 bytes in UTF-8
         Files files = lunePair();
-        files.append(qMakePair("Cartes/" + base + "-1.png", picture(100, 142)));
-        files.append(qMakePair("Cartes/" + base + "-2.png", picture(100, 142)));
+        files.append(qMakePair("Cartes/" + base + "-1.png", Picture(100, 142)));
+        files.append(qMakePair("Cartes/" + base + "-2.png", Picture(100, 142)));
         Saving s(files, 3);
         int row = -1;
         for (int i = 0; i < s.w.PopupCartes()->rowCount(); ++i) {
@@ -963,7 +963,7 @@ private slots:
         s.answer({ Button::Action });
         s.w.ActSauvF();
         QVERIFY(!s.w.SegButtEditTxt()->isSegmentSelected(0));
-        QCOMPARE(readFile(s.at("Copyright.txt")), QByteArray("Nouveau texte\n"));
+        QCOMPARE(ReadFile(s.at("Copyright.txt")), QByteArray("Nouveau texte\n"));
 
         s.w.TxtAreaC1()->setPlainText("Encore");
         s.w.DrapSauverCart1 = true;
@@ -972,7 +972,7 @@ private slots:
         s.seam().clear();
         s.answer({ Button::Action });
         s.w.PushButtSauvFich()->click();
-        QCOMPARE(readFile(s.at("Copyright.txt")), QByteArray("Encore\n"));
+        QCOMPARE(ReadFile(s.at("Copyright.txt")), QByteArray("Encore\n"));
         QCOMPARE(s.sounds(), 1);
     }
 

@@ -33,11 +33,11 @@ private slots:
         WinMain w;
         w.RunOpening();
         int texts = 0;
-        const QStringList missing = CaptionFit::textsWithoutGlyphs(&w, &texts);
+        const QStringList missing = CaptionFit::TextsWithoutGlyphs(&w, &texts);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
         QVERIFY(texts > 60);
         // The check itself sees a character that no font has.
-        QCOMPARE(CaptionFit::missingGlyphs(QStringLiteral("a\U0010FFFDb"), w.font()), 1);
+        QCOMPARE(CaptionFit::MissingGlyphs(QStringLiteral("a\U0010FFFDb"), w.font()), 1);
     }
 
     void grabsTheWholeWindow()
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, card1);
         using namespace CardFileFixtures;
         TempHome home;
-        QVERIFY(makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), "Essai", sixteenPairs()));
+        QVERIFY(MakeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), "Essai", SixteenPairs()));
         Sandbox box;
         WinMain w;
         w.RunOpening();
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(w.LabNbCartes()->text().endsWith(QStringLiteral("16 paires")));
         QVERIFY(box.seam.messages().isEmpty());
 
-        const QStringList cut = CaptionFit::cutCaptions(&w);
+        const QStringList cut = CaptionFit::CutCaptions(&w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
         const QString folder = qEnvironmentVariable("VAMBROLITH_SCREENSHOT_DIR");
@@ -104,9 +104,9 @@ private slots:
         window.setFont(QFont(QStringLiteral("DejaVu Sans")));
         auto *label = new QLabel(QStringLiteral("Un texte bien trop long"), &window);
         label->setGeometry(0, 0, 40, 20);
-        QVERIFY(!CaptionFit::cutCaption(label).isEmpty());
+        QVERIFY(!CaptionFit::CutCaption(label).isEmpty());
         label->resize(400, 20);
-        QVERIFY(CaptionFit::cutCaption(label).isEmpty());
+        QVERIFY(CaptionFit::CutCaption(label).isEmpty());
     }
 
     // A small game with a pair row shown: both cards are drawn. With
@@ -115,14 +115,14 @@ private slots:
     {
         using namespace CardFileFixtures;
         CardSlotsEditor e;
-        QVERIFY(makeCardGame(e.games, "Essai", {
+        QVERIFY(MakeCardGame(e.games, "Essai", {
             { "Copyright.txt", "Jeu d'essai\n" },
-            { "Fond.png", picture(1664, 1200, 144) },
-            { "Dos.png", picture(200, 284, 144, "PNG", QColor(120, 60, 160)) },
-            { "Cartes/Lion-1.png", picture(200, 284, 144, "PNG", QColor(230, 160, 40)) },
+            { "Fond.png", Picture(1664, 1200, 144) },
+            { "Dos.png", Picture(200, 284, 144, "PNG", QColor(120, 60, 160)) },
+            { "Cartes/Lion-1.png", Picture(200, 284, 144, "PNG", QColor(230, 160, 40)) },
             { "Cartes/Lion-2.txt", "#14ch\nLion\nLe roi des animaux\n" },
-            { "Cartes/Ours-A.png", picture(100, 142) },
-            { "Cartes/Ours-B.png", picture(100, 142) },
+            { "Cartes/Ours-A.png", Picture(100, 142) },
+            { "Cartes/Ours-B.png", Picture(100, 142) },
         }));
         e.w.CoulFondCanv = QColor(230, 230, 230);
         {

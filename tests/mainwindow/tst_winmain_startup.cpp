@@ -48,13 +48,13 @@ QString pathText(const QString &path, bool folder = true)
 // A game whose first pair can be shown: a 100 x 142 picture at 72 dpi and a text.
 void makeGame(const QString &gamesFolder, const QString &name)
 {
-    QVERIFY(CardListFixtures::makeGame(gamesFolder, name, CardListFixtures::completeGame()));
+    QVERIFY(CardListFixtures::MakeGame(gamesFolder, name, CardListFixtures::CompleteGame()));
     QImage card(100, 142, QImage::Format_RGB32);
     card.fill(Qt::white);
     card.setDotsPerMeterX(2835);
     card.setDotsPerMeterY(2835);
     QVERIFY(card.save(gamesFolder + QLatin1Char('/') + name + QStringLiteral("/Cartes/P01-1.png"), "PNG"));
-    QVERIFY(TestSupport::writeFile(gamesFolder + QLatin1Char('/') + name + QStringLiteral("/Cartes/P01-2.txt"),
+    QVERIFY(TestSupport::WriteFile(gamesFolder + QLatin1Char('/') + name + QStringLiteral("/Cartes/P01-2.txt"),
                                    "Chat"));
 }
 
@@ -78,7 +78,7 @@ struct StartUp
             n += e.text == window ? 1 : 0;
         return n;
     }
-    void writePrefs(const QByteArray &bytes) const { QVERIFY(TestSupport::writeFile(home.prefsFile(), bytes)); }
+    void writePrefs(const QByteArray &bytes) const { QVERIFY(TestSupport::WriteFile(home.prefsFile(), bytes)); }
     void screen(int width, int height, qreal ratio = 1.0)
     {
         box.seam.screenList = { { QRect(0, 0, width, height), QRect(0, 25, width, height - 25), ratio } };
@@ -120,7 +120,7 @@ private slots:
             aboutOverShownWindow = shownWindow && shownWindow->isVisible();
         });
         if (documentsThere)
-            QVERIFY(TestSupport::makeFolder(s.home.documents()));
+            QVERIFY(TestSupport::MakeFolder(s.home.documents()));
         if (gamesThere)
             makeGame(s.documentsGames(), QStringLiteral("Chats"));
         WinMain w;
@@ -216,7 +216,7 @@ private slots:
         }) << QStringLiteral("Jeux") << QStringList() << 0;
 
         QTest::newRow("remembered folder gone, its parent there") << Setup([](StartUp &s) {
-            QVERIFY(TestSupport::makeFolder(s.home.path(QStringLiteral("ailleurs"))));
+            QVERIFY(TestSupport::MakeFolder(s.home.path(QStringLiteral("ailleurs"))));
             s.writePrefs("Chemin DossJeux :@: " + pathText(s.home.path(QStringLiteral("ailleurs"))).toUtf8()
                          + "Jeux:\n");
         }) << QStringLiteral("ailleurs/Jeux")
@@ -233,14 +233,14 @@ private slots:
         // A folder directly in Documents comes back there under its own name, which
         // shows "/" for the ":" it holds on disk.
         QTest::newRow("remembered folder in Documents gone") << Setup([](StartUp &s) {
-            QVERIFY(TestSupport::makeFolder(s.home.documents()));
+            QVERIFY(TestSupport::MakeFolder(s.home.documents()));
             s.writePrefs("Chemin DossJeux :@: " + pathText(s.home.documents()).toUtf8() + "Mes/Jeux:\n");
         }) << QStringLiteral("Documents/Mes:Jeux")
            << QStringList { QStringLiteral("Un dossier “Mes/Jeux” a été créé dans le dossier Documents."), CreateGame }
            << 0;
 
         QTest::newRow("remembered item is a file") << Setup([](StartUp &s) {
-            QVERIFY(TestSupport::writeFile(s.home.path(QStringLiteral("Jeux")), "not a folder"));
+            QVERIFY(TestSupport::WriteFile(s.home.path(QStringLiteral("Jeux")), "not a folder"));
             s.writePrefs("Chemin DossJeux :@: " + pathText(s.home.path(QStringLiteral("Jeux")), false).toUtf8()
                          + "\n");
         }) << QStringLiteral("Documents/RazodAzidaDev")
@@ -264,7 +264,7 @@ private slots:
 
         // A file in the way is no games folder: nothing made, the list asks for one.
         QTest::newRow("a file named RazodAzidaDev") << Setup([](StartUp &s) {
-            QVERIFY(TestSupport::writeFile(s.documentsGames(), "in the way"));
+            QVERIFY(TestSupport::WriteFile(s.documentsGames(), "in the way"));
         }) << QString() << QStringList { ChooseFolder } << 0;
     }
 
@@ -325,8 +325,8 @@ private slots:
         QImage backdrop(8, 6, QImage::Format_RGB32);
         backdrop.fill(Qt::blue);
         QVERIFY(backdrop.save(s.home.path(QStringLiteral("fond.png")), "PNG"));
-        QVERIFY(TestSupport::makeFolder(s.home.path(QStringLiteral("exports"))));
-        QVERIFY(TestSupport::makeFolder(s.home.path(QStringLiteral("textes"))));
+        QVERIFY(TestSupport::MakeFolder(s.home.path(QStringLiteral("exports"))));
+        QVERIFY(TestSupport::MakeFolder(s.home.path(QStringLiteral("textes"))));
         const QList<QByteArray> lines = {
             "Date Launch :@: 2024-02-03 04:05:06",
             "Auto Check Update :@: False",
@@ -447,7 +447,7 @@ private slots:
     {
         StartUp s;
         makeGame(s.documentsGames(), QStringLiteral("Chats"));
-        QVERIFY(TestSupport::makeFolder(s.home.prefsFile())); // a folder in the file's place
+        QVERIFY(TestSupport::MakeFolder(s.home.prefsFile())); // a folder in the file's place
         WinMain w;
         w.RunOpening();
         QCOMPARE(s.box.seam.alerts(),
@@ -527,7 +527,7 @@ private slots:
     {
         QFETCH(QString, inTheWay);
         StartUp s;
-        QVERIFY(TestSupport::writeFile(s.home.path(inTheWay), "in the way"));
+        QVERIFY(TestSupport::WriteFile(s.home.path(inTheWay), "in the way"));
         WinMain w;
         w.RunOpening();
         QCOMPARE(s.box.seam.alerts(), QStringList { "Error ! Please contact the authors.\n"

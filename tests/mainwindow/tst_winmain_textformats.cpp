@@ -27,7 +27,7 @@
 
 #include <sys/stat.h>
 
-using CardFileFixtures::makeCardGame;
+using CardFileFixtures::MakeCardGame;
 using Button = Platform::Button;
 using Files = QMap<QString, QByteArray>;
 
@@ -95,17 +95,17 @@ struct Editor : CardSlotsEditor
         files.append({ QStringLiteral("Cartes/P16-1.txt"), QByteArray("\xFF\xFE\xE9") }); // no valid UTF-8 at all
         files.append({ QStringLiteral("Cartes/Notes.txt"), QByteArray("#12\nsans suffixe\n") });
         files.append({ QStringLiteral("Cartes/.Cache-1.txt"), QByteArray("#12\ncache\n") });
-        files.append({ QStringLiteral("Cartes/Photo-1.png"), CardFileFixtures::picture(100, 142) });
-        makeCardGame(games, Game, files);
+        files.append({ QStringLiteral("Cartes/Photo-1.png"), CardFileFixtures::Picture(100, 142) });
+        MakeCardGame(games, Game, files);
         cards = games + "/" + Game + "/Cartes";
         // Larger than any file the editor reads: refused unread.
         QFile big(cards + "/P16-2.txt");
         big.open(QIODevice::WriteOnly);
         big.resize((qint64(513) << 20));
         big.close();
-        TestSupport::makeLink("P01-1.txt", cards + "/Lien-1.txt");
-        TestSupport::makeFolder(cards + "/Dossier-2.txt");
-        TestSupport::writeFile(cards + "/Dossier-2.txt/Dedans-1.txt", "#12\ndedans\n");
+        TestSupport::MakeLink("P01-1.txt", cards + "/Lien-1.txt");
+        TestSupport::MakeFolder(cards + "/Dossier-2.txt");
+        TestSupport::WriteFile(cards + "/Dossier-2.txt/Dedans-1.txt", "#12\ndedans\n");
         show(Game, 3);
         for (const QString &name : QDir(cards).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             before.insert(name, identityOf(cards + "/" + name));
@@ -121,7 +121,7 @@ struct Editor : CardSlotsEditor
                 out << it.key();
         return out;
     }
-    QByteArray bytes(const QString &name) const { return TestSupport::readFile(cards + "/" + name); }
+    QByteArray bytes(const QString &name) const { return TestSupport::ReadFile(cards + "/" + name); }
     // Every file not named in changed holds its old bytes; those named, their new ones.
     void expectFiles(const Files &changed) const
     {
@@ -134,7 +134,7 @@ struct Editor : CardSlotsEditor
         QCOMPARE(bytes(".Cache-1.txt"), QByteArray("#12\ncache\n"));
         QCOMPARE(bytes("Dossier-2.txt/Dedans-1.txt"), QByteArray("#12\ndedans\n"));
         QVERIFY(QFileInfo(cards + "/Lien-1.txt").isSymLink());
-        QCOMPARE(TestSupport::readFile(games + "/" + Game + "/Copyright.txt"), QByteArray("Jeu d'essai\r\n"));
+        QCOMPARE(TestSupport::ReadFile(games + "/" + Game + "/Copyright.txt"), QByteArray("Jeu d'essai\r\n"));
     }
 };
 
@@ -295,8 +295,8 @@ private slots:
     {
         QFETCH(bool, replace);
         CardSlotsEditor e;
-        const QByteArray png = CardFileFixtures::picture(100, 142);
-        makeCardGame(e.games, Game,
+        const QByteArray png = CardFileFixtures::Picture(100, 142);
+        MakeCardGame(e.games, Game,
                      { { QStringLiteral("Cartes/Ours-1.TXT"), QByteArray("#12\nOurs\n") },
                        { QStringLiteral("Cartes/Ours-1.png"), png },
                        { QStringLiteral("Cartes/Ours-2.txt"), QByteArray("Deux\n") } });
@@ -313,11 +313,11 @@ private slots:
         names.sort();
         if (replace) {
             QCOMPARE(names, (QStringList { "Ours-1.txt", "Ours-2.txt" }));
-            QCOMPARE(TestSupport::readFile(cards + "/Ours-1.txt"), QByteArray("#14\nOurs\n"));
+            QCOMPARE(TestSupport::ReadFile(cards + "/Ours-1.txt"), QByteArray("#14\nOurs\n"));
         } else {
             QCOMPARE(names, (QStringList { "Ours-1.TXT", "Ours-1.png", "Ours-2.txt" }));
-            QCOMPARE(TestSupport::readFile(cards + "/Ours-1.TXT"), QByteArray("#12\nOurs\n"));
-            QCOMPARE(TestSupport::readFile(cards + "/Ours-1.png"), png);
+            QCOMPARE(TestSupport::ReadFile(cards + "/Ours-1.TXT"), QByteArray("#12\nOurs\n"));
+            QCOMPARE(TestSupport::ReadFile(cards + "/Ours-1.png"), png);
         }
     }
 
@@ -457,11 +457,11 @@ private slots:
         WinMain &w = e.w;
         const QString moved = e.cards + " vrai";
         const QString other = e.games + "/Autre";
-        TestSupport::makeFolder(other);
+        TestSupport::MakeFolder(other);
         bool swapped = false;
         SafeFileWriter::SetFaultHook([&](SafeFileWriter::Step step) {
             if (step == SafeFileWriter::Step::CreateTemporary && !swapped) {
-                swapped = QDir().rename(e.cards, moved) && TestSupport::makeLink(other, e.cards);
+                swapped = QDir().rename(e.cards, moved) && TestSupport::MakeLink(other, e.cards);
             }
             return 0;
         });
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         const Files old = cardFiles();
         for (auto it = old.cbegin(); it != old.cend(); ++it)
-            QCOMPARE(TestSupport::readFile(moved + "/" + it.key()), it.value());
+            QCOMPARE(TestSupport::ReadFile(moved + "/" + it.key()), it.value());
         QCOMPARE(e.box.seam.messages().at(1),
                  ReportHead + QStringLiteral("\n“P01-1.txt” : son dossier n'existe plus.\nL'opération a été arrêtée : "
                                              "les cartes suivantes n'ont pas été traitées."));

@@ -45,8 +45,8 @@ const QList<QPair<QString, QByteArray>> &files()
     static const QList<QPair<QString, QByteArray>> f {
         { "Copyright.txt", "Jeu d'essai\n" },
         { "Cartes/Ane-1.txt", "#12\nTitre\nCorps du texte\n" },
-        { "Cartes/Ane-2.png", picture(100, 142) },
-        { "Cartes/Bouc-1.png", picture(100, 142) },
+        { "Cartes/Ane-2.png", Picture(100, 142) },
+        { "Cartes/Bouc-1.png", Picture(100, 142) },
         { "Cartes/Bouc-2.txt", "#14ch\nBouc\n" },
         { "Cartes/Dinde-B.txt", "Dinde\n" },
     };
@@ -58,7 +58,7 @@ struct Editor : CardSlotsEditor
 {
     explicit Editor(int row)
     {
-        makeCardGame(games, Game, files());
+        MakeCardGame(games, Game, files());
         show(Game, row < Blank ? row : Ane);
         if (row >= Blank)
             pick(row);
@@ -556,14 +556,14 @@ private slots:
         QVERIFY(w.ChBoxCoulText()->isChecked());
         QVERIFY(w.DrapSauverCart1);
         QVERIFY(same(w.ImgCarte1.image(), renderedFromTools(w)));
-        const QColor ink = TextCardInk::averageInk(w.ImgCarte1.image(), blankCard());
+        const QColor ink = TextCardInk::AverageInk(w.ImgCarte1.image(), blankCard());
         QVERIFY2(ink.blue() > ink.red() + 100, qPrintable(ink.name()));
         QCOMPARE(trace, QStringList({ "PushButtSelColText_Pressed", "ChBoxCoulText_ValueChanged" }));
 
         // The box off keeps the colour on the swatch and draws the text black.
         w.ChBoxCoulText()->click();
         QCOMPARE(w.CoulTextCart1, QColor(0, 128, 255, 0));
-        const QColor black = TextCardInk::averageInk(w.ImgCarte1.image(), blankCard());
+        const QColor black = TextCardInk::AverageInk(w.ImgCarte1.image(), blankCard());
         QVERIFY2(qAbs(black.blue() - black.red()) < 10, qPrintable(black.name()));
         const QImage swatch = w.CanvSelColText()->grab().toImage();
         QCOMPARE(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), blue);

@@ -101,13 +101,13 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString root = tmp.path() + QStringLiteral("/F");
-        QVERIFY(TestSupport::makeFolder(root + QStringLiteral("/Dossier")));
-        QVERIFY(TestSupport::writeFile(root + QStringLiteral("/b.txt")));
-        QVERIFY(TestSupport::writeFile(root + QStringLiteral("/B.txt")));
-        QVERIFY(TestSupport::writeFile(root + QStringLiteral("/a.png")));
-        QVERIFY(TestSupport::makeLink(root + QStringLiteral("/a.png"), root + QStringLiteral("/Lien.png")));
-        QVERIFY(TestSupport::makeLink(root + QStringLiteral("/Dossier"), root + QStringLiteral("/LienDossier")));
-        QVERIFY(TestSupport::makeLink(root + QStringLiteral("/Nulle"), root + QStringLiteral("/Casse")));
+        QVERIFY(TestSupport::MakeFolder(root + QStringLiteral("/Dossier")));
+        QVERIFY(TestSupport::WriteFile(root + QStringLiteral("/b.txt")));
+        QVERIFY(TestSupport::WriteFile(root + QStringLiteral("/B.txt")));
+        QVERIFY(TestSupport::WriteFile(root + QStringLiteral("/a.png")));
+        QVERIFY(TestSupport::MakeLink(root + QStringLiteral("/a.png"), root + QStringLiteral("/Lien.png")));
+        QVERIFY(TestSupport::MakeLink(root + QStringLiteral("/Dossier"), root + QStringLiteral("/LienDossier")));
+        QVERIFY(TestSupport::MakeLink(root + QStringLiteral("/Nulle"), root + QStringLiteral("/Casse")));
         QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/tube")).constData(), 0600), 0);
 
         const QList<FolderEntry> entries = FolderItem(root).entries();

@@ -35,24 +35,24 @@ private slots:
     {
         QVERIFY(!mapped("libQt6Multimedia"));
         QVERIFY(!mapped("libpulse"));
-        QVERIFY(LoadableModule::entry("sound", SoundOutputEntry));
+        QVERIFY(LoadableModule::Entry("sound", SoundOutputEntry));
         QVERIFY(mapped("libQt6Multimedia"));
         QVERIFY(mapped("libvambrolith_sound.so"));
     }
 
     void magickModuleIsFound()
     {
-        QVERIFY(LoadableModule::entry("magick", ImageMagick::JobsEntry));
+        QVERIFY(LoadableModule::Entry("magick", ImageMagick::JobsEntry));
         QVERIFY(mapped("libvambrolith_magick.so"));
     }
 
     void missingModuleOrEntryGivesNothing()
     {
-        QVERIFY(!LoadableModule::entry("nosuchmodule", "vambrolith_nothing"));
-        QVERIFY(!LoadableModule::entry("sound", "vambrolith_nothing"));
+        QVERIFY(!LoadableModule::Entry("nosuchmodule", "vambrolith_nothing"));
+        QVERIFY(!LoadableModule::Entry("sound", "vambrolith_nothing"));
         // Asked again: the same answer, from what was found the first time.
-        QVERIFY(!LoadableModule::entry("nosuchmodule", "vambrolith_nothing"));
-        QVERIFY(LoadableModule::entry("sound", SoundOutputEntry));
+        QVERIFY(!LoadableModule::Entry("nosuchmodule", "vambrolith_nothing"));
+        QVERIFY(LoadableModule::Entry("sound", SoundOutputEntry));
     }
 
     // Without a sound server the audio layers warn at every play: one line per run.

@@ -61,10 +61,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         QFETCH(bool, foreign);
-        const QString name = NativeName::decode(bytes);
-        QCOMPARE(NativeName::encode(name), bytes);
-        QCOMPARE(NativeName::holdsForeignBytes(name), foreign);
-        QCOMPARE(NativeName::readable(name), shown);
+        const QString name = NativeName::Decode(bytes);
+        QCOMPARE(NativeName::Encode(name), bytes);
+        QCOMPARE(NativeName::HoldsForeignBytes(name), foreign);
+        QCOMPARE(NativeName::Readable(name), shown);
         QCOMPARE(Fncts::Naff(name, true, true), shown);
     }
 
@@ -74,7 +74,7 @@ private slots:
         for (int a = 0; a < 256; ++a) {
             for (int b = 1; b < 256; ++b) {
                 const QByteArray bytes { char(a ? a : 'x'), char(b) };
-                QCOMPARE(NativeName::encode(NativeName::decode(bytes)), bytes);
+                QCOMPARE(NativeName::Encode(NativeName::Decode(bytes)), bytes);
             }
         }
     }
@@ -83,24 +83,24 @@ private slots:
     void folderItemReachesAForeignName()
     {
         const QString cards = box->path("Jeu/Cartes");
-        QVERIFY(TestSupport::makeFolder(cards));
+        QVERIFY(TestSupport::MakeFolder(cards));
         const QByteArray native = QFile::encodeName(cards);
-        QVERIFY(TestSupport::writeRawFile(native + "/Lion\xFF\xFE-1.png", "card"));
-        QVERIFY(TestSupport::makeRawFolder(native + "/Dos\xE9"));
-        QVERIFY(TestSupport::writeFile(cards + QStringLiteral("/Ours-1.png")));
+        QVERIFY(TestSupport::WriteRawFile(native + "/Lion\xFF\xFE-1.png", "card"));
+        QVERIFY(TestSupport::MakeRawFolder(native + "/Dos\xE9"));
+        QVERIFY(TestSupport::WriteFile(cards + QStringLiteral("/Ours-1.png")));
 
         const QList<FolderItem> children = FolderItem(cards).children();
         QCOMPARE(children.size(), 3);
         QStringList shown;
         for (const FolderItem &child : children) {
             QVERIFY(child.exists());
-            shown << NativeName::readable(child.name());
+            shown << NativeName::Readable(child.name());
         }
         QCOMPARE(shown, QStringList({ QStringLiteral("Dos\uFFFD"), QStringLiteral("Lion\uFFFD\uFFFD-1.png"),
                                       QStringLiteral("Ours-1.png") }));
         QVERIFY(children.at(0).isFolder());
         QVERIFY(children.at(1).exists() && !children.at(1).isFolder());
-        QCOMPARE(NativeName::encode(children.at(1).name()), QByteArray("Lion\xFF\xFE-1.png"));
+        QCOMPARE(NativeName::Encode(children.at(1).name()), QByteArray("Lion\xFF\xFE-1.png"));
 
         const FolderItem again = FolderItem(cards).child(children.at(1).name());
         QCOMPARE(again, children.at(1));

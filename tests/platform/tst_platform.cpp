@@ -10,23 +10,23 @@ private slots:
     void scriptedAnswersInOrderAndSafeDefault()
     {
         ScriptedPlatform p;
-        QCOMPARE(&platform(), static_cast<Platform *>(&p));
+        QCOMPARE(&CurrentPlatform(), static_cast<Platform *>(&p));
         p.boxAnswers.enqueue(Platform::Button::Alternate);
         Platform::MessageBoxRequest r;
         r.message = QStringLiteral("Hello");
         r.safeAnswer = Platform::Button::Cancel;
-        QCOMPARE(platform().messageBox(r), Platform::Button::Alternate);
-        QCOMPARE(platform().messageBox(r), Platform::Button::Cancel);
+        QCOMPARE(CurrentPlatform().messageBox(r), Platform::Button::Alternate);
+        QCOMPARE(CurrentPlatform().messageBox(r), Platform::Button::Cancel);
         QCOMPARE(p.messages(), QStringList({QStringLiteral("Hello"), QStringLiteral("Hello")}));
-        QCOMPARE(platform().fileDialog({}), std::nullopt);
+        QCOMPARE(CurrentPlatform().fileDialog({}), std::nullopt);
     }
 
     void clockMovesOnlyWhenWaited()
     {
         ScriptedPlatform p;
-        const qint64 t0 = platform().ticks();
-        platform().waitTicks(10);
-        QCOMPARE(platform().ticks(), t0 + 10);
+        const qint64 t0 = CurrentPlatform().ticks();
+        CurrentPlatform().waitTicks(10);
+        QCOMPARE(CurrentPlatform().ticks(), t0 + 10);
         QCOMPARE(p.count(QStringLiteral("wait")), 1);
     }
 

@@ -13,10 +13,10 @@
 
 #include <memory>
 
-using TestSupport::makeFolder;
-using TestSupport::makeLink;
-using TestSupport::writeFile;
-using TestSupport::present;
+using TestSupport::MakeFolder;
+using TestSupport::MakeLink;
+using TestSupport::WriteFile;
+using TestSupport::Present;
 
 namespace {
 
@@ -44,19 +44,19 @@ class TestRemoveTree : public QObject
     // A small game tree: files, a sub-folder two levels deep, links out of it.
     void makeTree()
     {
-        QVERIFY(writeFile(game + "/Copyright.txt", "c"));
-        QVERIFY(writeFile(game + "/.cache", "h"));
-        QVERIFY(writeFile(game + "/Cartes/Lion-1.png", "1"));
-        QVERIFY(writeFile(game + "/Cartes/Sub/a.txt", "a"));
-        QVERIFY(writeFile(game + "/Cartes/Sub/deep/b.txt", "b"));
-        QVERIFY(makeFolder(game + "/Vide"));
-        QVERIFY(makeLink(marker->path(), game + "/Cartes/lienDossier"));
-        QVERIFY(makeLink(marker->path("keep.txt"), game + "/Cartes/Sub/lienFichier"));
-        QVERIFY(makeLink(box->path("absent"), game + "/lienCasse"));
+        QVERIFY(WriteFile(game + "/Copyright.txt", "c"));
+        QVERIFY(WriteFile(game + "/.cache", "h"));
+        QVERIFY(WriteFile(game + "/Cartes/Lion-1.png", "1"));
+        QVERIFY(WriteFile(game + "/Cartes/Sub/a.txt", "a"));
+        QVERIFY(WriteFile(game + "/Cartes/Sub/deep/b.txt", "b"));
+        QVERIFY(MakeFolder(game + "/Vide"));
+        QVERIFY(MakeLink(marker->path(), game + "/Cartes/lienDossier"));
+        QVERIFY(MakeLink(marker->path("keep.txt"), game + "/Cartes/Sub/lienFichier"));
+        QVERIFY(MakeLink(box->path("absent"), game + "/lienCasse"));
         const QByteArray native = QFile::encodeName(game);
-        QVERIFY(TestSupport::writeRawFile(native + "/Cartes/Lion\xFF\xFE-2.png", "2"));
-        QVERIFY(TestSupport::makeRawFolder(native + "/Cartes/\xE9t\xE9"));
-        QVERIFY(TestSupport::writeRawFile(native + "/Cartes/\xE9t\xE9/\xFF", "x"));
+        QVERIFY(TestSupport::WriteRawFile(native + "/Cartes/Lion\xFF\xFE-2.png", "2"));
+        QVERIFY(TestSupport::MakeRawFolder(native + "/Cartes/\xE9t\xE9"));
+        QVERIFY(TestSupport::WriteRawFile(native + "/Cartes/\xE9t\xE9/\xFF", "x"));
     }
 
 private slots:
@@ -81,7 +81,7 @@ private slots:
         const RemovalResult r = RemoveTree(game);
         QVERIFY(r.complete());
         QVERIFY(r.notRemoved.isEmpty());
-        QVERIFY(!present(game));
+        QVERIFY(!Present(game));
     }
 
     void removesOneItem_data()
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, item);
         makeTree();
         QVERIFY(RemoveTree(game + "/" + item).complete());
-        QVERIFY(!present(game + "/" + item));
+        QVERIFY(!Present(game + "/" + item));
         QVERIFY(QFileInfo::exists(game + "/Cartes/Lion-1.png"));
     }
 
@@ -130,7 +130,7 @@ private slots:
         // What is moved away goes outside the tree, so only the swapped-in entry stays.
         const QString away = box->path("away");
         const QString other = box->path("other");
-        QVERIFY(writeFile(other + "/o.txt", "other"));
+        QVERIFY(WriteFile(other + "/o.txt", "other"));
         int swaps = 0;
         SetRemoveTreeHook([&](const QString &path) {
             if (path != target || swaps++)
@@ -138,16 +138,16 @@ private slots:
             QVERIFY(QFile::rename(target, away));
             switch (swap) {
             case Swap::FolderForLink:
-                QVERIFY(makeLink(marker->path(), target));
+                QVERIFY(MakeLink(marker->path(), target));
                 break;
             case Swap::FolderForOtherFolder:
                 QVERIFY(QFile::rename(other, target));
                 break;
             case Swap::FileForFolder:
-                QVERIFY(writeFile(target + "/inner.txt", "inner"));
+                QVERIFY(WriteFile(target + "/inner.txt", "inner"));
                 break;
             case Swap::FileForLink:
-                QVERIFY(makeLink(marker->path("keep.txt"), target));
+                QVERIFY(MakeLink(marker->path("keep.txt"), target));
                 break;
             }
         });
@@ -159,7 +159,7 @@ private slots:
             expected << (l.isEmpty() ? game : game + "/" + l);
         QCOMPARE(r.notRemoved, expected);
         QCOMPARE(r.complete(), left.isEmpty());
-        QCOMPARE(present(game), !left.isEmpty());
+        QCOMPARE(Present(game), !left.isEmpty());
         // Whatever was swapped in is still whole.
         if (swap == Swap::FolderForOtherFolder)
             QVERIFY(QFileInfo::exists(target + "/o.txt"));
@@ -197,7 +197,7 @@ private slots:
             checks.item = FolderIdentity::of(game + "/" + itemSeen);
         const RemovalResult r = RemoveTree(game + "/" + item, checks);
         QCOMPARE(r.complete(), removed);
-        QCOMPARE(present(game + "/" + item), !removed);
+        QCOMPARE(Present(game + "/" + item), !removed);
         if (!removed)
             QCOMPARE(r.notRemoved, QStringList { game + "/" + item });
     }
@@ -206,9 +206,9 @@ private slots:
     void holderReachedThroughALink()
     {
         makeTree();
-        QVERIFY(makeLink(box->path("games"), box->path("gamesLink")));
+        QVERIFY(MakeLink(box->path("games"), box->path("gamesLink")));
         QVERIFY(RemoveTree(box->path("gamesLink/Jeu")).complete());
-        QVERIFY(!present(game));
+        QVERIFY(!Present(game));
         QVERIFY(QFileInfo(box->path("gamesLink")).isSymLink());
     }
 

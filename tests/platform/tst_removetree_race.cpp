@@ -27,18 +27,18 @@ private slots:
         const QString game = games + "/Jeu";
         const QByteArray sub = QFile::encodeName(game + "/Cartes/Sub");
         // The spare names lie outside the game, so the removal meets only "Sub".
-        QVERIFY(TestSupport::makeFolder(box.path("spare")));
+        QVERIFY(TestSupport::MakeFolder(box.path("spare")));
         const QByteArray real = QFile::encodeName(box.path("spare/real"));
         const QByteArray link = QFile::encodeName(box.path("spare/link"));
 
         int swappedMidway = 0;
         for (int attempt = 0; attempt < 300; ++attempt) {
-            QVERIFY(TestSupport::writeFile(game + "/Copyright.txt", "c"));
+            QVERIFY(TestSupport::WriteFile(game + "/Copyright.txt", "c"));
             // The names of the marker's own items: a removal led through the link would hit them.
             for (const char *item : { "keep.txt", "Garde.doc", "Cartes/Garde.doc", "Cartes/Ours-1.png", "Fond.png/inside.txt" })
-                QVERIFY(TestSupport::writeFile(game + "/Cartes/Sub/" + item, "f"));
-            QVERIFY(TestSupport::writeFile(game + "/Cartes/Lion-1.png", "1"));
-            QVERIFY(TestSupport::makeLink(marker.path(), QFile::decodeName(link)));
+                QVERIFY(TestSupport::WriteFile(game + "/Cartes/Sub/" + item, "f"));
+            QVERIFY(TestSupport::WriteFile(game + "/Cartes/Lion-1.png", "1"));
+            QVERIFY(TestSupport::MakeLink(marker.path(), QFile::decodeName(link)));
 
             std::atomic<bool> done { false };
             std::thread swapper([&] {

@@ -24,16 +24,16 @@
 #include <unistd.h>
 
 using namespace SafeFileWriter;
-using TestSupport::makeFolder;
-using TestSupport::makeLink;
-using TestSupport::readFile;
+using TestSupport::MakeFolder;
+using TestSupport::MakeLink;
+using TestSupport::ReadFile;
 
 namespace {
 
 // Fixture files, written plainly.
 bool put(const QString &path, const QByteArray &bytes)
 {
-    return TestSupport::writeFile(path, bytes);
+    return TestSupport::WriteFile(path, bytes);
 }
 
 // The child side of the kill test: writes into the folder until it is killed.
@@ -92,28 +92,28 @@ private slots:
     void replacesWhateverStandsAtTheName()
     {
         QFETCH(QString, before);
-        QVERIFY(makeFolder(path("elsewhere")));
+        QVERIFY(MakeFolder(path("elsewhere")));
         const QString target = path("Chat-1.png");
         const QString linked = path("elsewhere/real.png");
         if (before == "file")
             QVERIFY(put(target, "old"));
         if (before == "link") {
             QVERIFY(put(linked, "linked"));
-            QVERIFY(makeLink(linked, target));
+            QVERIFY(MakeLink(linked, target));
         }
         if (before == "dangling")
-            QVERIFY(makeLink(linked, target));
+            QVERIFY(MakeLink(linked, target));
 
-        const Outcome o = writeFile(target, "new bytes");
+        const Outcome o = WriteFile(target, "new bytes");
         QVERIFY(o.ok);
         QVERIFY(!QFileInfo(target).isSymLink());
-        QCOMPARE(readFile(target), QByteArray("new bytes"));
+        QCOMPARE(ReadFile(target), QByteArray("new bytes"));
         QVERIFY(o.written.sameAs(EntryIdentity::of(target)));
         QCOMPARE(o.written.kind, EntryIdentity::Kind::File);
         // The link's end is never written through.
         QCOMPARE(QFileInfo::exists(linked), before == "link");
         if (before == "link")
-            QCOMPARE(readFile(linked), QByteArray("linked"));
+            QCOMPARE(ReadFile(linked), QByteArray("linked"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
     }
 
@@ -123,12 +123,12 @@ private slots:
         const QString kept = path("kept.txt");
         QVERIFY(put(kept, "old"));
         QVERIFY(::chmod(QFile::encodeName(kept).constData(), 0640) == 0);
-        QVERIFY(writeFile(kept, "new").ok);
+        QVERIFY(WriteFile(kept, "new").ok);
         QCOMPARE(modeOf(kept), mode_t(0640));
 
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        QVERIFY(writeFile(path("new.txt"), "new").ok);
+        QVERIFY(WriteFile(path("new.txt"), "new").ok);
         QCOMPARE(modeOf(path("new.txt")), mode_t(0666 & ~mask));
     }
 
@@ -170,11 +170,11 @@ private slots:
         Outcome o;
         if (fault == "size limit") {
             FileSizeLimit limit(1000);
-            o = writeFile(target, QByteArray(5000, 'n'));
+            o = WriteFile(target, QByteArray(5000, 'n'));
         } else {
             if (fault == "hook")
                 SetFaultHook([step, error](Step s) { return int(s) == step ? error : 0; });
-            o = writeFile(target, "new card");
+            o = WriteFile(target, "new card");
         }
         QVERIFY(!o.ok);
         QCOMPARE(int(o.step), step);
@@ -215,15 +215,15 @@ private slots:
         if (kind == "file")
             QVERIFY(put(left, "half written"));
         else if (kind == "link")
-            QVERIFY(makeLink(path("ailleurs.txt"), left));
+            QVERIFY(MakeLink(path("ailleurs.txt"), left));
         else
-            QVERIFY(makeFolder(left));
+            QVERIFY(MakeFolder(left));
 
-        QVERIFY(writeFile(path("Cartes/Lune-2.png"), "new card").ok);
+        QVERIFY(WriteFile(path("Cartes/Lune-2.png"), "new card").ok);
 
         QCOMPARE(!EntryIdentity::of(left).exists(), removed);
-        QCOMPARE(readFile(path("Cartes/Lune-1.png")), QByteArray("old card"));
-        QCOMPARE(readFile(path("ailleurs.txt")), QByteArray("outside"));
+        QCOMPARE(ReadFile(path("Cartes/Lune-1.png")), QByteArray("old card"));
+        QCOMPARE(ReadFile(path("ailleurs.txt")), QByteArray("outside"));
     }
 
     // Writers killed in the middle of their writes leave their temporary files;
@@ -231,7 +231,7 @@ private slots:
     void killedWritersLeaveNothingForLong()
     {
         const QString folder = path("Prefs");
-        QVERIFY(makeFolder(folder));
+        QVERIFY(MakeFolder(folder));
         QVERIFY(put(folder + "/Autre.txt", "other"));
         for (int kill = 0; kill < 12; ++kill) {
             QProcess writer;
@@ -251,11 +251,11 @@ private slots:
         }
         QVERIFY2(!temporariesIn(folder).isEmpty(), "the kills should have left temporary files");
 
-        QVERIFY(writeFile(folder + "/Vambrolith Prefs.txt", "prefs").ok);
+        QVERIFY(WriteFile(folder + "/Vambrolith Prefs.txt", "prefs").ok);
 
         QCOMPARE(temporariesIn(folder), QStringList());
-        QCOMPARE(readFile(folder + "/Autre.txt"), QByteArray("other"));
-        QCOMPARE(readFile(folder + "/Vambrolith Prefs.txt"), QByteArray("prefs"));
+        QCOMPARE(ReadFile(folder + "/Autre.txt"), QByteArray("other"));
+        QCOMPARE(ReadFile(folder + "/Vambrolith Prefs.txt"), QByteArray("prefs"));
     }
 
     // The folder looked at before the questions was swapped for another since:
@@ -269,17 +269,17 @@ private slots:
         QVERIFY(put(path("Cartes/Lune-1.png"), "other card"));
         const auto before = OutsideMarker::snapshot(dir->path());
 
-        const Outcome o = writeFile(path("Cartes/Lune-2.png"), "new card", seen);
+        const Outcome o = WriteFile(path("Cartes/Lune-2.png"), "new card", seen);
         QVERIFY(!o.ok);
         QCOMPARE(o.error, ESTALE);
         int error = 0;
-        QCOMPARE(removeEntry(path("Cartes/Lune-1.png"), card, seen, &error), Removal::Failed);
+        QCOMPARE(RemoveEntry(path("Cartes/Lune-1.png"), card, seen, &error), Removal::Failed);
         QCOMPARE(error, ESTALE);
         QCOMPARE(OutsideMarker::snapshot(dir->path()), before);
 
         // Where the folder went, the write and the removal still reach it.
-        QVERIFY(writeFile(path("Ailleurs/Lune-2.png"), "new card", seen).ok);
-        QCOMPARE(removeEntry(path("Ailleurs/Lune-1.png"), card, seen), Removal::Removed);
+        QVERIFY(WriteFile(path("Ailleurs/Lune-2.png"), "new card", seen).ok);
+        QCOMPARE(RemoveEntry(path("Ailleurs/Lune-1.png"), card, seen), Removal::Removed);
     }
 
     // Only the very entry looked at goes: a file or a link (not what it leads to);
@@ -311,29 +311,29 @@ private slots:
         if (entry == "file")
             QVERIFY(put(p, "old"));
         if (entry == "link")
-            QVERIFY(makeLink(linked, p));
+            QVERIFY(MakeLink(linked, p));
         if (entry == "dangling")
-            QVERIFY(makeLink(path("nowhere.png"), p));
+            QVERIFY(MakeLink(path("nowhere.png"), p));
         if (entry == "folder")
             QVERIFY(put(p + "/inside.txt", "inside"));
         const EntryIdentity seen = EntryIdentity::of(p);
         QVERIFY(seen.exists());
 
         if (meanwhile == "replaced")
-            QVERIFY(writeFile(p, "the new card").ok);
+            QVERIFY(WriteFile(p, "the new card").ok);
         if (meanwhile == "removed")
             QVERIFY(QFile::remove(p));
         if (meanwhile == "hook")
             SetFaultHook([](Step s) { return s == Step::Remove ? EPERM : 0; });
 
         int error = 0;
-        QCOMPARE(int(removeEntry(p, seen, std::nullopt, &error)), result);
+        QCOMPARE(int(RemoveEntry(p, seen, std::nullopt, &error)), result);
         QCOMPARE(EntryIdentity::of(p).exists(), stillThere);
-        QCOMPARE(readFile(linked), QByteArray("linked"));
+        QCOMPARE(ReadFile(linked), QByteArray("linked"));
         if (entry == "folder")
-            QCOMPARE(readFile(p + "/inside.txt"), QByteArray("inside"));
+            QCOMPARE(ReadFile(p + "/inside.txt"), QByteArray("inside"));
         if (meanwhile == "replaced")
-            QCOMPARE(readFile(p), QByteArray("the new card"));
+            QCOMPARE(ReadFile(p), QByteArray("the new card"));
         if (result == int(Removal::Failed))
             QVERIFY(error != 0);
     }
@@ -345,7 +345,7 @@ int main(int argc, char *argv[])
         const QString folder = qEnvironmentVariable(WriteLoopVariable);
         const QByteArray bytes(1 << 20, 'p');
         for (;;)
-            writeFile(folder + "/Vambrolith Prefs.txt", bytes);
+            WriteFile(folder + "/Vambrolith Prefs.txt", bytes);
     }
     QCoreApplication app(argc, argv);
     TestSafeFileWriter test;

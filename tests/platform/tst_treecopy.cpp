@@ -20,10 +20,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-using TestSupport::makeFolder;
-using TestSupport::makeLink;
-using TestSupport::present;
-using TestSupport::writeFile;
+using TestSupport::MakeFolder;
+using TestSupport::MakeLink;
+using TestSupport::Present;
+using TestSupport::WriteFile;
 
 Q_DECLARE_METATYPE(TreeCopy::Step)
 
@@ -58,19 +58,19 @@ class TestTreeCopy : public QObject
     // file, names that are not UTF-8, an empty folder; each entry dated apart.
     void makeTree()
     {
-        QVERIFY(writeFile(game + "/Copyright.txt", "c"));
-        QVERIFY(writeFile(game + "/.cache", "h"));
-        QVERIFY(writeFile(game + "/Cartes/Lion-1.png", QByteArray(300000, 'p')));
-        QVERIFY(writeFile(game + "/Cartes/Sub/a.txt", "a"));
-        QVERIFY(writeFile(game + "/Cartes/Sub/deep/b.txt", "b"));
-        QVERIFY(makeFolder(game + "/Vide"));
-        QVERIFY(makeLink(marker->path(), game + "/Cartes/lienDossier"));
-        QVERIFY(makeLink("../a.txt", game + "/Cartes/Sub/deep/lienRelatif"));
-        QVERIFY(makeLink(box->path("absent"), game + "/lienCasse"));
+        QVERIFY(WriteFile(game + "/Copyright.txt", "c"));
+        QVERIFY(WriteFile(game + "/.cache", "h"));
+        QVERIFY(WriteFile(game + "/Cartes/Lion-1.png", QByteArray(300000, 'p')));
+        QVERIFY(WriteFile(game + "/Cartes/Sub/a.txt", "a"));
+        QVERIFY(WriteFile(game + "/Cartes/Sub/deep/b.txt", "b"));
+        QVERIFY(MakeFolder(game + "/Vide"));
+        QVERIFY(MakeLink(marker->path(), game + "/Cartes/lienDossier"));
+        QVERIFY(MakeLink("../a.txt", game + "/Cartes/Sub/deep/lienRelatif"));
+        QVERIFY(MakeLink(box->path("absent"), game + "/lienCasse"));
         const QByteArray native = QFile::encodeName(game);
-        QVERIFY(TestSupport::writeRawFile(native + "/Cartes/Lion\xFF\xFE-2.png", "2"));
-        QVERIFY(TestSupport::makeRawFolder(native + "/Cartes/\xE9t\xE9"));
-        QVERIFY(TestSupport::writeRawFile(native + "/Cartes/\xE9t\xE9/\xFF", "x"));
+        QVERIFY(TestSupport::WriteRawFile(native + "/Cartes/Lion\xFF\xFE-2.png", "2"));
+        QVERIFY(TestSupport::MakeRawFolder(native + "/Cartes/\xE9t\xE9"));
+        QVERIFY(TestSupport::WriteRawFile(native + "/Cartes/\xE9t\xE9/\xFF", "x"));
         qint64 when = 1000000000;
         const QList<QByteArray> rels = OutsideMarker::snapshot(game).keys();
         // Deepest first, so dating an entry does not move its folder's time.
@@ -107,7 +107,7 @@ private slots:
     {
         const Snapshot before = OutsideMarker::snapshot(game);
         const auto timesBefore = mtimes(game);
-        const TreeCopy::Outcome o = TreeCopy::copyTree(game, games, "Copie");
+        const TreeCopy::Outcome o = TreeCopy::CopyTree(game, games, "Copie");
         QVERIFY(o.ok);
         QCOMPARE(gamesEntries(), (QStringList { "Copie", "Jeu" }));
         // Links came over as links with their own text; the source is as it was.
@@ -121,8 +121,8 @@ private slots:
     // made where it leads.
     void destinationReachedThroughALink()
     {
-        QVERIFY(makeLink(games, box->path("gamesLink")));
-        QVERIFY(TreeCopy::copyTree(box->path("gamesLink/Jeu"), box->path("gamesLink"), "Copie").ok);
+        QVERIFY(MakeLink(games, box->path("gamesLink")));
+        QVERIFY(TreeCopy::CopyTree(box->path("gamesLink/Jeu"), box->path("gamesLink"), "Copie").ok);
         QCOMPARE(OutsideMarker::snapshot(games + "/Copie"), OutsideMarker::snapshot(game));
     }
 
@@ -159,7 +159,7 @@ private slots:
             ++hits;
             return error;
         });
-        const TreeCopy::Outcome o = TreeCopy::copyTree(game, games, "Copie");
+        const TreeCopy::Outcome o = TreeCopy::CopyTree(game, games, "Copie");
         QCOMPARE(hits, 1);
         QVERIFY(!o.ok);
         QCOMPARE(o.step, step);
@@ -176,7 +176,7 @@ private slots:
         TreeCopy::Outcome o;
         {
             FileSizeLimit limit(100000);
-            o = TreeCopy::copyTree(game, games, "Copie");
+            o = TreeCopy::CopyTree(game, games, "Copie");
         }
         QVERIFY(!o.ok);
         QCOMPARE(o.step, TreeCopy::Step::CopyFile);
@@ -205,12 +205,12 @@ private slots:
         int swaps = 0;
         TreeCopy::SetFaultHook([&](TreeCopy::Step s, const QString &path) {
             if (s == TreeCopy::Step::OpenSource && path == target && !swaps++) {
-                if (!QFile::rename(target, box->path("away")) || !makeLink(marker->path(), target))
+                if (!QFile::rename(target, box->path("away")) || !MakeLink(marker->path(), target))
                     return EBADF;
             }
             return 0;
         });
-        const TreeCopy::Outcome o = TreeCopy::copyTree(game, games, "Copie");
+        const TreeCopy::Outcome o = TreeCopy::CopyTree(game, games, "Copie");
         QCOMPARE(swaps, 1);
         QVERIFY(!o.ok);
         QCOMPARE(o.error, error);
@@ -223,8 +223,8 @@ private slots:
         TreeCopy::Checks checks;
         checks.source = FolderIdentity::of(game);
         QVERIFY(QFile::rename(game, box->path("away")));
-        QVERIFY(writeFile(game + "/autre.txt", "other"));
-        const TreeCopy::Outcome o = TreeCopy::copyTree(game, games, "Copie", checks);
+        QVERIFY(WriteFile(game + "/autre.txt", "other"));
+        const TreeCopy::Outcome o = TreeCopy::CopyTree(game, games, "Copie", checks);
         QVERIFY(!o.ok);
         QCOMPARE(o.error, ESTALE);
         QCOMPARE(gamesEntries(), QStringList { "Jeu" });
@@ -253,21 +253,21 @@ private slots:
         QFETCH(QString, destination);
         QFETCH(QString, name);
         QFETCH(int, error);
-        QVERIFY(makeLink(game, games + "/lienJeu"));
+        QVERIFY(MakeLink(game, games + "/lienJeu"));
         const Snapshot before = OutsideMarker::snapshot(games);
         const QString dest = destination.isEmpty() ? games : games + "/" + destination;
-        const TreeCopy::Outcome o = TreeCopy::copyTree(games + "/" + source, dest, name);
+        const TreeCopy::Outcome o = TreeCopy::CopyTree(games + "/" + source, dest, name);
         QVERIFY(!o.ok);
         QCOMPARE(o.error, error);
         QCOMPARE(OutsideMarker::snapshot(games), before);
-        QVERIFY(!TreeCopy::copyTree("/", games, "Racine").ok);
+        QVERIFY(!TreeCopy::CopyTree("/", games, "Racine").ok);
     }
 
     // The caller's own final step: an exchange with the folder standing at the
     // name, whose former content then goes with discard().
     void stagedCopyExchanged()
     {
-        QVERIFY(writeFile(games + "/Ancien/vieux.txt", "old"));
+        QVERIFY(WriteFile(games + "/Ancien/vieux.txt", "old"));
         const Snapshot source = OutsideMarker::snapshot(game);
         {
             TreeCopy::Staged staged = TreeCopy::Staged::make(game, games);
@@ -276,7 +276,7 @@ private slots:
             QCOMPARE(staged.folderFd() >= 0, true);
             QVERIFY(staged.rename("Ancien", RENAME_EXCHANGE));
             QCOMPARE(OutsideMarker::snapshot(games + "/Ancien"), source);
-            QCOMPARE(TestSupport::readFile(staged.temporaryPath() + "/vieux.txt"), QByteArray("old"));
+            QCOMPARE(TestSupport::ReadFile(staged.temporaryPath() + "/vieux.txt"), QByteArray("old"));
             QVERIFY(staged.discard());
         }
         QCOMPARE(gamesEntries(), (QStringList { "Ancien", "Jeu" }));
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(RemoveTree(kept).complete());
         {
             TreeCopy::Staged staged = TreeCopy::Staged::make(game, games);
-            QVERIFY(present(staged.temporaryPath()));
+            QVERIFY(Present(staged.temporaryPath()));
         }
         QCOMPARE(gamesEntries(), (QStringList { "Ancien", "Jeu" }));
     }

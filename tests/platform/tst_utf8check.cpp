@@ -59,8 +59,8 @@ private slots:
         for (int before = 0; before < 70; ++before) {
             for (const int after : { 0, 1, 2, 3, 31, 40 }) {
                 const QByteArray text = QByteArray(before, 'a') + sequence + QByteArray(after, 'b');
-                QCOMPARE(Utf8Check::isValidPortable(text), valid);
-                QCOMPARE(Utf8Check::isValid(text), valid);
+                QCOMPARE(Utf8Check::IsValidPortable(text), valid);
+                QCOMPARE(Utf8Check::IsValid(text), valid);
             }
         }
     }
@@ -92,9 +92,9 @@ private slots:
                 default: b.insert(at, char(rng() % 256)); break;
                 }
             }
-            const bool expected = Utf8Check::isValidPortable(b);
+            const bool expected = Utf8Check::IsValidPortable(b);
             validSeen += expected;
-            if (Utf8Check::isValid(b) != expected)
+            if (Utf8Check::IsValid(b) != expected)
                 QFAIL(qPrintable(QStringLiteral("disagree on %1").arg(QString::fromLatin1(b.toHex(' ')))));
         }
         QVERIFY(validSeen > 50000);

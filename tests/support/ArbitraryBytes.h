@@ -13,7 +13,7 @@
 // some encoders write them), a byte order mark, a line end.
 namespace ArbitraryBytes {
 
-inline void appendCodePoint(QByteArray &out, char32_t c)
+inline void AppendCodePoint(QByteArray &out, char32_t c)
 {
     if (c < 0x80) {
         out += char(c);
@@ -32,7 +32,7 @@ inline void appendCodePoint(QByteArray &out, char32_t c)
     }
 }
 
-inline QByteArray make(QRandomGenerator &random, int maxPieces)
+inline QByteArray Make(QRandomGenerator &random, int maxPieces)
 {
     static const char marks[] = ".-:/\\#&\t\n\r ";
     static const char32_t chosen[] = { 0xFEFF, 0x0085, 0x00A0, 0x2028, 0x2029, 0x200B, 0xFFFD, 0xFFFE,
@@ -46,8 +46,8 @@ inline QByteArray make(QRandomGenerator &random, int maxPieces)
         case 2: out += char(0x7F); break;
         case 3: out += char('A' + random.bounded(26)); break;
         case 4: out += marks[random.bounded(int(sizeof marks - 1))]; break;
-        case 5: appendCodePoint(out, char32_t(random.bounded(0x110000))); break;
-        case 6: appendCodePoint(out, chosen[random.bounded(int(std::size(chosen)))]); break;
+        case 5: AppendCodePoint(out, char32_t(random.bounded(0x110000))); break;
+        case 6: AppendCodePoint(out, chosen[random.bounded(int(std::size(chosen)))]); break;
         default: out += "\xEF\xBB\xBF"; break;
         }
     }
@@ -55,9 +55,9 @@ inline QByteArray make(QRandomGenerator &random, int maxPieces)
 }
 
 // UTF-16 code units as a pasted text can hold them, lone surrogates included.
-inline QString makeUnits(QRandomGenerator &random, int maxUnits)
+inline QString MakeUnits(QRandomGenerator &random, int maxUnits)
 {
-    const QByteArray bytes = make(random, maxUnits);
+    const QByteArray bytes = Make(random, maxUnits);
     QString out = QString::fromUtf8(bytes);
     if (random.bounded(2))
         out.insert(int(random.bounded(out.size() + 1)), QChar(char16_t(0xD800 + random.bounded(0x800))));

@@ -19,7 +19,7 @@
 
 namespace CaptionFit {
 
-QStringList textsOf(QWidget *w)
+QStringList TextsOf(QWidget *w)
 {
     if (auto *b = qobject_cast<QAbstractButton *>(w))
         return { b->text() };
@@ -46,7 +46,7 @@ QStringList textsOf(QWidget *w)
     return {};
 }
 
-int missingGlyphs(const QString &text, const QFont &font)
+int MissingGlyphs(const QString &text, const QFont &font)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
@@ -59,7 +59,7 @@ int missingGlyphs(const QString &text, const QFont &font)
     return missing;
 }
 
-QString cutCaption(QWidget *c)
+QString CutCaption(QWidget *c)
 {
     const QFontMetrics fm = c->fontMetrics();
     const auto cut = [c](const QString &text, int need, int room) {
@@ -106,29 +106,29 @@ QString cutCaption(QWidget *c)
 }
 
 
-QStringList cutCaptions(QWidget *window)
+QStringList CutCaptions(QWidget *window)
 {
     QStringList cut;
     for (QWidget *c : window->findChildren<QWidget *>()) {
         if (c->isVisible())
-            cut += cutCaption(c);
+            cut += CutCaption(c);
     }
     cut.removeAll(QString());
     return cut;
 }
 
-QStringList textsWithoutGlyphs(QWidget *window, int *count)
+QStringList TextsWithoutGlyphs(QWidget *window, int *count)
 {
     QStringList out;
     int texts = 0;
     for (QWidget *c : Fncts::WindowControls(window)) {
-        QStringList all = textsOf(c);
+        QStringList all = TextsOf(c);
         all += c->toolTip().split(u'\n');
         for (const QString &text : std::as_const(all)) {
             if (text.trimmed().isEmpty())
                 continue;
             ++texts;
-            if (missingGlyphs(text, c->font()) != 0)
+            if (MissingGlyphs(text, c->font()) != 0)
                 out << c->objectName() + QStringLiteral(": ") + text;
         }
     }

@@ -11,23 +11,23 @@ class QWidget;
 namespace CaptionFit {
 
 // The texts a control draws: its caption, rows, items or segments.
-QStringList textsOf(QWidget *w);
+QStringList TextsOf(QWidget *w);
 
 // How many characters of text no font, fallbacks included, can draw: the shaper
 // gives them glyph 0, the missing-glyph box.
-int missingGlyphs(const QString &text, const QFont &font);
+int MissingGlyphs(const QString &text, const QFont &font);
 
 // The room a control gives its caption and the room the caption needs, for the
 // kinds whose caption is the program's: labels (a wrapping one by the height of
 // its wrapped text), check boxes, radio buttons, push buttons and segments. Empty
 // when the caption fits.
-QString cutCaption(QWidget *c);
+QString CutCaption(QWidget *c);
 
-// cutCaption of every visible control of the window, the ones cut only.
-QStringList cutCaptions(QWidget *window);
+// CutCaption of every visible control of the window, the ones cut only.
+QStringList CutCaptions(QWidget *window);
 
 // Every caption and help tag of the window's controls without a glyph, as
 // "name: text"; count, when given, receives how many texts were looked at.
-QStringList textsWithoutGlyphs(QWidget *window, int *count = nullptr);
+QStringList TextsWithoutGlyphs(QWidget *window, int *count = nullptr);
 
 } // namespace CaptionFit

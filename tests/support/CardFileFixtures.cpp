@@ -50,7 +50,7 @@ QByteArray magickWrite(const QImage &image, const char *format)
 
 } // namespace
 
-QByteArray picture(int width, int height, int dpi, const char *format, const QColor &colour)
+QByteArray Picture(int width, int height, int dpi, const char *format, const QColor &colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
@@ -60,10 +60,10 @@ QByteArray picture(int width, int height, int dpi, const char *format, const QCo
     const int dpm = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
-    return qstrcmp(format, "GIF") == 0 ? magickWrite(image, "GIF") : encoded(image, format);
+    return qstrcmp(format, "GIF") == 0 ? magickWrite(image, "GIF") : Encoded(image, format);
 }
 
-QImage detailed(int width, int height, int dpi, QImage::Format format)
+QImage Detailed(int width, int height, int dpi, QImage::Format format)
 {
     QImage image(width, height, format);
     for (int y = 0; y < height; ++y)
@@ -75,18 +75,18 @@ QImage detailed(int width, int height, int dpi, QImage::Format format)
     return image;
 }
 
-QByteArray encoded(const QImage &image, const char *format)
+QByteArray Encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(image))
-        qFatal("CardFileFixtures::encoded: %s", qPrintable(writer.errorString()));
+        qFatal("CardFileFixtures::Encoded: %s", qPrintable(writer.errorString()));
     return bytes;
 }
 
-QByteArray pdf(const QSizeF &points, const QColor &colour)
+QByteArray Pdf(const QSizeF &points, const QColor &colour)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -102,14 +102,14 @@ QByteArray pdf(const QSizeF &points, const QColor &colour)
     return bytes;
 }
 
-QByteArray pict(int width, int height, const QColor &colour)
+QByteArray Pict(int width, int height, const QColor &colour)
 {
     QImage image(width, height, QImage::Format_RGBA8888);
     image.fill(colour);
     return magickWrite(image, "PICT");
 }
 
-QByteArray wav(int samples)
+QByteArray Wav(int samples)
 {
     QByteArray b("RIFF");
     put32(b, quint32(36 + samples));
@@ -128,7 +128,7 @@ QByteArray wav(int samples)
     return b;
 }
 
-QByteArray bmpHeader(int width, int height)
+QByteArray BmpHeader(int width, int height)
 {
     QByteArray b("BM");
     put32(b, 54);
@@ -148,13 +148,13 @@ QByteArray bmpHeader(int width, int height)
     return b;
 }
 
-QList<QPair<QString, QByteArray>> sixteenPairs()
+QList<QPair<QString, QByteArray>> SixteenPairs()
 {
     QList<QPair<QString, QByteArray>> files = {
         { "Copyright.txt", "Jeu d'essai\n" },
-        { "Fond.png", picture(832, 600) },
-        { "Dos.png", picture(100, 142, 72, "PNG", QColor(120, 60, 160)) },
-        { "Cartes/Animal 01-1.png", picture(100, 142, 72, "PNG", QColor(230, 160, 40)) },
+        { "Fond.png", Picture(832, 600) },
+        { "Dos.png", Picture(100, 142, 72, "PNG", QColor(120, 60, 160)) },
+        { "Cartes/Animal 01-1.png", Picture(100, 142, 72, "PNG", QColor(230, 160, 40)) },
         { "Cartes/Animal 01-2.txt", "#14ch\nLion\nLe roi des animaux\n" },
     };
     for (int pair = 2; pair <= 16; ++pair) {
@@ -165,13 +165,13 @@ QList<QPair<QString, QByteArray>> sixteenPairs()
     return files;
 }
 
-bool makeCardGame(const QString &gamesFolder, const QString &game, const QList<QPair<QString, QByteArray>> &files)
+bool MakeCardGame(const QString &gamesFolder, const QString &game, const QList<QPair<QString, QByteArray>> &files)
 {
     const QString root = gamesFolder + QLatin1Char('/') + game;
-    if (!TestSupport::makeFolder(root + QStringLiteral("/Cartes")))
+    if (!TestSupport::MakeFolder(root + QStringLiteral("/Cartes")))
         return false;
     for (const auto &[path, bytes] : files) {
-        if (!TestSupport::writeFile(root + QLatin1Char('/') + path, bytes))
+        if (!TestSupport::WriteFile(root + QLatin1Char('/') + path, bytes))
             return false;
     }
     return true;

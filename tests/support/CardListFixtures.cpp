@@ -6,27 +6,27 @@
 
 namespace CardListFixtures {
 
-bool makeGame(const QString &gamesFolder, const QString &game, const QStringList &items)
+bool MakeGame(const QString &gamesFolder, const QString &game, const QStringList &items)
 {
     const QString root = gamesFolder + QLatin1Char('/') + game;
-    if (!TestSupport::makeFolder(root))
+    if (!TestSupport::MakeFolder(root))
         return false;
     for (const QString &item : items) {
         const qsizetype arrow = item.indexOf(QStringLiteral("->"));
         bool ok;
         if (arrow >= 0)
-            ok = TestSupport::makeLink(item.mid(arrow + 2), root + QLatin1Char('/') + item.left(arrow));
+            ok = TestSupport::MakeLink(item.mid(arrow + 2), root + QLatin1Char('/') + item.left(arrow));
         else if (item.endsWith(QLatin1Char('/')))
-            ok = TestSupport::makeFolder(root + QLatin1Char('/') + item);
+            ok = TestSupport::MakeFolder(root + QLatin1Char('/') + item);
         else
-            ok = TestSupport::writeFile(root + QLatin1Char('/') + item);
+            ok = TestSupport::WriteFile(root + QLatin1Char('/') + item);
         if (!ok)
             return false;
     }
     return true;
 }
 
-QStringList completeGame()
+QStringList CompleteGame()
 {
     QStringList items { QStringLiteral("Copyright.txt"), QStringLiteral("Fond.png"), QStringLiteral("Dos.png") };
     for (int i = 1; i <= 16; ++i) {
@@ -36,7 +36,7 @@ QStringList completeGame()
     return items;
 }
 
-QStringList pairFiles(int count)
+QStringList PairFiles(int count)
 {
     QStringList items { QStringLiteral("Cartes/") };
     for (int i = 1; i <= count; ++i) {

@@ -12,12 +12,12 @@ namespace CardListFixtures {
 // Makes a game folder under gamesFolder: each entry of items is a path relative to
 // the game folder; "name/" makes a folder, "name->target" a symbolic link to target
 // (relative to the link's folder), anything else an empty file.
-bool makeGame(const QString &gamesFolder, const QString &game, const QStringList &items);
+bool MakeGame(const QString &gamesFolder, const QString &game, const QStringList &items);
 
 // "Copyright.txt", "Fond.png", "Dos.png" and the 32 files of 16 pairs "Pnn-1.png" / "Pnn-2.txt".
-QStringList completeGame();
+QStringList CompleteGame();
 // count pairs "Pnn-1.png" / "Pnn-2.png" in "Cartes", nn from 01.
-QStringList pairFiles(int count);
+QStringList PairFiles(int count);
 
 // Records the problems shown and answers from a queue ("Ok" when empty).
 class RecordedAlerts : public CheckAlerts
@@ -48,12 +48,12 @@ inline const QString BadName = QStringLiteral("\nLes noms des fichiers cartes do
                                               "“-A” ou “-B” (voir le fichier “Lisez-moi !”).")
     + Continue;
 
-inline QString countAlert(int n)
+inline QString CountAlert(int n)
 {
     return QStringLiteral("Le dossier doit contenir 32 fichiers cartes, et non %1.").arg(n) + Continue;
 }
 
-inline QString deleteOffer(const QString &name)
+inline QString DeleteOffer(const QString &name)
 {
     return QStringLiteral("Êtes-vous sûr de vouloir supprimer le fichier “%1” ?\n \nFichier (ou dossier) non conforme.")
         .arg(name);

@@ -34,7 +34,7 @@ void CardSlotsEditor::pick(int row)
 
 namespace SlotText {
 
-QString rowsOf(const PopupList *pop)
+QString RowsOf(const PopupList *pop)
 {
     QStringList rows;
     for (int i = 0; i < pop->rowCount(); ++i)
@@ -42,33 +42,33 @@ QString rowsOf(const PopupList *pop)
     return "[" + rows.join(' ') + "]";
 }
 
-QString kindOf(const QString &tag)
+QString KindOf(const QString &tag)
 {
     if (tag.isEmpty())
         return "-";
     return tag.mid(QStringLiteral("CarteType").size());
 }
 
-QString pixels(const ShownPicture &image)
+QString Pixels(const ShownPicture &image)
 {
     return image.isNull() ? "-" : QString("%1x%2").arg(image.width()).arg(image.height());
 }
 
-QString card1(const WinMain &w)
+QString Card1(const WinMain &w)
 {
-    return QStringList { kindOf(w.TypCart1), pixels(w.ImgCarte1), w.LabDpi1()->text(), rowsOf(w.PopMenuTypFichC1()),
+    return QStringList { KindOf(w.TypCart1), Pixels(w.ImgCarte1), w.LabDpi1()->text(), RowsOf(w.PopMenuTypFichC1()),
                          w.C1Nom + w.C1Ext }
         .join(' ');
 }
 
-QString card2(const WinMain &w)
+QString Card2(const WinMain &w)
 {
-    return QStringList { kindOf(w.TypCart2), pixels(w.ImgCarte2), w.LabDpi2()->text(), rowsOf(w.PopMenuTypFichC2()),
+    return QStringList { KindOf(w.TypCart2), Pixels(w.ImgCarte2), w.LabDpi2()->text(), RowsOf(w.PopMenuTypFichC2()),
                          w.C2Nom + w.C2Ext }
         .join(' ');
 }
 
-QString flags(const WinMain &w)
+QString Flags(const WinMain &w)
 {
     return QString(w.DrapSauverCart1 ? "T" : "F") + (w.DrapSauverCart2 ? "T" : "F");
 }

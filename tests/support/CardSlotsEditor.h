@@ -31,14 +31,14 @@ struct CardSlotsEditor
 // What the slots hold, as short texts for comparisons.
 namespace SlotText {
 // "[Png *Jpeg …]": the rows of a pop-up, the selected one starred.
-QString rowsOf(const PopupList *pop);
+QString RowsOf(const PopupList *pop);
 // "Img", "Txt", "Son", or "-" for an empty slot.
-QString kindOf(const QString &tag);
+QString KindOf(const QString &tag);
 // "WxH", or "-" for no picture.
-QString pixels(const ShownPicture &image);
+QString Pixels(const ShownPicture &image);
 // "kind pixels label [save types] file" of card 1 and card 2.
-QString card1(const WinMain &w);
-QString card2(const WinMain &w);
+QString Card1(const WinMain &w);
+QString Card2(const WinMain &w);
 // The two save flags, "TF" …
-QString flags(const WinMain &w);
+QString Flags(const WinMain &w);
 } // namespace SlotText

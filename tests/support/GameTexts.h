@@ -15,7 +15,7 @@ inline const QString FolderError = QStringLiteral("Erreur lors de la tentative d
 // The game list's prompt row begins with it.
 inline const QString Prompt = QStringLiteral("::\u21E8 ");
 
-inline QString deleteQuestion(const QString &game)
+inline QString DeleteQuestion(const QString &game)
 {
     return QStringLiteral("Êtes-vous sûr de vouloir supprimer le jeu de cartes “") + game + QStringLiteral("” ?");
 }

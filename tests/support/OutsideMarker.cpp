@@ -57,11 +57,11 @@ void walk(const QByteArray &folder, const QByteArray &relative, QMap<QByteArray,
 OutsideMarker::OutsideMarker(const QString &path)
     : m_path(path)
 {
-    using TestSupport::writeFile;
-    const bool made = writeFile(this->path("keep.txt"), "keep me\n") && writeFile(this->path("Garde.doc"), "doc")
-        && writeFile(this->path("Cartes/Garde.doc"), "card doc") && writeFile(this->path("Cartes/Ours-1.png"), "png")
-        && writeFile(this->path("Fond.png/inside.txt"), "inside") && writeFile(this->path("Sub/deep/b.txt"), "deep")
-        && TestSupport::makeLink(QStringLiteral("keep.txt"), this->path("lien"));
+    using TestSupport::WriteFile;
+    const bool made = WriteFile(this->path("keep.txt"), "keep me\n") && WriteFile(this->path("Garde.doc"), "doc")
+        && WriteFile(this->path("Cartes/Garde.doc"), "card doc") && WriteFile(this->path("Cartes/Ours-1.png"), "png")
+        && WriteFile(this->path("Fond.png/inside.txt"), "inside") && WriteFile(this->path("Sub/deep/b.txt"), "deep")
+        && TestSupport::MakeLink(QStringLiteral("keep.txt"), this->path("lien"));
     if (!made)
         qFatal("OutsideMarker: can't make %s", qPrintable(path));
     m_made = snapshot(m_path);

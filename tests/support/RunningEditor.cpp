@@ -19,8 +19,8 @@ RunningEditor::RunningEditor()
 
 bool RunningEditor::makeGame(const TempHome &home)
 {
-    return CardFileFixtures::makeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), QStringLiteral("Essai"),
-                                          CardFileFixtures::sixteenPairs());
+    return CardFileFixtures::MakeCardGame(home.documents() + QStringLiteral("/RazodAzidaDev"), QStringLiteral("Essai"),
+                                          CardFileFixtures::SixteenPairs());
 }
 
 RunningEditor::~RunningEditor()

@@ -10,7 +10,7 @@
 #include <memory>
 
 // The program as its start-up leaves it, in a home of its own: the menu bar
-// installed, the game "Essai" of 16 pairs (CardFileFixtures::sixteenPairs) in
+// installed, the game "Essai" of 16 pairs (CardFileFixtures::SixteenPairs) in
 // Documents/RazodAzidaDev, the text pair "Animal 02" (row 4) shown; then the
 // seam's record cleared and the handlers traced. w is null when the set-up failed.
 struct RunningEditor

@@ -14,13 +14,13 @@ ScriptedPlatform::ScriptedPlatform()
     : m_outer(g_innermost)
 {
     g_innermost = this;
-    setPlatform(this);
+    SetPlatform(this);
 }
 
 ScriptedPlatform::~ScriptedPlatform()
 {
     g_innermost = m_outer;
-    setPlatform(m_outer);
+    SetPlatform(m_outer);
 }
 
 void ScriptedPlatform::record(Event e)

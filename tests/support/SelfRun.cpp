@@ -19,7 +19,7 @@ bool Child::run(const QProcessEnvironment &added)
     return finished;
 }
 
-void printFindings(const QJsonObject &findings)
+void PrintFindings(const QJsonObject &findings)
 {
     std::fputs(QJsonDocument(findings).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     std::fflush(stdout);

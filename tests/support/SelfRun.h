@@ -7,7 +7,7 @@
 
 // A run of this test program in a process of its own, for what only a whole run
 // shows (the exit code, the real start-up). The child side prints its findings as
-// one JSON line with printFindings; the parent reads them back.
+// one JSON line with PrintFindings; the parent reads them back.
 namespace SelfRun {
 
 struct Child
@@ -21,6 +21,6 @@ struct Child
     bool run(const QProcessEnvironment &added);
 };
 
-void printFindings(const QJsonObject &findings);
+void PrintFindings(const QJsonObject &findings);
 
 } // namespace SelfRun

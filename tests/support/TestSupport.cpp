@@ -14,7 +14,7 @@
 
 namespace TestSupport {
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -23,29 +23,29 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
-bool makeFolder(const QString &path)
+bool MakeFolder(const QString &path)
 {
     return QDir().mkpath(path);
 }
 
-bool makeLink(const QString &target, const QString &linkPath)
+bool MakeLink(const QString &target, const QString &linkPath)
 {
     QDir().mkpath(QFileInfo(linkPath).absolutePath());
     return QFile::link(target, linkPath);
 }
 
-QByteArray readFile(const QString &path)
+QByteArray ReadFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-bool present(const QString &path)
+bool Present(const QString &path)
 {
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
-bool writeRawFile(const QByteArray &path, const QByteArray &bytes)
+bool WriteRawFile(const QByteArray &path, const QByteArray &bytes)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -54,12 +54,12 @@ bool writeRawFile(const QByteArray &path, const QByteArray &bytes)
     return ::close(fd) == 0 && ok;
 }
 
-bool makeRawFolder(const QByteArray &path)
+bool MakeRawFolder(const QByteArray &path)
 {
     return ::mkdir(path.constData(), 0755) == 0;
 }
 
-QList<QByteArray> rawEntries(const QByteArray &folder)
+QList<QByteArray> RawEntries(const QByteArray &folder)
 {
     QList<QByteArray> names;
     DIR *dir = ::opendir(folder.constData());
@@ -75,7 +75,7 @@ QList<QByteArray> rawEntries(const QByteArray &folder)
     return names;
 }
 
-bool nameFilterTakes(const QString &nameFilter, const QString &fileName)
+bool NameFilterTakes(const QString &nameFilter, const QString &fileName)
 {
     const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
     const QString inside = open < 0 ? nameFilter : nameFilter.mid(open + 1).chopped(1);

@@ -7,23 +7,23 @@
 namespace TestSupport {
 
 // Writes bytes to path, creating the folders on the way; fails the test on error.
-bool writeFile(const QString &path, const QByteArray &bytes = QByteArray());
+bool WriteFile(const QString &path, const QByteArray &bytes = QByteArray());
 // Creates the folder and its parents.
-bool makeFolder(const QString &path);
+bool MakeFolder(const QString &path);
 // Creates a symbolic link at linkPath pointing to target.
-bool makeLink(const QString &target, const QString &linkPath);
+bool MakeLink(const QString &target, const QString &linkPath);
 // The bytes of the file at path; "<missing>" when it can't be read, so that a
 // missing file never passes for an empty one.
-QByteArray readFile(const QString &path);
+QByteArray ReadFile(const QString &path);
 // Whether something is at path, a dangling link included.
-bool present(const QString &path);
+bool Present(const QString &path);
 // Whether a file dialog given the name filter "Label (*.a *.b)" lists fileName.
-bool nameFilterTakes(const QString &nameFilter, const QString &fileName);
+bool NameFilterTakes(const QString &nameFilter, const QString &fileName);
 
 // For names that are not UTF-8, the path given as the system's bytes: a file, a
 // folder (its parent must exist), and the names in a folder, sorted.
-bool writeRawFile(const QByteArray &path, const QByteArray &bytes = QByteArray());
-bool makeRawFolder(const QByteArray &path);
-QList<QByteArray> rawEntries(const QByteArray &folder);
+bool WriteRawFile(const QByteArray &path, const QByteArray &bytes = QByteArray());
+bool MakeRawFolder(const QByteArray &path);
+QList<QByteArray> RawEntries(const QByteArray &folder);
 
 } // namespace TestSupport

@@ -19,7 +19,7 @@ QImage plain(const QImage &image)
 
 namespace TextCardInk {
 
-QList<qint64> perRow(const QImage &card, const QImage &blank)
+QList<qint64> PerRow(const QImage &card, const QImage &blank)
 {
     const QImage a = plain(card), b = plain(blank);
     QList<qint64> ink(a.height(), 0);
@@ -29,7 +29,7 @@ QList<qint64> perRow(const QImage &card, const QImage &blank)
     return ink;
 }
 
-QList<qint64> perColumn(const QImage &card, const QImage &blank)
+QList<qint64> PerColumn(const QImage &card, const QImage &blank)
 {
     const QImage a = plain(card), b = plain(blank);
     QList<qint64> ink(a.width(), 0);
@@ -39,7 +39,7 @@ QList<qint64> perColumn(const QImage &card, const QImage &blank)
     return ink;
 }
 
-int firstInked(const QList<qint64> &ink)
+int FirstInked(const QList<qint64> &ink)
 {
     for (int i = 0; i < ink.size(); ++i)
         if (ink[i] > 0)
@@ -47,7 +47,7 @@ int firstInked(const QList<qint64> &ink)
     return -1;
 }
 
-int lastInked(const QList<qint64> &ink)
+int LastInked(const QList<qint64> &ink)
 {
     for (int i = int(ink.size()) - 1; i >= 0; --i)
         if (ink[i] > 0)
@@ -55,7 +55,7 @@ int lastInked(const QList<qint64> &ink)
     return -1;
 }
 
-QList<Band> bands(const QList<qint64> &ink)
+QList<Band> Bands(const QList<qint64> &ink)
 {
     QList<Band> result;
     for (int i = 0; i < ink.size(); ++i) {
@@ -69,7 +69,7 @@ QList<Band> bands(const QList<qint64> &ink)
     return result;
 }
 
-qint64 sum(const QList<qint64> &ink, Band band)
+qint64 Sum(const QList<qint64> &ink, Band band)
 {
     qint64 total = 0;
     for (int i = band.first; i <= band.last; ++i)
@@ -77,7 +77,7 @@ qint64 sum(const QList<qint64> &ink, Band band)
     return total;
 }
 
-QColor averageInk(const QImage &card, const QImage &blank)
+QColor AverageInk(const QImage &card, const QImage &blank)
 {
     const QImage a = plain(card), b = plain(blank);
     qint64 r = 0, g = 0, bl = 0, n = 0;

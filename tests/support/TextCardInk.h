@@ -14,14 +14,14 @@ struct Band
 };
 
 // Total change of the red, green and blue values per pixel row (or column).
-QList<qint64> perRow(const QImage &card, const QImage &blank);
-QList<qint64> perColumn(const QImage &card, const QImage &blank);
-int firstInked(const QList<qint64> &ink);
-int lastInked(const QList<qint64> &ink);
+QList<qint64> PerRow(const QImage &card, const QImage &blank);
+QList<qint64> PerColumn(const QImage &card, const QImage &blank);
+int FirstInked(const QList<qint64> &ink);
+int LastInked(const QList<qint64> &ink);
 // Runs of inked rows separated by clean ones.
-QList<Band> bands(const QList<qint64> &ink);
-qint64 sum(const QList<qint64> &ink, Band band);
+QList<Band> Bands(const QList<qint64> &ink);
+qint64 Sum(const QList<qint64> &ink, Band band);
 // The average colour of the pixels that differ from the blank card.
-QColor averageInk(const QImage &card, const QImage &blank);
+QColor AverageInk(const QImage &card, const QImage &blank);
 
 } // namespace TextCardInk

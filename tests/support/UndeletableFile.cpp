@@ -31,7 +31,7 @@ bool setImmutable(const QString &path, bool on)
 
 } // namespace
 
-bool makeUndeletable(const QString &path)
+bool MakeUndeletable(const QString &path)
 {
     if (::geteuid() == 0)
         return setImmutable(path, true);
@@ -39,7 +39,7 @@ bool makeUndeletable(const QString &path)
     return ::chmod(folder.constData(), 0555) == 0;
 }
 
-void makeDeletable(const QString &path)
+void MakeDeletable(const QString &path)
 {
     if (::geteuid() == 0) {
         setImmutable(path, false);

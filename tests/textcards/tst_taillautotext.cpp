@@ -105,7 +105,7 @@ private slots:
     void words()
     {
         QFETCH(QString, text);
-        QTEST(AutoTextSize::words(text), "words");
+        QTEST(AutoTextSize::Words(text), "words");
     }
 
     // Expected sizes worked out by hand from the fake's metrics.
@@ -154,11 +154,11 @@ private slots:
         QFETCH(bool, hasTitle);
         QFETCH(bool, wholeWords);
         FakeMeasurer fake;
-        const AutoTextSize::Scan scan = AutoTextSize::scan(text, fitHeight, hasTitle, wholeWords, &fake);
+        const AutoTextSize::Scan scan = AutoTextSize::RisingScan(text, fitHeight, hasTitle, wholeWords, &fake);
         QTEST(scan.size, "size");
         // 7 up to the failing size, or all 138 sizes.
         QCOMPARE(scan.sizesTried, scan.size == 144 ? 138 : scan.size - 5);
-        const AutoTextSize::Scan bisected = AutoTextSize::search(text, fitHeight, hasTitle, wholeWords, &fake);
+        const AutoTextSize::Scan bisected = AutoTextSize::Search(text, fitHeight, hasTitle, wholeWords, &fake);
         QCOMPARE(bisected.size, scan.size);
         QVERIFY(bisected.sizesTried <= 9);
     }
@@ -190,8 +190,8 @@ private slots:
         QFETCH(QString, text);
         for (int mode = 0; mode < 8; ++mode) {
             const bool fitHeight = mode & 1, hasTitle = mode & 2, wholeWords = mode & 4;
-            const AutoTextSize::Scan scan = AutoTextSize::scan(text, fitHeight, hasTitle, wholeWords);
-            const AutoTextSize::Scan bisected = AutoTextSize::search(text, fitHeight, hasTitle, wholeWords);
+            const AutoTextSize::Scan scan = AutoTextSize::RisingScan(text, fitHeight, hasTitle, wholeWords);
+            const AutoTextSize::Scan bisected = AutoTextSize::Search(text, fitHeight, hasTitle, wholeWords);
             QCOMPARE(bisected.size, scan.size);
             QVERIFY(bisected.sizesTried <= 9);
             QCOMPARE(TaillAutoText(text, fitHeight, hasTitle, wholeWords), scan.size);
@@ -201,7 +201,7 @@ private slots:
     void firstFailureStopsTheScan()
     {
         BumpMeasurer bump;
-        const AutoTextSize::Scan scan = AutoTextSize::scan(QStringLiteral("ab\nbody"), false, true, false, &bump);
+        const AutoTextSize::Scan scan = AutoTextSize::RisingScan(QStringLiteral("ab\nbody"), false, true, false, &bump);
         QCOMPARE(scan.size, 8);
         QCOMPARE(scan.sizesTried, 3);
         for (const FakeMeasurer::Call &call : bump.calls)
@@ -212,7 +212,7 @@ private slots:
     {
         FakeMeasurer fake;
         // Body words: 10 and 9 characters (exactly 0.9) stay, 8 and shorter go.
-        AutoTextSize::scan(QStringLiteral("abcdefgh\na bbbbbbbbbb ccccccccc dddddddd"), true, true, true, &fake);
+        AutoTextSize::RisingScan(QStringLiteral("abcdefgh\na bbbbbbbbbb ccccccccc dddddddd"), true, true, true, &fake);
         QStringList atSeven, atTwentyOne;
         for (const FakeMeasurer::Call &call : fake.calls) {
             if (call.size == 7)
@@ -236,7 +236,7 @@ private slots:
         const auto titleLines = [&](int size) {
             const TextCardRendering card = FaireCtext(QStringLiteral("#%1\n").arg(size) + title, 10, 1);
             const QImage blank = FaireCtext(QString(), 10, 1).picture;
-            return TextCardInk::bands(TextCardInk::perRow(card.picture, blank)).size();
+            return TextCardInk::Bands(TextCardInk::PerRow(card.picture, blank)).size();
         };
         QCOMPARE(titleLines(n), 1);
         QCOMPARE(titleLines(n + 1), 2);

@@ -28,7 +28,7 @@ QImage blank(int scale)
 
 QList<qint64> rows(const QString &content, int scale = 1)
 {
-    return perRow(render(content, scale), blank(scale));
+    return PerRow(render(content, scale), blank(scale));
 }
 
 // The renderer as it was before layout stopped below the card: every line of both
@@ -72,10 +72,10 @@ QImage referenceRender(const QString &content, int scale)
     painter.scale(scale, scale);
     const int size = parts.format.size > 0 ? parts.format.size : DefSize;
     painter.setPen(TextColourInUse(parts.format.colour) ? parts.format.colour : QColor(Qt::black));
-    const QFont plain = CardTextFont::font(size, false);
-    const QFont bold = CardTextFont::font(size, true);
-    const int h = int(CardTextFont::lineHeight(plain));
-    const int y0 = firstBaselineOffset(h);
+    const QFont plain = CardTextFont::Font(size, false);
+    const QFont bold = CardTextFont::Font(size, true);
+    const int h = int(CardTextFont::LineHeight(plain));
+    const int y0 = FirstBaselineOffset(h);
     QString body = parts.body;
     int t = 0;
     if (parts.format.titleLine)
@@ -84,9 +84,9 @@ QImage referenceRender(const QString &content, int scale)
         body = parts.title + QLatin1Char('\n') + body;
     const int b = int(referenceBlock(plain, body, nullptr, {}));
     if (parts.format.titleLine && b != 0)
-        t = withTitleGap(t, h);
-    const int yC = centredBaseline(t, b, h, y0);
-    const int y = parts.format.centred && yC >= topBaseline(y0) ? yC : topBaseline(y0);
+        t = WithTitleGap(t, h);
+    const int yC = CentredBaseline(t, b, h, y0);
+    const int y = parts.format.centred && yC >= TopBaseline(y0) ? yC : TopBaseline(y0);
     if (parts.format.titleLine)
         referenceBlock(bold, parts.title, &painter, QPointF(Left, y));
     referenceBlock(plain, body, &painter, QPointF(Left, y + t));
@@ -178,14 +178,14 @@ private slots:
         const QList<qint64> centred = rows("#ch\n" + text, scale);
 
         // Not centred: the block starts just under the top margin.
-        QVERIFY(firstInked(top) >= 8 * scale);
-        QVERIFY(firstInked(top) <= 14 * scale);
-        QVERIFY(lastInked(top) < 50 * scale);
+        QVERIFY(FirstInked(top) >= 8 * scale);
+        QVERIFY(FirstInked(top) <= 14 * scale);
+        QVERIFY(LastInked(top) < 50 * scale);
         // Centred: the same block moved down to the middle of the card.
-        const int shift = firstInked(centred) - firstInked(top);
+        const int shift = FirstInked(centred) - FirstInked(top);
         QVERIFY(shift > 30 * scale);
-        QCOMPARE(lastInked(centred) - lastInked(top), shift);
-        const double middle = (firstInked(centred) + lastInked(centred)) / 2.0 / scale;
+        QCOMPARE(LastInked(centred) - LastInked(top), shift);
+        const double middle = (FirstInked(centred) + LastInked(centred)) / 2.0 / scale;
         QVERIFY2(qAbs(middle - 71) <= 4, qPrintable(QString::number(middle)));
     }
 
@@ -194,9 +194,9 @@ private slots:
         for (const QString &content : {QStringLiteral("Paris\nCapital of France"), "#ch\n" + Xs, "#18\u00A7n\n" + Xs}) {
             const QList<qint64> one = rows(content, 1);
             const QList<qint64> two = rows(content, 2);
-            QVERIFY(qAbs(firstInked(two) - 2 * firstInked(one)) <= 2);
-            QVERIFY(qAbs(lastInked(two) - 2 * lastInked(one)) <= 2);
-            QCOMPARE(bands(two).size(), bands(one).size());
+            QVERIFY(qAbs(FirstInked(two) - 2 * FirstInked(one)) <= 2);
+            QVERIFY(qAbs(LastInked(two) - 2 * LastInked(one)) <= 2);
+            QCOMPARE(Bands(two).size(), Bands(one).size());
         }
     }
 
@@ -204,38 +204,38 @@ private slots:
     {
         const QString text = QStringLiteral("Mmmm mm\nMmmm mm");
         const QList<qint64> titled = rows(text);
-        const QList<Band> t = bands(titled);
+        const QList<Band> t = Bands(titled);
         QCOMPARE(t.size(), 2);
-        QVERIFY(sum(titled, t[0]) > sum(titled, t[1]) * 13 / 10);
+        QVERIFY(Sum(titled, t[0]) > Sum(titled, t[1]) * 13 / 10);
 
         const QList<qint64> plain = rows(QStringLiteral("#\u00A7n\n") + text);
-        const QList<Band> p = bands(plain);
+        const QList<Band> p = Bands(plain);
         QCOMPARE(p.size(), 2);
-        QVERIFY(qAbs(sum(plain, p[0]) - sum(plain, p[1])) * 10 < sum(plain, p[1]));
-        QCOMPARE(firstInked(plain), firstInked(titled));
+        QVERIFY(qAbs(Sum(plain, p[0]) - Sum(plain, p[1])) * 10 < Sum(plain, p[1]));
+        QCOMPARE(FirstInked(plain), FirstInked(titled));
         // The title gap: the body line of a titled card sits lower.
         QVERIFY(p[1].first < t[1].first);
     }
 
     void emptyFirstLineStartsOneLineDown()
     {
-        const int one = firstInked(rows(QStringLiteral("#\u00A7n\nBody")));
-        const int plain = firstInked(rows(QStringLiteral("#\u00A7n\n\nBody")));
+        const int one = FirstInked(rows(QStringLiteral("#\u00A7n\nBody")));
+        const int plain = FirstInked(rows(QStringLiteral("#\u00A7n\n\nBody")));
         QVERIFY(plain - one >= 10);
         QVERIFY(plain - one <= 13);
         // With the first line a title, the empty title draws nothing but the body
         // still gets the title gap.
-        const int titled = firstInked(rows(QStringLiteral("\nBody")));
+        const int titled = FirstInked(rows(QStringLiteral("\nBody")));
         QVERIFY(titled > plain);
         QVERIFY(titled - plain <= 4);
     }
 
     void sizeFromHeaderOrDefault()
     {
-        const auto inkHeight = [](const QList<qint64> &r) { return lastInked(r) - firstInked(r); };
+        const auto inkHeight = [](const QList<qint64> &r) { return LastInked(r) - FirstInked(r); };
         const QImage small = render(QStringLiteral("Hello"));
         const QImage big = render(QStringLiteral("#24\nHello"));
-        QVERIFY(inkHeight(perRow(big, blank(1))) > 2 * inkHeight(perRow(small, blank(1))));
+        QVERIFY(inkHeight(PerRow(big, blank(1))) > 2 * inkHeight(PerRow(small, blank(1))));
         // Without a size in the header the default size is drawn.
         QCOMPARE(render(QStringLiteral("Hello"), 1, 24), big);
         QCOMPARE(render(QStringLiteral("#24\nHello"), 1, 9), big);
@@ -244,7 +244,7 @@ private slots:
 
     void colour()
     {
-        const QColor red = averageInk(render(QStringLiteral("#&cFF0000\nHello world")), blank(1));
+        const QColor red = AverageInk(render(QStringLiteral("#&cFF0000\nHello world")), blank(1));
         QVERIFY(red.red() - red.green() > 80);
         QVERIFY(qAbs(red.green() - red.blue()) <= 2);
 
@@ -252,11 +252,11 @@ private slots:
         card.cardRow = 3;
         card.text = QStringLiteral("Hello world");
         card.colour = QColor(0, 0, 255);
-        const QColor blue = averageInk(PrepCtext(card, DefSize, 1), blank(1));
+        const QColor blue = AverageInk(PrepCtext(card, DefSize, 1), blank(1));
         QVERIFY(blue.blue() - blue.red() > 80);
         // A colour not in use is not written, so the text is black.
         card.colour = QColor(0, 0, 255, 128);
-        const QColor black = averageInk(PrepCtext(card, DefSize, 1), blank(1));
+        const QColor black = AverageInk(PrepCtext(card, DefSize, 1), blank(1));
         QCOMPARE(black.red(), black.blue());
         // Rows 0..2 write no header: the default format is drawn.
         card.cardRow = 2;
@@ -274,9 +274,9 @@ private slots:
             tall += QStringLiteral("Line %1\n").arg(i);
         const QImage top = render(tall);
         QCOMPARE(render("#ch\n" + tall), top);
-        const QList<qint64> r = perRow(top, blank(1));
-        QVERIFY(firstInked(r) <= 14);
-        QCOMPARE(lastInked(r), 141);
+        const QList<qint64> r = PerRow(top, blank(1));
+        QVERIFY(FirstInked(r) <= 14);
+        QCOMPARE(LastInked(r), 141);
     }
 
     // Laid out once and only down to below the card, yet drawn to the pixel as
@@ -317,11 +317,11 @@ private slots:
     // A 30,000-character run is laid out only down to two card heights.
     void layoutStopsBelowTheCard()
     {
-        const QFont font = CardTextFont::font(DefSize, true);
+        const QFont font = CardTextFont::Font(DefSize, true);
         const CardTextFont::WrappedText run(font, QString(30000, QLatin1Char('a')), TextCardLayout::WrapWidth,
                                             TextCardLayout::LayoutStop);
         QVERIFY(run.height() > TextCardLayout::LayoutStop);
-        QVERIFY(run.height() <= TextCardLayout::LayoutStop + CardTextFont::lineHeight(font));
+        QVERIFY(run.height() <= TextCardLayout::LayoutStop + CardTextFont::LineHeight(font));
         const CardTextFont::WrappedText whole(font, QString(3000, QLatin1Char('a')), TextCardLayout::WrapWidth);
         QVERIFY(whole.lineCount() > 5 * run.lineCount());
     }
@@ -345,13 +345,13 @@ private slots:
         for (int scale : {1, 2}) {
             const QString content = QStringLiteral("#%1\u00A7n\n").arg(size) + text;
             const QImage card = render(content, scale);
-            const QFont font = CardTextFont::font(size, false);
+            const QFont font = CardTextFont::Font(size, false);
             const int emptyLines = text.count(QStringLiteral("\n\n"));
-            const int lines = qRound(CardTextFont::wrappedHeight(font, text, 82) / CardTextFont::lineHeight(font));
-            QCOMPARE(bands(perRow(card, blank(scale))).size() + emptyLines, lines);
-            const QList<qint64> columns = perColumn(card, blank(scale));
-            QVERIFY(firstInked(columns) >= 10 * scale);
-            QVERIFY(lastInked(columns) <= 92 * scale);
+            const int lines = qRound(CardTextFont::WrappedHeight(font, text, 82) / CardTextFont::LineHeight(font));
+            QCOMPARE(Bands(PerRow(card, blank(scale))).size() + emptyLines, lines);
+            const QList<qint64> columns = PerColumn(card, blank(scale));
+            QVERIFY(FirstInked(columns) >= 10 * scale);
+            QVERIFY(LastInked(columns) <= 92 * scale);
         }
     }
 };

@@ -476,15 +476,15 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("pt_BR.tsv"));
-        QVERIFY(TestSupport::writeFile(path,
+        QVERIFY(TestSupport::WriteFile(path,
             "# comment\r\n"
             "\r\n"
             "Localisation.Btn_Ok\tT\\u00e1 bom\\\\\\s\r\n"
             "no tab on this line\n"
             "Localisation.Txt_Bis\t\\sC\xc3\xb3pia\\n\\tfim\n"
             "Localisation.Btn_Fermer\tFechar\\"));
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("pt.tsv")), "Localisation.Btn_Annuler\tCancelar\n"));
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("notes.txt")), "Localisation.Btn_Ok\tignored\n"));
+        QVERIFY(TestSupport::WriteFile(dir.filePath(QStringLiteral("pt.tsv")), "Localisation.Btn_Annuler\tCancelar\n"));
+        QVERIFY(TestSupport::WriteFile(dir.filePath(QStringLiteral("notes.txt")), "Localisation.Btn_Ok\tignored\n"));
         Localisation::SetTablesFolder(dir.path());
         QCOMPARE(Localisation::Languages(), QStringList({ QStringLiteral("pt"), QStringLiteral("pt-br") }));
         Localisation::SetCurrentLanguage(QStringLiteral("pt-BR"));
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(Localisation::Table(QStringLiteral("pt-br")).size(), 3);
 
         // Read once: a changed file is not read again during the run.
-        QVERIFY(TestSupport::writeFile(path, "Localisation.Btn_Ok\tOutro\n"));
+        QVERIFY(TestSupport::WriteFile(path, "Localisation.Btn_Ok\tOutro\n"));
         QCOMPARE(Localisation::Btn_Ok(), QStringLiteral("T\\u00e1 bom\\ "));
         // A folder that holds no table leaves every text French.
         Localisation::SetTablesFolder(dir.filePath(QStringLiteral("missing")));
@@ -534,7 +534,7 @@ private slots:
         // A table of a real language, as a translation would ship it, is chosen by its locale.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("en.tsv")), "Localisation.Btn_Ok\tOK\n"));
+        QVERIFY(TestSupport::WriteFile(dir.filePath(QStringLiteral("en.tsv")), "Localisation.Btn_Ok\tOK\n"));
         Localisation::SetTablesFolder(dir.path());
         QCOMPARE(Localisation::ChooseLanguage(QStringLiteral("en_US.UTF-8"), { QStringLiteral("en-US"), QStringLiteral("en-Latn-US"), QStringLiteral("en") }),
                  QStringLiteral("en-us"));

@@ -108,9 +108,9 @@ private slots:
         QCOMPARE(CarteBlanche(), nullptr);
         QCOMPARE(Msg(), nullptr);
 
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("pictures/IconApp_128.png")), CardFileFixtures::encoded(sized(128, 128))));
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("pictures/CarteBlanche@2x.png")), CardFileFixtures::encoded(sized(200, 284))));
-        QVERIFY(TestSupport::makeFolder(dir.filePath(QStringLiteral("sounds"))));
+        QVERIFY(TestSupport::WriteFile(dir.filePath(QStringLiteral("pictures/IconApp_128.png")), CardFileFixtures::Encoded(sized(128, 128))));
+        QVERIFY(TestSupport::WriteFile(dir.filePath(QStringLiteral("pictures/CarteBlanche@2x.png")), CardFileFixtures::Encoded(sized(200, 284))));
+        QVERIFY(TestSupport::MakeFolder(dir.filePath(QStringLiteral("sounds"))));
         QVERIFY(QFile::copy(QStringLiteral(":/resources/sounds/Msg.wav"), dir.filePath(QStringLiteral("sounds/Msg.wav"))));
 
         QVERIFY(IconApp_128());
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(Msg(), nullptr);
 
         // A file that is not a sound stays none too.
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("sounds/Bip.wav")), QByteArray("not a sound")));
+        QVERIFY(TestSupport::WriteFile(dir.filePath(QStringLiteral("sounds/Bip.wav")), QByteArray("not a sound")));
         QCOMPARE(Bip(), nullptr);
         QVERIFY(QFile::remove(dir.filePath(QStringLiteral("sounds/Bip.wav"))));
         QVERIFY(QFile::copy(QStringLiteral(":/resources/sounds/Msg.wav"), dir.filePath(QStringLiteral("sounds/Bip.wav"))));

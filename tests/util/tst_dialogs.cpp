@@ -465,9 +465,9 @@ private slots:
         QFETCH(QString, folder);
         QTemporaryDir dir;
         const QString base = dir.path() + QLatin1Char('/');
-        QVERIFY(TestSupport::writeFile(base + QStringLiteral("games/Jeu/Copyright.txt"), "x"));
-        QVERIFY(TestSupport::makeLink(base + QStringLiteral("games/Jeu"), base + QStringLiteral("games/Lien")));
-        QVERIFY(TestSupport::makeFolder(m_home.filePath(QStringLiteral("Documents"))));
+        QVERIFY(TestSupport::WriteFile(base + QStringLiteral("games/Jeu/Copyright.txt"), "x"));
+        QVERIFY(TestSupport::MakeLink(base + QStringLiteral("games/Jeu"), base + QStringLiteral("games/Lien")));
+        QVERIFY(TestSupport::MakeFolder(m_home.filePath(QStringLiteral("Documents"))));
         const FolderItem initial = item == QLatin1String("-") ? FolderItem()
             : item.startsWith(QLatin1Char('/'))               ? FolderItem(item)
                                                               : FolderItem(base + item);
@@ -517,7 +517,7 @@ private slots:
     void realFileDialogCancelled()
     {
         QTemporaryDir dir;
-        QVERIFY(TestSupport::writeFile(dir.filePath(QStringLiteral("Jeu/Fond.png")), "x"));
+        QVERIFY(TestSupport::WriteFile(dir.filePath(QStringLiteral("Jeu/Fond.png")), "x"));
         Trio t;
         Fncts::DrapMenu = true;
         QString folder, title, covered;

@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, taken);
         const QString filter = FileTypes::NameFilter(QStringLiteral("pct_plm;pdf;snd_plm;text"));
-        const bool matched = TestSupport::nameFilterTakes(filter, file);
+        const bool matched = TestSupport::NameFilterTakes(filter, file);
         QCOMPARE(matched, taken);
     }
 };

@@ -33,23 +33,23 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_root = m_dir.path() + QStringLiteral("/items");
         m_outside = m_dir.path() + QStringLiteral("/outside");
-        QVERIFY(writeFile(m_root + QStringLiteral("/Fond.png"), "png"));
-        QVERIFY(writeFile(m_root + QStringLiteral("/sansext")));
-        QVERIFY(writeFile(m_root + QStringLiteral("/.png")));
-        QVERIFY(writeFile(m_root + QStringLiteral("/.cache.txt")));
-        QVERIFY(writeFile(m_root + QStringLiteral("/archive.tar.gz")));
-        QVERIFY(makeFolder(m_root + QStringLiteral("/Dossier.jeu")));
-        QVERIFY(writeFile(m_outside + QStringLiteral("/dedans.txt")));
-        QVERIFY(makeLink(m_outside, m_root + QStringLiteral("/lienDossier")));
-        QVERIFY(makeLink(m_root + QStringLiteral("/Fond.png"), m_root + QStringLiteral("/lienFichier")));
-        QVERIFY(makeLink(QStringLiteral("Fond.png"), m_root + QStringLiteral("/lienRelatif")));
-        QVERIFY(makeLink(m_root + QStringLiteral("/absent"), m_root + QStringLiteral("/lienCasse")));
-        QVERIFY(makeLink(m_root + QStringLiteral("/lienFichier"), m_root + QStringLiteral("/lienDeLien")));
-        QVERIFY(makeLink(m_root + QStringLiteral("/boucleB"), m_root + QStringLiteral("/boucleA")));
-        QVERIFY(makeLink(m_root + QStringLiteral("/boucleA"), m_root + QStringLiteral("/boucleB")));
+        QVERIFY(WriteFile(m_root + QStringLiteral("/Fond.png"), "png"));
+        QVERIFY(WriteFile(m_root + QStringLiteral("/sansext")));
+        QVERIFY(WriteFile(m_root + QStringLiteral("/.png")));
+        QVERIFY(WriteFile(m_root + QStringLiteral("/.cache.txt")));
+        QVERIFY(WriteFile(m_root + QStringLiteral("/archive.tar.gz")));
+        QVERIFY(MakeFolder(m_root + QStringLiteral("/Dossier.jeu")));
+        QVERIFY(WriteFile(m_outside + QStringLiteral("/dedans.txt")));
+        QVERIFY(MakeLink(m_outside, m_root + QStringLiteral("/lienDossier")));
+        QVERIFY(MakeLink(m_root + QStringLiteral("/Fond.png"), m_root + QStringLiteral("/lienFichier")));
+        QVERIFY(MakeLink(QStringLiteral("Fond.png"), m_root + QStringLiteral("/lienRelatif")));
+        QVERIFY(MakeLink(m_root + QStringLiteral("/absent"), m_root + QStringLiteral("/lienCasse")));
+        QVERIFY(MakeLink(m_root + QStringLiteral("/lienFichier"), m_root + QStringLiteral("/lienDeLien")));
+        QVERIFY(MakeLink(m_root + QStringLiteral("/boucleB"), m_root + QStringLiteral("/boucleA")));
+        QVERIFY(MakeLink(m_root + QStringLiteral("/boucleA"), m_root + QStringLiteral("/boucleB")));
         // Only letter case tells link and target apart.
-        QVERIFY(writeFile(m_root + QStringLiteral("/casse")));
-        QVERIFY(makeLink(QStringLiteral("casse"), m_root + QStringLiteral("/CASSE")));
+        QVERIFY(WriteFile(m_root + QStringLiteral("/casse")));
+        QVERIFY(MakeLink(QStringLiteral("casse"), m_root + QStringLiteral("/CASSE")));
     }
 
     void itemTests_data()
@@ -140,11 +140,11 @@ private slots:
         QTemporaryDir dir;
         const QString composed = QStringLiteral("Caf\u00e9");
         const QString decomposed = QStringLiteral("Cafe\u0301");
-        QVERIFY(writeFile(dir.path() + QLatin1Char('/') + decomposed));
+        QVERIFY(WriteFile(dir.path() + QLatin1Char('/') + decomposed));
         QCOMPARE(FolderItem(dir.path()).child(composed).name(), decomposed);
 
-        QVERIFY(writeFile(dir.path() + QStringLiteral("/Ab")));
-        QVERIFY(writeFile(dir.path() + QStringLiteral("/aB")));
+        QVERIFY(WriteFile(dir.path() + QStringLiteral("/Ab")));
+        QVERIFY(WriteFile(dir.path() + QStringLiteral("/aB")));
         const FolderItem ambiguous = FolderItem(dir.path()).child(QStringLiteral("ab"));
         QCOMPARE(ambiguous.name(), QStringLiteral("ab"));
         QVERIFY(!ambiguous.exists());
@@ -171,15 +171,15 @@ private slots:
         QTemporaryDir dir;
         const QString tree = dir.path() + QStringLiteral("/Jeu");
         const QString outside = dir.path() + QStringLiteral("/Dehors");
-        QVERIFY(writeFile(outside + QStringLiteral("/garde/precieux.txt"), "keep"));
-        QVERIFY(writeFile(tree + QStringLiteral("/Copyright.txt")));
-        QVERIFY(writeFile(tree + QStringLiteral("/.cache")));
-        QVERIFY(writeFile(tree + QStringLiteral("/Cartes/Lion-1.png")));
-        QVERIFY(writeFile(tree + QStringLiteral("/Cartes/Sous/Profond/fin.txt")));
-        QVERIFY(makeFolder(tree + QStringLiteral("/Vide")));
-        QVERIFY(makeLink(outside, tree + QStringLiteral("/Cartes/lienDehors")));
-        QVERIFY(makeLink(outside + QStringLiteral("/garde/precieux.txt"), tree + QStringLiteral("/Cartes/Sous/lienFichier")));
-        QVERIFY(makeLink(dir.path() + QStringLiteral("/absent"), tree + QStringLiteral("/lienCasse")));
+        QVERIFY(WriteFile(outside + QStringLiteral("/garde/precieux.txt"), "keep"));
+        QVERIFY(WriteFile(tree + QStringLiteral("/Copyright.txt")));
+        QVERIFY(WriteFile(tree + QStringLiteral("/.cache")));
+        QVERIFY(WriteFile(tree + QStringLiteral("/Cartes/Lion-1.png")));
+        QVERIFY(WriteFile(tree + QStringLiteral("/Cartes/Sous/Profond/fin.txt")));
+        QVERIFY(MakeFolder(tree + QStringLiteral("/Vide")));
+        QVERIFY(MakeLink(outside, tree + QStringLiteral("/Cartes/lienDehors")));
+        QVERIFY(MakeLink(outside + QStringLiteral("/garde/precieux.txt"), tree + QStringLiteral("/Cartes/Sous/lienFichier")));
+        QVERIFY(MakeLink(dir.path() + QStringLiteral("/absent"), tree + QStringLiteral("/lienCasse")));
 
         Fncts::ArretUrg = arretUrg;
         QCOMPARE(Fncts::RemoveFileOrFolder(FolderItem(tree), stoppable), !removed);
@@ -199,14 +199,14 @@ private slots:
         QTemporaryDir dir;
         const QString outside = dir.path() + QStringLiteral("/Dehors");
         const QString link = dir.path() + QStringLiteral("/lien");
-        QVERIFY(writeFile(outside + QStringLiteral("/a/b.txt")));
-        QVERIFY(makeLink(outside, link));
+        QVERIFY(WriteFile(outside + QStringLiteral("/a/b.txt")));
+        QVERIFY(MakeLink(outside, link));
         QVERIFY(!Fncts::RemoveFileOrFolder(FolderItem(link), false));
         QVERIFY(!QFileInfo(link).isSymLink());
         QVERIFY(QFile::exists(outside + QStringLiteral("/a/b.txt")));
 
         const QString empty = dir.path() + QStringLiteral("/vide");
-        QVERIFY(makeFolder(empty));
+        QVERIFY(MakeFolder(empty));
         QVERIFY(!Fncts::RemoveFileOrFolder(FolderItem(empty), false));
         QVERIFY(!QFileInfo::exists(empty));
     }
@@ -224,8 +224,8 @@ private slots:
             QSKIP("root removes files from read-only folders");
         QTemporaryDir dir;
         const QString locked = dir.path() + QStringLiteral("/verrou");
-        QVERIFY(writeFile(locked + QStringLiteral("/fichier.txt")));
-        QVERIFY(writeFile(locked + QStringLiteral("/autre/b.txt")));
+        QVERIFY(WriteFile(locked + QStringLiteral("/fichier.txt")));
+        QVERIFY(WriteFile(locked + QStringLiteral("/autre/b.txt")));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         QVERIFY(Fncts::RemoveFileOrFolder(FolderItem(locked), false));
         QVERIFY(QFile::exists(locked + QStringLiteral("/fichier.txt")));

@@ -46,17 +46,17 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_base = QDir(m_dir.path()).canonicalPath();
         m_baseText = QStringLiteral("Disque") + QString(m_base).replace(QLatin1Char('/'), QLatin1Char(':'));
-        QVERIFY(writeFile(m_base + QStringLiteral("/x/Fond.png")));
-        QVERIFY(makeFolder(m_base + QStringLiteral("/x/a:b")));
-        QVERIFY(writeFile(m_base + QStringLiteral("/x/") + kNfd));
-        QVERIFY(makeLink(m_base + QStringLiteral("/x"), m_base + QStringLiteral("/lien")));
-        QVERIFY(makeFolder(m_base + QStringLiteral("/A/Jeux/j")));
-        QVERIFY(makeFolder(m_base + QStringLiteral("/B/Jeux")));
-        QVERIFY(writeFile(m_base + QStringLiteral("/B/Jeux/seul.txt")));
-        QVERIFY(makeLink(m_base + QStringLiteral("/B/Jeux/seul.txt"), m_base + QStringLiteral("/A/Jeux/lien.txt")));
-        QVERIFY(writeFile(m_base + QStringLiteral("/C/cache.txt")));
-        QVERIFY(writeFile(m_base + QStringLiteral("/D/lent.txt")));
-        QVERIFY(writeFile(m_base + QStringLiteral("/E/vm.txt")));
+        QVERIFY(WriteFile(m_base + QStringLiteral("/x/Fond.png")));
+        QVERIFY(MakeFolder(m_base + QStringLiteral("/x/a:b")));
+        QVERIFY(WriteFile(m_base + QStringLiteral("/x/") + kNfd));
+        QVERIFY(MakeLink(m_base + QStringLiteral("/x"), m_base + QStringLiteral("/lien")));
+        QVERIFY(MakeFolder(m_base + QStringLiteral("/A/Jeux/j")));
+        QVERIFY(MakeFolder(m_base + QStringLiteral("/B/Jeux")));
+        QVERIFY(WriteFile(m_base + QStringLiteral("/B/Jeux/seul.txt")));
+        QVERIFY(MakeLink(m_base + QStringLiteral("/B/Jeux/seul.txt"), m_base + QStringLiteral("/A/Jeux/lien.txt")));
+        QVERIFY(WriteFile(m_base + QStringLiteral("/C/cache.txt")));
+        QVERIFY(WriteFile(m_base + QStringLiteral("/D/lent.txt")));
+        QVERIFY(WriteFile(m_base + QStringLiteral("/E/vm.txt")));
         useFixtureVolumes();
     }
 

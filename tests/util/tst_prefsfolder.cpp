@@ -11,7 +11,7 @@
 
 #include <memory>
 
-using TestSupport::readFile;
+using TestSupport::ReadFile;
 
 namespace {
 
@@ -57,9 +57,9 @@ private slots:
         QFETCH(bool, dataFolderThere);
         QFETCH(bool, configFolderThere);
         if (dataFolderThere)
-            QVERIFY(TestSupport::makeFolder(m_data));
+            QVERIFY(TestSupport::MakeFolder(m_data));
         if (configFolderThere)
-            QVERIFY(TestSupport::makeFolder(m_config));
+            QVERIFY(TestSupport::MakeFolder(m_config));
         ScriptedPlatform p;
         QVERIFY(Fncts::DefDossAppDataPref());
         QCOMPARE(Fncts::DossierPref, FolderItem(m_prefs));
@@ -73,63 +73,63 @@ private slots:
 
     void olderFolderIsMovedIn()
     {
-        QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt"), "prefs"));
-        QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
-        QVERIFY(TestSupport::makeFolder(m_data));
+        QVERIFY(TestSupport::WriteFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt"), "prefs"));
+        QVERIFY(TestSupport::WriteFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
+        QVERIFY(TestSupport::MakeFolder(m_data));
         ScriptedPlatform p;
         QVERIFY(Fncts::DefDossAppDataPref());
         QCOMPARE(Fncts::DossierPref, FolderItem(m_prefs));
-        QCOMPARE(readFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("prefs"));
+        QCOMPARE(ReadFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("prefs"));
         QVERIFY(!QFileInfo::exists(m_config + QStringLiteral("/Vambrolith")));
         QVERIFY(!QFileInfo::exists(m_data + QStringLiteral("/Vambrolith")));
         // Only the folder moves; a loose file beside it stays where it is.
-        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+        QCOMPARE(ReadFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
         QVERIFY(p.events.isEmpty());
     }
 
     void olderFileIsMovedIn()
     {
-        QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
-        QVERIFY(TestSupport::makeFolder(m_data));
+        QVERIFY(TestSupport::WriteFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
+        QVERIFY(TestSupport::MakeFolder(m_data));
         ScriptedPlatform p;
         QVERIFY(Fncts::DefDossAppDataPref());
-        QCOMPARE(readFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+        QCOMPARE(ReadFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
         QVERIFY(!QFileInfo::exists(m_config + QStringLiteral("/Vambrolith Prefs.txt")));
         QVERIFY(p.events.isEmpty());
     }
 
     void existingFolderLeavesOlderItemsAlone()
     {
-        QVERIFY(TestSupport::writeFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt"), "current"));
-        QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt"), "old"));
-        QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
+        QVERIFY(TestSupport::WriteFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt"), "current"));
+        QVERIFY(TestSupport::WriteFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt"), "old"));
+        QVERIFY(TestSupport::WriteFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
         ScriptedPlatform p;
         QVERIFY(Fncts::DefDossAppDataPref());
-        QCOMPARE(readFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("current"));
-        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt")), QByteArray("old"));
-        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+        QCOMPARE(ReadFile(m_prefs + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("current"));
+        QCOMPARE(ReadFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt")), QByteArray("old"));
+        QCOMPARE(ReadFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
     }
 
     // A file in the folder's place is told at once, as a folder that can't be made,
     // and left as it is.
     void aFileInTheFoldersPlaceIsTold()
     {
-        QVERIFY(TestSupport::writeFile(m_prefs, "not a folder"));
-        QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
+        QVERIFY(TestSupport::WriteFile(m_prefs, "not a folder"));
+        QVERIFY(TestSupport::WriteFile(m_config + QStringLiteral("/Vambrolith Prefs.txt"), "loose"));
         ScriptedPlatform p;
         QVERIFY(!Fncts::DefDossAppDataPref());
         QCOMPARE(p.count(QStringLiteral("beep")), 3);
         QCOMPARE(p.alerts(), QStringList({kAlert}));
-        QCOMPARE(readFile(m_prefs), QByteArray("not a folder"));
-        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
+        QCOMPARE(ReadFile(m_prefs), QByteArray("not a folder"));
+        QCOMPARE(ReadFile(m_config + QStringLiteral("/Vambrolith Prefs.txt")), QByteArray("loose"));
     }
 
     // A link to a folder is the folder.
     void aLinkToAFolderIsTheFolder()
     {
-        QVERIFY(TestSupport::makeFolder(m_home->filePath(QStringLiteral("elsewhere"))));
-        QVERIFY(TestSupport::makeFolder(m_data));
-        QVERIFY(TestSupport::makeLink(m_home->filePath(QStringLiteral("elsewhere")), m_prefs));
+        QVERIFY(TestSupport::MakeFolder(m_home->filePath(QStringLiteral("elsewhere"))));
+        QVERIFY(TestSupport::MakeFolder(m_data));
+        QVERIFY(TestSupport::MakeLink(m_home->filePath(QStringLiteral("elsewhere")), m_prefs));
         ScriptedPlatform p;
         QVERIFY(Fncts::DefDossAppDataPref());
         QVERIFY(p.events.isEmpty());
@@ -138,7 +138,7 @@ private slots:
     void folderThatCannotBeMade()
     {
         // A link whose target lies in a folder that is missing: mkdir fails.
-        QVERIFY(TestSupport::makeLink(m_home->filePath(QStringLiteral("missing/prefs")), m_prefs));
+        QVERIFY(TestSupport::MakeLink(m_home->filePath(QStringLiteral("missing/prefs")), m_prefs));
         ScriptedPlatform p;
         QVERIFY(!Fncts::DefDossAppDataPref());
         QCOMPARE(p.count(QStringLiteral("beep")), 3);
@@ -149,19 +149,19 @@ private slots:
     void aMoveThatWouldReplaceLosesNothing()
     {
         // Something else already bears the older folder's name in the data folder.
-        QVERIFY(TestSupport::writeFile(m_data + QStringLiteral("/Vambrolith/other.txt"), "other"));
-        QVERIFY(TestSupport::writeFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt"), "prefs"));
+        QVERIFY(TestSupport::WriteFile(m_data + QStringLiteral("/Vambrolith/other.txt"), "other"));
+        QVERIFY(TestSupport::WriteFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt"), "prefs"));
         ScriptedPlatform p;
         QVERIFY(!Fncts::DefDossAppDataPref());
         QCOMPARE(p.alerts(), QStringList({kAlert}));
-        QCOMPARE(readFile(m_data + QStringLiteral("/Vambrolith/other.txt")), QByteArray("other"));
-        QCOMPARE(readFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt")), QByteArray("prefs"));
+        QCOMPARE(ReadFile(m_data + QStringLiteral("/Vambrolith/other.txt")), QByteArray("other"));
+        QCOMPARE(ReadFile(m_config + QStringLiteral("/Vambrolith/Vambrolith Prefs.txt")), QByteArray("prefs"));
     }
 
     void unusableDataFolder()
     {
-        QVERIFY(TestSupport::makeFolder(m_home->filePath(QStringLiteral(".local"))));
-        QVERIFY(TestSupport::makeLink(m_home->filePath(QStringLiteral("nowhere")), m_data));
+        QVERIFY(TestSupport::MakeFolder(m_home->filePath(QStringLiteral(".local"))));
+        QVERIFY(TestSupport::MakeLink(m_home->filePath(QStringLiteral("nowhere")), m_data));
         ScriptedPlatform p;
         Fncts::DossierPref = FolderItem(QStringLiteral("/tmp"));
         QVERIFY(!Fncts::DefDossAppDataPref());
