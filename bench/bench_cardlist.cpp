@@ -5,6 +5,7 @@
 // "Cartes" holds 2,000 card files that pair with nothing (alerts off).
 // With --once it builds each list once and prints nothing more, for a traced run
 // (strace -c -e trace=%stat counts the file-status calls).
+#include "BenchAim.h"
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -106,8 +107,7 @@ int main(int argc, char **argv)
             out << c.label << ": " << buildCardList(c.game) << " rows\n";
         return 0;
     }
-    constexpr double Aim = 3.0;
-    bool allMet = true;
+    BenchAim::Aim aim(QStringLiteral("3x the reading, by the plain functions"));
     for (const Case &c : cases) {
         const QString cards = c.game.child(QStringLiteral("Cartes")).path();
         int listed = 0;
@@ -125,13 +125,11 @@ int main(int argc, char **argv)
         const double w = BenchTiming::Median(window);
         const auto ms = [](double t) { return QString::number(t, 'f', 3) + QStringLiteral(" ms"); };
         const double ratio = b / std::max(r, 1e-6);
-        allMet = allMet && ratio <= Aim;
         out << c.label << ":\n  reading the names and kinds of \"Cartes\" (" << listed << " entries): " << ms(r)
             << "\n  card list by the plain functions (" << rows << " rows): " << ms(b) << " ("
-            << QString::number(ratio, 'f', 2) << " x the reading; aim 3x: " << (ratio <= Aim ? "met" : "missed")
-            << ")\n  WinMain.FairePopCartes: " << ms(w) << " (" << QString::number(w / std::max(r, 1e-6), 'f', 2)
+            << aim.ratio(ratio, 3.0, QStringLiteral("the reading")) << ")\n  WinMain.FairePopCartes: " << ms(w) << " (" << QString::number(w / std::max(r, 1e-6), 'f', 2)
             << " x the reading), of which filling the list and its labels " << ms(std::max(0.0, w - b)) << "\n";
     }
-    out << "aim 3x: " << (allMet ? "met" : "missed") << "\n";
+    out << aim.verdict() << "\n";
     return 0;
 }

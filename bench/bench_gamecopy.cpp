@@ -2,6 +2,7 @@
 // 32 cards of 1 MB each) with the editor's tree copy (a hidden copy renamed into
 // place, links kept, times kept) next to std::filesystem::copy (recursive) of the
 // same folder, in this one process, the runs of the two interleaved.
+#include "BenchAim.h"
 #include "BenchTiming.h"
 
 #include "platform/RemoveTree.h"
@@ -85,8 +86,9 @@ int main(int argc, char **argv)
     }
     const double o = BenchTiming::Median(oursMs);
     const double s = BenchTiming::Median(standardMs);
-    out << "Tree copy (median of 15): " << o << " ms; std::filesystem::copy: " << s << " ms; ratio " << o / s
-        << " x\n";
-    out << "verdict: " << (o <= 1.2 * s ? "aim met" : "aim missed") << "\n";
+    BenchAim::Aim aim(QStringLiteral("1.2x std::filesystem::copy"));
+    out << "Tree copy (median of 15): " << o << " ms; std::filesystem::copy: " << s << " ms; "
+        << aim.ratio(o / s, 1.2, QStringLiteral("std::filesystem::copy")) << "\n";
+    out << aim.verdict() << "\n";
     return 0;
 }

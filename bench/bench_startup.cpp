@@ -4,6 +4,7 @@
 // Each runs as a process of its own, offscreen, in turns; the figures are the
 // medians of the runs, from the process's start and from its main(). Aim: the
 // editor with 1,000 games within 2 times the bare window, from process start.
+#include "BenchAim.h"
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
 
@@ -179,7 +180,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < Runs; ++i)
         ratios.append(editor.at(i) / window.at(i));
     const double ratio = median(ratios);
-    out << "median of the ratios run by run: " << QString::number(ratio, 'f', 2) << " x; aim 2x: "
-        << (ratio <= 2.0 ? "met" : "missed") << '\n';
+    BenchAim::Aim aim(QStringLiteral("2x the bare window, from process start"));
+    out << "median of the ratios run by run: " << aim.ratio(ratio, 2.0, QStringLiteral("the bare window")) << '\n';
+    out << aim.verdict() << '\n';
     return 0;
 }

@@ -2,6 +2,7 @@
 // them) of 30,000 characters without a space, next to a row of two ordinary cards
 // of 1,000 characters, in turns within one run; and of the automatic size of the
 // long card, by the bisection the editor uses and by the rising scan.
+#include "BenchAim.h"
 #include "BenchTexts.h"
 #include "BenchTiming.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     constexpr int DefaultSize = 12;
     constexpr int Runs = 31;
 
+    BenchAim::Aim aim(QStringLiteral("3x a row of two ordinary cards"));
     std::printf("Row of two text cards, median of %d runs, in turns (ms)\n", Runs);
     for (const int scale : { 1, 2 }) {
         const auto row = [&](const QString &text) {
@@ -40,8 +42,8 @@ int main(int argc, char **argv)
         const double s = BenchTiming::Median(shortRows);
         std::printf("scale %d: two 30,000-character unbroken cards %.2f ms, two 1,000-character cards %.2f ms\n",
                     scale, l, s);
-        std::printf("  ratio %.2f x; aim 3x: %s; felt as instant (<= 100 ms): %s\n", l / s,
-                    l / s <= 3 ? "met" : "missed", l <= 100 ? "yes" : "no");
+        std::printf("  %s; felt as instant (<= 100 ms): %s\n",
+                    qPrintable(aim.ratio(l / s, 3.0, QStringLiteral("the ordinary row"))), l <= 100 ? "yes" : "no");
     }
 
     std::printf("Automatic size of the 30,000-character card (words + height), median of 5 runs\n");
@@ -54,5 +56,6 @@ int main(int argc, char **argv)
         std::printf("  %-9s size %d, %d sizes tried, %.2f ms\n", bisection ? "bisection" : "scan", found.size,
                     found.sizesTried, ms);
     }
+    std::printf("%s\n", qPrintable(aim.verdict()));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Time of re-formatting a 16-pair text game (32 cards of 200 to 1,000 characters)
 // with automatic sizes, through the main window's command, next to reading and
 // writing the same 32 files back unchanged through the same safe writer, in one run.
+#include "BenchAim.h"
 #include "BenchEditor.h"
 #include "BenchTexts.h"
 #include "BenchTiming.h"
@@ -92,8 +93,9 @@ int main(int argc, char **argv)
         worst = std::max(worst, ms);
         std::printf("%-30s %10.1f ms  (%.1f x, %d files rewritten)\n", mode.name, ms, ms / copy, rewritten);
     }
-    const double ratio = worst / copy;
-    std::printf("verdict: %s, the slower re-format takes %.1f times the read and write back (aim 10)\n",
-                ratio <= 10 ? "met" : "missed", ratio);
+    BenchAim::Aim aim(QStringLiteral("10x reading and writing back"));
+    std::printf("the slower re-format: %s\n",
+                qPrintable(aim.ratio(worst / copy, 10.0, QStringLiteral("the read and write back"))));
+    std::printf("%s\n", qPrintable(aim.verdict()));
     return 0;
 }

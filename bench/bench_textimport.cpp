@@ -2,6 +2,7 @@
 // size on, every question and game-name dialog answered by the seam) next to a
 // plain loop that writes the same 3,200 card files through the safe writer (temporary
 // file, flush to the disk, rename), in this one process.
+#include "BenchAim.h"
 #include "BenchTiming.h"
 #include "RunningEditor.h"
 
@@ -113,7 +114,8 @@ int main(int argc, char **argv)
     out << "Import of 1,600 lines (median of " << Runs << "): " << import << " ms\n";
     out << "Plain loop writing the same 3,200 files: " << loop << " ms\n";
     out.setRealNumberPrecision(2);
-    out << "Ratio: " << import / loop << "\n";
-    out << "Verdict: " << (import <= 2 * loop ? "aim met" : "aim missed") << "\n";
+    BenchAim::Aim aim(QStringLiteral("2x the plain loop"));
+    out << "Import: " << aim.ratio(import / loop, 2.0, QStringLiteral("the plain loop")) << "\n";
+    out << aim.verdict() << "\n";
     return 0;
 }
