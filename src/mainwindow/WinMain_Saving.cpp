@@ -293,8 +293,7 @@ std::optional<QList<CardSaving::ReplacedEntry>> WinMain::VrifExistEffElt(const F
                                                                          const EntryIdentity &own)
 {
     QList<CardSaving::ReplacedEntry> entries;
-    for (const QString &candidate : CardSaving::ReplaceCandidates(name, suffix, CardTables())) {
-        const FolderItem item = folder.child(candidate);
+    for (const FolderItem &item : folder.children(CardSaving::ReplaceCandidates(name, suffix, CardTables()))) {
         // A link counts as an entry, also one that leads nowhere.
         const EntryIdentity identity = EntryIdentity::of(item.path());
         if (item.isNull() || !identity.exists() || identity.sameAs(own))

@@ -4,6 +4,7 @@
 #include "platform/CaselessKey.h"
 
 #include <QDir>
+#include <QMultiHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -57,10 +59,10 @@ FolderEntry::Kind kindOf(int dirFd, const dirent &entry)
     return S_ISLNK(st.st_mode) ? FolderEntry::Kind::Link : FolderEntry::Kind::Other;
 }
 
-// The entries of the folder by name, letter case ignored first, with their kinds.
-// Read as bytes, so a name that is not UTF-8 is listed too, and can be reached
-// again. A link to a folder is not read: no entries.
-QList<NamedKind> readFolder(const QString &folder)
+// The entries of the folder as the system lists them, with their kinds. Read as
+// bytes, so a name that is not UTF-8 is listed too, and can be reached again. A
+// link to a folder is not read: no entries.
+QList<NamedKind> readFolderUnsorted(const QString &folder)
 {
     QList<NamedKind> entries;
     const int fd = ::open(NativeName::Encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -77,7 +79,13 @@ QList<NamedKind> readFolder(const QString &folder)
             entries.append({ NativeName::Decode(name), kindOf(fd, *entry) });
     }
     ::closedir(dir);
+    return entries;
+}
 
+// The same entries by name, letter case ignored first.
+QList<NamedKind> readFolder(const QString &folder)
+{
+    const QList<NamedKind> entries = readFolderUnsorted(folder);
     // Each name folded once, not at every comparison.
     QList<std::u32string> keys;
     keys.reserve(entries.size());
@@ -165,26 +173,40 @@ FolderItem FolderItem::parent() const
 
 FolderItem FolderItem::child(const QString &childName, bool resolve) const
 {
-    if (isNull() || childName.isEmpty() || childName == QLatin1String(".") || childName == QLatin1String("..")
-        || childName.contains(QLatin1Char('/')) || childName.contains(QChar(0)))
-        return FolderItem();
-    FolderItem item(entryPath(m_path, childName));
-    if (!item.exists() && isFolder()) {
-        const QString wanted = foldName(childName);
-        QString found;
-        int matches = 0;
-        for (const NamedKind &entry : readFolder(m_path)) {
-            if (foldName(entry.name) == wanted) {
-                found = entry.name;
-                ++matches;
-            }
-        }
-        if (matches == 1)
-            item = FolderItem(entryPath(m_path, found));
-    }
+    const FolderItem item = children(QStringList { childName }).constFirst();
     if (resolve && item.isAlias())
         return item.resolved();
     return item;
+}
+
+QList<FolderItem> FolderItem::children(const QStringList &names) const
+{
+    QList<FolderItem> items;
+    items.reserve(names.size());
+    // Read, and each name folded, at the first name not present as it is written.
+    std::optional<QMultiHash<QString, QString>> byFoldedName;
+    for (const QString &childName : names) {
+        if (isNull() || childName.isEmpty() || childName == QLatin1String(".") || childName == QLatin1String("..")
+            || childName.contains(QLatin1Char('/')) || childName.contains(QChar(0))) {
+            items.append(FolderItem());
+            continue;
+        }
+        FolderItem item(entryPath(m_path, childName));
+        if (!item.exists()) {
+            if (!byFoldedName) {
+                byFoldedName.emplace();
+                if (isFolder()) {
+                    for (const NamedKind &entry : readFolderUnsorted(m_path))
+                        byFoldedName->insert(foldName(entry.name), entry.name);
+                }
+            }
+            const QStringList found = byFoldedName->values(foldName(childName));
+            if (found.size() == 1)
+                item = FolderItem(entryPath(m_path, found.constFirst()));
+        }
+        items.append(item);
+    }
+    return items;
 }
 
 QList<FolderItem> FolderItem::children() const

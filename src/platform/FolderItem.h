@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A file-system location, present or not; "nil" when null. Tests use lstat
 // semantics: a symbolic link (an alias) is never a folder and is only followed
@@ -40,6 +41,8 @@ public:
     // With resolve, a link child gives the end of its chain of links (which may not
     // exist), or nil for a chain that loops.
     FolderItem child(const QString &name, bool resolve = false) const;
+    // child(name) of each name, without resolution, the folder read at most once.
+    QList<FolderItem> children(const QStringList &names) const;
     // All children in a stable order (by name), without resolution; not "." and
     // "..". Read in one pass.
     QList<FolderItem> children() const;

@@ -150,6 +150,29 @@ private slots:
         QVERIFY(!ambiguous.exists());
     }
 
+    // Several names from one read of the folder, each found as child() finds it.
+    void childrenOfNamesFromOneRead()
+    {
+        QTemporaryDir dir;
+        for (const QString &name : { QStringLiteral("Fond.png"), QStringLiteral("Ab"), QStringLiteral("aB"),
+                                     QStringLiteral("Cafe\u0301"), QStringLiteral("casse") })
+            QVERIFY(WriteFile(dir.path() + QLatin1Char('/') + name));
+        const FolderItem folder(dir.path());
+        const QStringList asked = { QStringLiteral("fond.PNG"), QStringLiteral("ab"), QStringLiteral("Caf\u00e9"),
+                                    QStringLiteral("CASSE"), QStringLiteral("nouveau"), QString(),
+                                    QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("Fond.png") };
+        const QList<FolderItem> found = folder.children(asked);
+        QCOMPARE(found.size(), asked.size());
+        for (qsizetype i = 0; i < asked.size(); ++i)
+            QCOMPARE(found.at(i), folder.child(asked.at(i)));
+        QCOMPARE(found.at(0).name(), QStringLiteral("Fond.png"));
+        QCOMPARE(found.at(2).name(), QStringLiteral("Cafe\u0301"));
+        QCOMPARE(found.at(3).name(), QStringLiteral("casse"));
+        QVERIFY(!found.at(1).exists()); // two entries match: none is taken
+        QVERIFY(found.at(5).isNull());
+        QVERIFY(FolderItem(dir.path() + QStringLiteral("/Fond.png")).children(asked).at(0).name() == "fond.PNG");
+    }
+
     void removal_data()
     {
         QTest::addColumn<bool>("stoppable");
