@@ -1,18 +1,14 @@
 // Time from process start to the main window shown with its card list built, for
 // a games folder of 1,000 games (the first one complete, the others empty), next
 // to the same with a single game and to the time a bare Qt window takes to show.
-// Each runs as a process of its own, offscreen, in turns; the figures are the
-// medians of the runs, from the process's start and from its main(). Aim: the
-// editor with 1,000 games within 2 times the bare window, from process start.
+// Each runs as a process of its own (startup_editor, linked as the program is, and
+// bare_window), offscreen, in turns; the figures are the medians of the runs,
+// from the process's start and from its main(). Aim: the editor with 1,000 games
+// within 2 times the bare window, from process start.
 #include "BenchAim.h"
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
 
-#include "app/App.h"
-#include "controls/PopupList.h"
-#include "mainwindow/WinMain.h"
-
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,32 +19,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
-
-const char *const EditorChild = "--editor-child";
-
-// The program's own start-up; prints "shown" and the milliseconds since main()
-// began once the window is shown with its card list built and the first pair row chosen.
-int runEditor(int argc, char *argv[])
-{
-    QElapsedTimer sinceMain;
-    sinceMain.start();
-    QApplication app(argc, argv);
-    App::StartUp();
-    WinMain *w = WinMain::existingInstance();
-    QApplication::processEvents();
-    const bool ready = w && w->isVisible() && w->PopupCartes()->rowCount() == 19
-                       && w->PopupCartes()->selectedRowIndex() == 3;
-    if (ready)
-        std::printf("shown %.1f\n", sinceMain.nsecsElapsed() / 1e6);
-    else
-        std::puts("not ready");
-    std::fflush(stdout);
-    delete w;
-    return ready ? 0 : 1;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -135,17 +107,15 @@ QProcessEnvironment homeWith(const QTemporaryDir &home, int gameCount)
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && std::strcmp(argv[1], EditorChild) == 0)
-        return runEditor(argc, argv);
-
     QCoreApplication app(argc, argv);
     QTemporaryDir thousandHome;
     QTemporaryDir oneHome;
     const QProcessEnvironment thousand = homeWith(thousandHome, 1000);
     const QProcessEnvironment one = homeWith(oneHome, 1);
 
-    const QString self = QCoreApplication::applicationFilePath();
-    const QStringList editorArgs { QString::fromLatin1(EditorChild) };
+    // The editor as the program is linked (startup_editor), next to the bare window.
+    const QString self = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_editor");
+    const QStringList editorArgs;
     const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window");
     constexpr int Runs = 9;
     QList<double> editor, editorMain, single, singleMain, window, windowMain;
