@@ -1,6 +1,5 @@
 #include "gamefolders/WinNomDossJeu.h"
 
-#include "app/App.h"
 #include "gamefolders/GameFolderMaking.h"
 #include "gamefolders/GameNameCleaning.h"
 #include "library/NameOrder.h"
@@ -42,8 +41,11 @@ void setPointSize(QWidget *control, int size)
 
 } // namespace
 
-WinNomDossJeu::WinNomDossJeu(const QString &currentGame, const QWidget *mainWindow)
-    : m_currentGame(currentGame)
+WinNomDossJeu::WinNomDossJeu(QString &request, const FolderItem &gamesFolder, const QString &currentGame,
+                             const QWidget *mainWindow)
+    : m_request(request)
+    , m_gamesFolder(gamesFolder)
+    , m_currentGame(currentGame)
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("WinNomDossJeu"));
@@ -73,9 +75,10 @@ WinNomDossJeu::WinNomDossJeu(const QString &currentGame, const QWidget *mainWind
     Fncts::LabBlockUI_Opening(this, Qt::red);
 }
 
-std::optional<QString> WinNomDossJeu::Ask(const QString &currentGame, const QWidget *mainWindow)
+std::optional<QString> WinNomDossJeu::Ask(QString &request, const FolderItem &gamesFolder,
+                                          const QString &currentGame, const QWidget *mainWindow)
 {
-    WinNomDossJeu win(currentGame, mainWindow);
+    WinNomDossJeu win(request, gamesFolder, currentGame, mainWindow);
     win.Event_Opening();
     if (WhenShown)
         QTimer::singleShot(0, &win, [&win] { WhenShown(win); });
@@ -97,7 +100,7 @@ void WinNomDossJeu::Event_Opening()
         setGeometry(int(x), main.top() + 30, Width, Height);
     }
 
-    const QString request = App::ThrPt1;
+    const QString request = m_request;
     if (request.size() < 2 || request.at(1) != QLatin1Char('\t'))
         Fncts::DeveloperAlert(Fncts::AlertForm::Short,
                               QStringLiteral("WinNomDossJeu : Second character of App.ThrPt1 should be a Tab."));
@@ -106,7 +109,7 @@ void WinNomDossJeu::Event_Opening()
         Fncts::DeveloperAlert(Fncts::AlertForm::Short,
                               QStringLiteral("WinNomDossJeu : App.ThrPt1 should contains more than 2 characters."));
     const QString mode = request.left(1);
-    App::ThrPt1 = mode;
+    m_request = mode;
 
     TpNomDossJeu.clear();
     if (mode == QLatin1String("+")) {
@@ -121,7 +124,7 @@ void WinNomDossJeu::Event_Opening()
                               QStringLiteral("WinNomDossJeu : App.ThrPt1 = '") + mode + QLatin1Char('\''));
     }
     // The folder a copy or a rename will act on: the one the list shows now.
-    m_shownCurrent = GameFolderMaking::ShownCurrentFolder(App::DossJeux, m_currentGame);
+    m_shownCurrent = GameFolderMaking::ShownCurrentFolder(m_gamesFolder, m_currentGame);
 
     m_field->setText(proposed);
     EdFieldNomDossJeu_TextChanged(m_field->text()); // an empty proposal changes nothing, yet sets OK
@@ -169,11 +172,11 @@ void WinNomDossJeu::PushButtonOk_Pressed()
 void WinNomDossJeu::BtnOkVal(const QString &name)
 {
     GameFolderMaking::Request request;
-    request.mode = App::ThrPt1;
+    request.mode = m_request;
     request.name = name;
     request.typed = m_field->text();
     request.currentGame = m_currentGame;
-    request.gamesFolder = App::DossJeux;
+    request.gamesFolder = m_gamesFolder;
     request.shownCurrent = m_shownCurrent;
     const GameFolderMaking::Result result = GameFolderMaking::BtnOkVal(request);
     if (!result.developerDetail.isEmpty())

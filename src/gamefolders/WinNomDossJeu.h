@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FolderIdentity.h"
+#include "platform/FolderItem.h"
 #include "util/DialogCloseGuard.h"
 
 #include <QString>
@@ -19,19 +20,21 @@ class WinNomDossJeu : public DialogCloseGuard
 {
     Q_OBJECT
 public:
-    // Shows the dialog for the game-name request in App::ThrPt1 (mode letter "+",
-    // "d" or "r", a Tab, the proposed name), application-modal and placed over
+    // Shows the dialog for the game-name request (mode letter "+", "d" or "r", a
+    // Tab, the proposed name) in the games folder, application-modal and placed over
     // mainWindow, and returns once it has closed: the display name of the game made,
     // copied or renamed, or nothing when cancelled. currentGame is the current
-    // game's display name, the game a copy or a rename acts on. App::ThrPt1 is left
-    // holding the mode letter.
-    static std::optional<QString> Ask(const QString &currentGame, const QWidget *mainWindow);
+    // game's display name, the game a copy or a rename acts on. request is left
+    // holding the mode letter (the shell passes its App::ThrPt1).
+    static std::optional<QString> Ask(QString &request, const FolderItem &gamesFolder, const QString &currentGame,
+                                      const QWidget *mainWindow);
 
     // Tests: called once the dialog is on screen, from inside its modal loop, so a
     // test acts there as the user would.
     static inline std::function<void(WinNomDossJeu &)> WhenShown;
 
-    WinNomDossJeu(const QString &currentGame, const QWidget *mainWindow);
+    WinNomDossJeu(QString &request, const FolderItem &gamesFolder, const QString &currentGame,
+                  const QWidget *mainWindow);
 
     // Mode "r": the current game's name, which OK must not give again; "" otherwise.
     QString TpNomDossJeu;
@@ -62,6 +65,8 @@ private:
     QLabel *m_label = nullptr;
     QLineEdit *m_field = nullptr;
 
+    QString &m_request;
+    FolderItem m_gamesFolder;
     QString m_currentGame;
     const QWidget *m_mainWindow = nullptr;
     FolderIdentity m_shownCurrent;

@@ -154,7 +154,7 @@ void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
 
 void WinMain::ShowGameNameDialog()
 {
-    if (const std::optional<QString> made = WinNomDossJeu::Ask(NomJeuCour, this))
+    if (const std::optional<QString> made = WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, NomJeuCour, this))
         NomJeuCour = *made;
 }
 

@@ -59,7 +59,7 @@ std::optional<QString> runDialog(const QString &request, const QString &current,
         if (d.isVisible())
             d.PushButtonAnnul()->click();
     };
-    const std::optional<QString> answer = WinNomDossJeu::Ask(current, main);
+    const std::optional<QString> answer = WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, current, main);
     WinNomDossJeu::WhenShown = nullptr;
     return answer;
 }
