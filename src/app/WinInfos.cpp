@@ -161,6 +161,7 @@ void WinInfos::Event_Opening()
     Fncts::DecPosCtrl(this);
     // Made last, above every other control.
     Fncts::LabBlockUI_Opening(this, Qt::red);
+    ShowBlockLabelWhenActive();
     m_StaticTextVersion->setText(QStringLiteral("v.") + App::Version());
     m_StaticTextVersion->setToolTip(App::BuildLine() + Localisation::Infos_StTextVersion());
     m_StTextCopRight->setText(App::Copyright() + Localisation::Infos_StTextCopRight());
@@ -242,11 +243,4 @@ void WinInfos::keyPressEvent(QKeyEvent *event)
         return;
     }
     DialogCloseGuard::keyPressEvent(event);
-}
-
-void WinInfos::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Fncts::CmLabBlockUI(2, this);
-    DialogCloseGuard::changeEvent(event);
 }

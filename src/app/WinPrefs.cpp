@@ -146,6 +146,7 @@ void WinPrefs::Event_Opening()
     Fncts::DecPosCtrl(this);
     // Made last, above every other control.
     Fncts::LabBlockUI_Opening(this, Qt::red);
+    ShowBlockLabelWhenActive();
 
     const WinMain *main = WinMain::existingInstance();
     if (main) {
@@ -271,11 +272,4 @@ void WinPrefs::keyPressEvent(QKeyEvent *event)
         return;
     }
     DialogCloseGuard::keyPressEvent(event);
-}
-
-void WinPrefs::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Fncts::CmLabBlockUI(2, this);
-    DialogCloseGuard::changeEvent(event);
 }

@@ -73,6 +73,7 @@ WinNomDossJeu::WinNomDossJeu(QString &request, const FolderItem &gamesFolder, co
 
     Fncts::DecPosCtrl(this);
     Fncts::LabBlockUI_Opening(this, Qt::red);
+    ShowBlockLabelWhenActive();
 }
 
 std::optional<QString> WinNomDossJeu::Ask(QString &request, const FolderItem &gamesFolder,
@@ -207,11 +208,4 @@ void WinNomDossJeu::keyPressEvent(QKeyEvent *event)
         return;
     }
     DialogCloseGuard::keyPressEvent(event);
-}
-
-void WinNomDossJeu::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Fncts::CmLabBlockUI(2, this);
-    DialogCloseGuard::changeEvent(event);
 }

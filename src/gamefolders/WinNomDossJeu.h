@@ -53,7 +53,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void EdFieldNomDossJeu_TextChanged(const QString &text);

@@ -63,3 +63,10 @@ void DialogCloseGuard::done(int result)
     restore();
     QDialog::done(result);
 }
+
+void DialogCloseGuard::changeEvent(QEvent *event)
+{
+    if (m_blockLabelWhenActive && event->type() == QEvent::ActivationChange && isActiveWindow())
+        Fncts::CmLabBlockUI(2, this);
+    QDialog::changeEvent(event);
+}

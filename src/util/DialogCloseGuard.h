@@ -26,6 +26,10 @@ protected:
     void done(int result) override;
     // Extra work of a window's allowed close, before DrapMenu is put back.
     virtual void WindowClosing() {}
+    // From now on the window's blocking label shows its state 2 each time the
+    // window becomes active.
+    void ShowBlockLabelWhenActive() { m_blockLabelWhenActive = true; }
+    void changeEvent(QEvent *event) override;
 
 private:
     bool refuseClose();
@@ -34,4 +38,5 @@ private:
     bool m_drapMovableModal = true;
     bool m_drapMenuTemp = false;
     bool m_restored = false;
+    bool m_blockLabelWhenActive = false;
 };
