@@ -5,6 +5,7 @@
 #include "cards/CardSlotCodes.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
+#include "gamefolders/App_ReplEspEoF.h"
 #include "gamefolders/TextImport.h"
 #include "gamefolders/WinNomDossJeu.h"
 #include "mainwindow/WinMain.h"

@@ -1,6 +1,7 @@
 #include "gamefolders/TextImport.h"
 
 #include "cards/CardFileContent.h"
+#include "library/CardFileName.h"
 #include "textcards/TaillAutoText.h"
 #include "textcards/TextCardHeader.h"
 #include "texts/Localisation.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr int PairRow = 3;
 
 } // namespace
-
-QString ImportText(const QByteArray &bytes)
-{
-    return TextFileText(bytes);
-}
 
 QStringList Lines(const QString &text)
 {
@@ -36,7 +32,7 @@ FileText FromBytes(const QByteArray &bytes, FileText::Status status)
     // before its text is made.
     if (bytes.count('\n') + bytes.count('\r') > 2 * qsizetype(MaxLines) + 2)
         return tooMany;
-    FileText result { status, Lines(ImportText(bytes)) };
+    FileText result { status, Lines(TextFileText(bytes)) };
     return result.lines.size() > MaxLines ? tooMany : result;
 }
 
@@ -63,28 +59,6 @@ Fields SplitFields(const QString &line)
         return { line, QString() };
     const qsizetype second = line.indexOf(QLatin1Char('\t'), tab + 1);
     return { line.left(tab), line.mid(tab + 1, second < 0 ? -1 : second - tab - 1) };
-}
-
-QString ReplEspEoF(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    qsizetype start = 0;
-    while (start < t.size() && t.at(start) == QLatin1Char(' '))
-        ++start;
-    qsizetype end = t.size();
-    while (end > start && t.at(end - 1) == QLatin1Char(' '))
-        --end;
-    QString result;
-    result.reserve(end - start);
-    for (qsizetype i = start; i < end; ++i) {
-        const QChar c = t.at(i);
-        if (c != QLatin1Char(' '))
-            result += c;
-        else if (!result.endsWith(QLatin1Char('\n')))
-            result += QLatin1Char('\n');
-    }
-    return result;
 }
 
 QList<GamePart> Partition(int lineCount)
@@ -118,9 +92,7 @@ QString BaseName(const FolderItem &file)
 
 Suffixes SuffixesOf(bool ordered)
 {
-    if (ordered)
-        return { QStringLiteral("-A"), QStringLiteral("-B") };
-    return { QStringLiteral("-1"), QStringLiteral("-2") };
+    return { CardFileName::Suffix(ordered, true), CardFileName::Suffix(ordered, false) };
 }
 
 QString PairName(int pairIndex)

@@ -41,10 +41,6 @@ struct FileText
     }
 };
 
-// The text of the file's bytes: bytes invalid in UTF-8 dropped, a leading byte
-// order mark dropped, every line end (CR LF, CR, LF) made LF.
-QString ImportText(const QByteArray &bytes);
-
 // The text cut at every LF; when the last line is empty, that one line is dropped
 // (once only). An empty text gives no line.
 QStringList Lines(const QString &text);
@@ -64,10 +60,6 @@ struct Fields
     bool operator==(const Fields &) const = default;
 };
 Fields SplitFields(const QString &line);
-
-// One word per line: LFs made spaces, spaces trimmed from both ends and merged,
-// then every space made an LF. Only U+0020 counts as a space.
-QString ReplEspEoF(const QString &text);
 
 // ---- The partition into games.
 

@@ -13,4 +13,10 @@ namespace FolderHandles {
 // folder could not be read to its end (errno tells why).
 bool EntryNames(int fd, QList<QByteArray> &names);
 
+// The same entry: same device and inode.
+inline bool SameEntry(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace FolderHandles

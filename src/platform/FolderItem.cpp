@@ -191,18 +191,17 @@ QList<FolderItem> FolderItem::children(const QStringList &names) const
             items.append(FolderItem());
             continue;
         }
-        FolderItem item(entryPath(m_path, childName));
+        FolderItem item(entryPath(m_path, childName), Clean());
         if (!item.exists()) {
             if (!byFoldedName) {
+                // Not a folder (a link to one included): nothing read, nothing found.
                 byFoldedName.emplace();
-                if (isFolder()) {
-                    for (const NamedKind &entry : readFolderUnsorted(m_path))
-                        byFoldedName->insert(foldName(entry.name), entry.name);
-                }
+                for (const NamedKind &entry : readFolderUnsorted(m_path))
+                    byFoldedName->insert(foldName(entry.name), entry.name);
             }
             const QStringList found = byFoldedName->values(foldName(childName));
             if (found.size() == 1)
-                item = FolderItem(entryPath(m_path, found.constFirst()));
+                item = FolderItem(entryPath(m_path, found.constFirst()), Clean());
         }
         items.append(item);
     }

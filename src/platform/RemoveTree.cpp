@@ -21,16 +21,6 @@ std::function<void(const QString &)> &hook()
     return h;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool matches(const struct stat &st, const FolderIdentity &id)
-{
-    return id.valid && S_ISDIR(st.st_mode) && quint64(st.st_dev) == id.device && quint64(st.st_ino) == id.inode;
-}
-
 class Walk
 {
 public:
@@ -63,7 +53,7 @@ public:
             return;
         }
         struct stat now;
-        const bool same = ::fstat(fd, &now) == 0 && sameFile(now, seen);
+        const bool same = ::fstat(fd, &now) == 0 && FolderHandles::SameEntry(now, seen);
         if (same)
             removeContents(fd, path);
         ::close(fd);
@@ -141,12 +131,12 @@ RemovalResult RemoveTree(const QString &path, const RemovalChecks &checks)
     const QByteArray name = NativeName::Encode(item.name());
     struct stat holderNow;
     struct stat seen;
-    if (checks.parent && (::fstat(dirFd, &holderNow) != 0 || !matches(holderNow, *checks.parent))) {
+    if (checks.parent && (::fstat(dirFd, &holderNow) != 0 || !(FolderIdentity::of(holderNow) == *checks.parent))) {
         walk.result.notRemoved.append(item.path()); // not the folder the caller saw
     } else if (::fstatat(dirFd, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             walk.result.notRemoved.append(item.path());
-    } else if (checks.item && !matches(seen, *checks.item)) {
+    } else if (checks.item && !(FolderIdentity::of(seen) == *checks.item)) {
         walk.result.notRemoved.append(item.path());
     } else {
         walk.removeEntry(dirFd, name, seen, item.path());

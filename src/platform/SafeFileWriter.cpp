@@ -79,14 +79,10 @@ int openHolder(const QString &path, const std::optional<FolderIdentity> &expecte
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    if (expected) {
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || !expected->valid || quint64(st.st_dev) != expected->device
-            || quint64(st.st_ino) != expected->inode) {
-            ::close(fd);
-            errno = ESTALE; // not the folder the caller looked at
-            return -1;
-        }
+    if (expected && !(FolderIdentity::ofHandle(fd) == *expected)) {
+        ::close(fd);
+        errno = ESTALE; // not the folder the caller looked at
+        return -1;
     }
     return fd;
 }

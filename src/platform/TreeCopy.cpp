@@ -25,11 +25,6 @@ std::function<int(Step, const QString &)> &faultHook()
     return hook;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Closes a handle when it goes.
 class Handle
 {
@@ -86,13 +81,13 @@ bool liesInside(int dirFd, const struct stat &source)
         struct stat st;
         if (::fstat(fd.get(), &st) != 0)
             return true; // can't tell: refused
-        if (sameFile(st, source))
+        if (FolderHandles::SameEntry(st, source))
             return true;
         Handle up(::openat(fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat upSt;
         if (!up.valid() || ::fstat(up.get(), &upSt) != 0)
             return true;
-        if (sameFile(upSt, st))
+        if (FolderHandles::SameEntry(upSt, st))
             return false; // the root
         fd.reset(up.take());
     }
@@ -178,7 +173,7 @@ public:
         struct stat now;
         if (::fstat(fd.get(), &now) != 0)
             return fail(Step::OpenSource, errno, path);
-        if (!sameFile(now, seen) || (now.st_mode & S_IFMT) != (seen.st_mode & S_IFMT))
+        if (!FolderHandles::SameEntry(now, seen) || (now.st_mode & S_IFMT) != (seen.st_mode & S_IFMT))
             return fail(Step::OpenSource, ESTALE, path); // swapped since it was looked at
         out.reset(fd.take());
         return true;
@@ -453,10 +448,7 @@ Outcome CopyTree(const QString &source, const QString &destFolder, const QString
     Staged staged = Staged::make(source, destFolder, checks);
     if (staged.ok())
         staged.place(name);
-    const Outcome outcome = staged.outcome();
-    if (!outcome.ok)
-        staged.discard();
-    return outcome;
+    return staged.outcome(); // an unplaced copy goes with staged
 }
 
 void SetFaultHook(std::function<int(Step, const QString &path)> hook)

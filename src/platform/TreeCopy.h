@@ -66,18 +66,17 @@ public:
     const Outcome &outcome() const { return m_outcome; }
     bool ok() const { return m_outcome.ok; }
 
-    // The open destination folder (-1 when it could not be opened) and the entry's
-    // name there, for a caller's own final step (renameat2 with RENAME_EXCHANGE).
+    // The open destination folder (-1 when it could not be opened), for a caller's
+    // checks before its own final step.
     int folderFd() const { return m_folderFd; }
-    QByteArray temporaryName() const { return m_tempName; }
     QString temporaryPath() const;
 
     // Renames the copy to name in the destination folder, never replacing what
     // stands there (RENAME_NOREPLACE). On success the copy is no longer temporary.
     // On failure the outcome holds the reason and the copy is still temporary.
     bool place(const QString &name);
-    // A final step made by the caller with renameat2(folderFd(), temporaryName(),
-    // …, flags): RENAME_EXCHANGE leaves the former entry at the temporary name,
+    // A final step chosen by the caller, renameat2 with flags in the destination
+    // folder: RENAME_EXCHANGE leaves the former entry at the temporary name,
     // which discard() then removes. False, with the outcome's reason, on failure.
     bool rename(const QString &name, unsigned int flags);
 

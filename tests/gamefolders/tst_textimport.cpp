@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "cards/CardFileContent.h"
+#include "gamefolders/App_ReplEspEoF.h"
 #include "gamefolders/TextImport.h"
 #include "textcards/TaillAutoText.h"
 
@@ -95,7 +96,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, result);
-        QCOMPARE(ReplEspEoF(text), result);
+        QCOMPARE(App::ReplEspEoF(text), result);
     }
 
     void partition_data()
