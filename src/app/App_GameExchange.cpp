@@ -1,6 +1,7 @@
 #include "app/App_GameExchange.h"
 
 #include "app/App.h"
+#include "app/App_Menus.h"
 #include "app/MenuBar1.h"
 #include "gamefolders/GameExchange.h"
 #include "library/GamesFolderListing.h"
@@ -54,17 +55,12 @@ bool copyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &dest
     return outcome.ok;
 }
 
-bool enabled(const QAction *item)
-{
-    return item && item->isEnabled();
-}
-
 } // namespace
 
 bool FichierExpDossJeu_Action()
 {
     WinMain *w = WinMain::existingInstance();
-    if (w && enabled(::FichierExpDossJeu()))
+    if (w && ItemOn(::FichierExpDossJeu()))
         ExportGame(*w);
     return true;
 }
@@ -72,7 +68,7 @@ bool FichierExpDossJeu_Action()
 bool FichierImpDossJeu_Action()
 {
     WinMain *w = WinMain::existingInstance();
-    if (w && enabled(::FichierImpDossJeu()))
+    if (w && ItemOn(::FichierImpDossJeu()))
         ImportGame(*w);
     return true;
 }

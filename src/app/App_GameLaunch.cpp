@@ -1,6 +1,7 @@
 #include "app/App_GameLaunch.h"
 
 #include "app/App.h"
+#include "app/App_Menus.h"
 #include "app/MenuBar1.h"
 #include "library/GamesFolderListing.h"
 #include "mainwindow/WinMain.h"
@@ -66,7 +67,7 @@ FolderItem HandOffGameFolder(const QString &gameName)
 bool FichierLancePlmJeu_Action()
 {
     QAction *item = ::FichierLancePlmJeu();
-    if (!item || !item->isEnabled())
+    if (!ItemOn(item))
         return true;
     // Read before any dialog.
     const bool chooseAgain = CurrentPlatform().isKeyHeld(Qt::Key_Alt);

@@ -29,7 +29,7 @@ QString AideText()
 bool AideAide_Action()
 {
     QAction *item = ::AideAide();
-    if (!item || !item->isEnabled())
+    if (!ItemOn(item))
         return true;
     if (WinMain *w = WinMain::existingInstance())
         w->CanvFocus()->setFocus();

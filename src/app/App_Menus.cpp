@@ -31,34 +31,31 @@ using EnablingRules::Item;
 struct Binding
 {
     Item item;
-    bool (*handler)(); // null: the command is another part's, not written yet
-    bool landed;       // the work the handler calls exists
+    bool (*handler)();
 };
 
-// The twenty commands, in the order start-up binds them. A command that has not
-// landed keeps its item disabled, so it never looks usable while doing nothing.
-// When its work lands, its handler goes in and landed becomes true.
+// The twenty commands, in the order start-up binds them.
 constexpr Binding Bindings[] = {
-    { Item::ApplePrefs, &ApplePrefs_Action, true },
-    { Item::AppleVMaJ, &AppleVMaJ_Action, true },
-    { Item::AppleApropos, &AppleApropos_Action, true },
-    { Item::FichierOuvrFich, &FichierOuvrFich_Action, true },
-    { Item::FichierSauvFich, &FichierSauvFich_Action, true },
-    { Item::FichierLancePlmJeu, &FichierLancePlmJeu_Action, true },
-    { Item::AideAide, &AideAide_Action, true },
-    { Item::FichierDupliqJeuC, &FichierDupliqJeuC_Action, true },
-    { Item::FichierExpDossJeu, &FichierExpDossJeu_Action, true },
-    { Item::FichierImpDossJeu, &FichierImpDossJeu_Action, true },
-    { Item::FichierImpFichText, &FichierImpFichText_Action, true },
-    { Item::FichierNouvJeuC, &FichierNouvJeuC_Action, true },
-    { Item::FichierRefaireMenuJ, &FichierRefaireMenuJ_Action, true },
-    { Item::FichierRenomJeuC, &FichierRenomJeuC_Action, true },
-    { Item::FichierSuppJeuC, &FichierSuppJeuC_Action, true },
-    { Item::EditReFormatCtext, &EditReFormatCtext_Action, true },
-    { Item::EditCopiFormatTxt, &EditCopiFormatTxt_Action, true },
-    { Item::EditAppliqFtxtC, &EditAppliqFtxtC_Action, true },
-    { Item::EditAppliqFtxtJ, &EditAppliqFtxtJ_Action, true },
-    { Item::FichierImgFond, &FichierImgFond_Action, true },
+    { Item::ApplePrefs, &ApplePrefs_Action },
+    { Item::AppleVMaJ, &AppleVMaJ_Action },
+    { Item::AppleApropos, &AppleApropos_Action },
+    { Item::FichierOuvrFich, &FichierOuvrFich_Action },
+    { Item::FichierSauvFich, &FichierSauvFich_Action },
+    { Item::FichierLancePlmJeu, &FichierLancePlmJeu_Action },
+    { Item::AideAide, &AideAide_Action },
+    { Item::FichierDupliqJeuC, &FichierDupliqJeuC_Action },
+    { Item::FichierExpDossJeu, &FichierExpDossJeu_Action },
+    { Item::FichierImpDossJeu, &FichierImpDossJeu_Action },
+    { Item::FichierImpFichText, &FichierImpFichText_Action },
+    { Item::FichierNouvJeuC, &FichierNouvJeuC_Action },
+    { Item::FichierRefaireMenuJ, &FichierRefaireMenuJ_Action },
+    { Item::FichierRenomJeuC, &FichierRenomJeuC_Action },
+    { Item::FichierSuppJeuC, &FichierSuppJeuC_Action },
+    { Item::EditReFormatCtext, &EditReFormatCtext_Action },
+    { Item::EditCopiFormatTxt, &EditCopiFormatTxt_Action },
+    { Item::EditAppliqFtxtC, &EditAppliqFtxtC_Action },
+    { Item::EditAppliqFtxtJ, &EditAppliqFtxtJ_Action },
+    { Item::FichierImgFond, &FichierImgFond_Action },
 };
 
 const Binding *bindingOf(Item item)
@@ -69,11 +66,6 @@ const Binding *bindingOf(Item item)
     return nullptr;
 }
 
-bool itemOn(QAction *item)
-{
-    return item && item->isEnabled();
-}
-
 void runCommand(const Binding &b)
 {
     const QByteArray handler = QByteArray(EnablingRules::Name(b.item)) + "_Action";
@@ -82,8 +74,7 @@ void runCommand(const Binding &b)
     try {
         // The handler reads its item's state: it is the state of this moment.
         Event_MenuBarSelected();
-        if (b.handler && b.landed)
-            b.handler();
+        b.handler();
     } catch (const std::exception &e) {
         WinMainDetail::ReportFailure(handler.constData(), QString::fromUtf8(e.what()));
     } catch (...) {
@@ -123,13 +114,17 @@ void InstallMenuBar(WinMain &window)
 
 bool MenuCommandLanded(Item item)
 {
-    const Binding *b = bindingOf(item);
-    return b && b->handler && b->landed;
+    return bindingOf(item) != nullptr;
+}
+
+bool ItemOn(const QAction *item)
+{
+    return item && item->isEnabled();
 }
 
 bool ApplePrefs_Action()
 {
-    if (!itemOn(::ApplePrefs()))
+    if (!ItemOn(::ApplePrefs()))
         return true;
     // Shift and Alt held: the preferences folder in the file manager, nothing else.
     if (CurrentPlatform().isKeyHeld(Qt::Key_Shift) && CurrentPlatform().isKeyHeld(Qt::Key_Alt)) {
@@ -148,7 +143,7 @@ bool ApplePrefs_Action()
 
 bool AppleApropos_Action()
 {
-    if (!itemOn(::AppleApropos()))
+    if (!ItemOn(::AppleApropos()))
         return true;
     if (WinMain *w = WinMain::existingInstance())
         w->CanvFocus()->setFocus();
@@ -158,7 +153,7 @@ bool AppleApropos_Action()
 
 bool FichierOuvrFich_Action()
 {
-    if (!itemOn(::FichierOuvrFich()))
+    if (!ItemOn(::FichierOuvrFich()))
         return true;
     if (WinMain *w = WinMain::existingInstance())
         w->ActOuvrF(FolderItem());
@@ -167,7 +162,7 @@ bool FichierOuvrFich_Action()
 
 bool FichierSauvFich_Action()
 {
-    if (!itemOn(::FichierSauvFich()))
+    if (!ItemOn(::FichierSauvFich()))
         return true;
     if (WinMain *w = WinMain::existingInstance())
         w->ActSauvF();
@@ -176,7 +171,7 @@ bool FichierSauvFich_Action()
 
 bool FichierImgFond_Action()
 {
-    if (!itemOn(::FichierImgFond()))
+    if (!ItemOn(::FichierImgFond()))
         return true;
     if (WinMain *w = WinMain::existingInstance())
         w->ActImgFond(FolderItem());
@@ -187,31 +182,31 @@ bool FichierNouvJeuC_Action()
 {
     WinMain *w = WinMain::existingInstance();
     return !w
-           || GameNameCommand(*w, itemOn(::FichierNouvJeuC()), [](const QString &) { return GameNameRequest::New(); });
+           || GameNameCommand(*w, ItemOn(::FichierNouvJeuC()), [](const QString &) { return GameNameRequest::New(); });
 }
 
 bool FichierDupliqJeuC_Action()
 {
     WinMain *w = WinMain::existingInstance();
-    return !w || GameNameCommand(*w, itemOn(::FichierDupliqJeuC()), &GameNameRequest::Duplicate);
+    return !w || GameNameCommand(*w, ItemOn(::FichierDupliqJeuC()), &GameNameRequest::Duplicate);
 }
 
 bool FichierRenomJeuC_Action()
 {
     WinMain *w = WinMain::existingInstance();
-    return !w || GameNameCommand(*w, itemOn(::FichierRenomJeuC()), &GameNameRequest::Rename);
+    return !w || GameNameCommand(*w, ItemOn(::FichierRenomJeuC()), &GameNameRequest::Rename);
 }
 
 bool FichierSuppJeuC_Action()
 {
     WinMain *w = WinMain::existingInstance();
-    return !w || DeleteCurrentGameCommand(*w, itemOn(::FichierSuppJeuC()));
+    return !w || DeleteCurrentGameCommand(*w, ItemOn(::FichierSuppJeuC()));
 }
 
 bool FichierRefaireMenuJ_Action()
 {
     WinMain *w = WinMain::existingInstance();
-    return !w || RebuildGameListCommand(*w, itemOn(::FichierRefaireMenuJ()));
+    return !w || RebuildGameListCommand(*w, ItemOn(::FichierRefaireMenuJ()));
 }
 
 } // namespace App

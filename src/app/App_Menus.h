@@ -2,6 +2,7 @@
 
 #include "app/EnablingRules.h"
 
+class QAction;
 class WinMain;
 
 // The application's side of the menu bar: the commands bound to its twenty items,
@@ -18,9 +19,13 @@ void InstallMenuBar(WinMain &window);
 // used (a menu opens, a shortcut key) and before a command runs.
 void Event_MenuBarSelected();
 
-// The command of that item has landed: its work exists in the program. An item
-// whose command has not landed stays disabled whatever its rule says.
+// A command is bound to that item. An item without one stays disabled whatever
+// its rule says.
 bool MenuCommandLanded(EnablingRules::Item item);
+
+// The item exists and is enabled: what every command handler asks first, as
+// tests call the handlers while their items are off.
+bool ItemOn(const QAction *item);
 
 bool ApplePrefs_Action();
 bool AppleApropos_Action();

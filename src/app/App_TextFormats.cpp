@@ -19,7 +19,7 @@ namespace {
 // The window when the command's item is on.
 WinMain *windowFor(QAction *item)
 {
-    return item && item->isEnabled() ? WinMain::existingInstance() : nullptr;
+    return ItemOn(item) ? WinMain::existingInstance() : nullptr;
 }
 
 void menuShouldBeOff()

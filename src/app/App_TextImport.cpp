@@ -1,6 +1,7 @@
 #include "app/App_TextImport.h"
 
 #include "app/App.h"
+#include "app/App_Menus.h"
 #include "app/MenuBar1.h"
 #include "cards/CardSlotCodes.h"
 #include "controls/PopupList.h"
@@ -119,7 +120,7 @@ bool FichierImpFichText_Action()
 {
     const QAction *item = ::FichierImpFichText();
     WinMain *w = WinMain::existingInstance();
-    if (w && item && item->isEnabled())
+    if (w && ItemOn(item))
         ImpFichText(*w);
     return true;
 }

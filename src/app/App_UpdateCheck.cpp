@@ -1,4 +1,5 @@
 #include "app/App_UpdateCheck.h"
+#include "app/App_Menus.h"
 
 #include "app/MenuBar1.h"
 #include "mainwindow/WinMain.h"
@@ -10,7 +11,7 @@ namespace App {
 bool AppleVMaJ_Action()
 {
     QAction *item = ::AppleVMaJ();
-    if (!item || !item->isEnabled())
+    if (!ItemOn(item))
         return true;
     if (WinMain *w = WinMain::existingInstance())
         w->SendUpdateRequest();

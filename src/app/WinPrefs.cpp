@@ -63,15 +63,6 @@ bool isFolder(const FolderItem &item)
 
 } // namespace
 
-QPoint DialogPlacement(const QRect &mainWindow, int dialogWidth, int firstScreenWidth)
-{
-    double x = mainWindow.left() + (mainWindow.width() - dialogWidth) / 2.0;
-    x = std::max(0.0, x);
-    if (firstScreenWidth > 0)
-        x = std::min(x, double(firstScreenWidth - dialogWidth));
-    return QPoint(int(std::trunc(x)), mainWindow.top() + 30);
-}
-
 WinPrefs::WinPrefs(QWidget *parent)
     : DialogCloseGuard(parent)
 {

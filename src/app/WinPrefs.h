@@ -16,12 +16,6 @@ namespace Fncts {
 class BlockLabel;
 }
 
-// Where a dialog of that width goes over the main window (its left, top and
-// width): 30 points below the main window's top, centred on it across, kept
-// right of the screen's left edge and then, last, left of the right edge of a
-// first screen firstScreenWidth wide (0: no screen known, no bound).
-QPoint DialogPlacement(const QRect &mainWindow, int dialogWidth, int firstScreenWidth);
-
 // The preferences dialog: the games folder, the default text size of text cards,
 // the automatic creation of the games folder, the automatic update check and the
 // sound volume. It works on copies filled when it opens; only OK applies them

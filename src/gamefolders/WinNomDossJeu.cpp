@@ -92,13 +92,10 @@ void WinNomDossJeu::Event_Opening()
     // Over the main window, 30 points below its top, centred across it, kept on the
     // first screen from side to side.
     if (m_mainWindow) {
-        const QRect main = m_mainWindow->geometry();
         const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
-        double x = main.left() + (main.width() - Width) / 2.0;
-        x = std::max(0.0, x);
-        if (!screens.isEmpty())
-            x = std::min(x, double(screens.first().geometry.width() - Width));
-        setGeometry(int(x), main.top() + 30, Width, Height);
+        const QPoint at = DialogPlacement(m_mainWindow->geometry(), Width,
+                                          screens.isEmpty() ? 0 : screens.first().geometry.width());
+        setGeometry(at.x(), at.y(), Width, Height);
     }
 
     const QString request = m_request;

@@ -6,6 +6,9 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+#include <cmath>
+
 DialogCloseGuard::DialogCloseGuard(QWidget *parent)
     : QDialog(parent)
     , m_drapMenuTemp(Fncts::DrapMenu)
@@ -69,4 +72,13 @@ void DialogCloseGuard::changeEvent(QEvent *event)
     if (m_blockLabelWhenActive && event->type() == QEvent::ActivationChange && isActiveWindow())
         Fncts::CmLabBlockUI(2, this);
     QDialog::changeEvent(event);
+}
+
+QPoint DialogPlacement(const QRect &mainWindow, int dialogWidth, int firstScreenWidth)
+{
+    double x = mainWindow.left() + (mainWindow.width() - dialogWidth) / 2.0;
+    x = std::max(0.0, x);
+    if (firstScreenWidth > 0)
+        x = std::min(x, double(firstScreenWidth - dialogWidth));
+    return QPoint(int(std::trunc(x)), mainWindow.top() + 30);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
 
 // The frame of the program's modal windows: from its opening the window keeps the
 // menus off (DrapMenu cleared, its former value kept in DrapMenuTemp) and refuses,
@@ -40,3 +42,9 @@ private:
     bool m_restored = false;
     bool m_blockLabelWhenActive = false;
 };
+
+// Where a dialog of that width goes over the main window (its left, top and
+// width): 30 points below the main window's top, centred on it across, kept
+// right of the screen's left edge and then, last, left of the right edge of a
+// first screen firstScreenWidth wide (0: no screen known, no bound).
+QPoint DialogPlacement(const QRect &mainWindow, int dialogWidth, int firstScreenWidth);
