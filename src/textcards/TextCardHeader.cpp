@@ -27,6 +27,11 @@ bool takeItem(QString &rest, const QString &item)
 
 } // namespace
 
+bool BodyNeedsHeader(const QString &body)
+{
+    return body.startsWith(Mark) || body.startsWith(QChar(0xFEFF));
+}
+
 QString FaireFtext(int cardRow, const QString &text, int size, bool centred, bool titleLine,
                    const QColor &colour)
 {
@@ -44,10 +49,7 @@ QString FaireFtext(int cardRow, const QString &text, int size, bool centred, boo
     if (TextColourInUse(colour))
         items += Fncts::ColConvEcrire(colour).left(8);
 
-    // A text that itself begins with "#" would be taken for a header when read
-    // back, and one that begins with U+FEFF would lose it as a byte order mark, so
-    // either always gets one, even for the default format ("#" alone).
-    if (items.isEmpty() && !body.startsWith(Mark) && !body.startsWith(QChar(0xFEFF)))
+    if (items.isEmpty() && !BodyNeedsHeader(body))
         return body;
     return Mark + items + QLatin1Char('\n') + body;
 }

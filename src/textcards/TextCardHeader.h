@@ -38,6 +38,11 @@ struct TextCardContent
     QString text;
 };
 
+// A text that itself begins with "#" would be taken for a header when read back,
+// and one that begins with U+FEFF would lose it as a byte order mark: either needs
+// a header line above it, even for the default format ("#" alone).
+bool BodyNeedsHeader(const QString &body);
+
 // Builds the content of a text card file: the header line (only on a pair row,
 // cardRow above 2, and only when an item applies or the text itself begins with
 // "#" or U+FEFF) followed by the text with every line end made LF. An empty text

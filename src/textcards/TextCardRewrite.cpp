@@ -80,7 +80,7 @@ Parts Split(const QString &textAsRead)
 
 QString Compose(const QString &header, const QString &body)
 {
-    if (header.isEmpty() && body.startsWith(Mark))
+    if (header.isEmpty() && BodyNeedsHeader(body))
         return QString(Mark) + Lf + body;
     return header + body;
 }

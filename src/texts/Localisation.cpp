@@ -1,4 +1,5 @@
 #include "texts/Localisation.h"
+#include "texts/ToolkitTranslation.h"
 
 #include <QDebug>
 #include <QDir>
@@ -39,6 +40,12 @@ QStringList tagChain(const QString &tag)
         t.truncate(dash);
     }
     return chain;
+}
+
+// French is built in; every other language needs a table of its own.
+bool hasTexts(const QStringList &available, const QString &tag)
+{
+    return tag == u"fr" || available.contains(tag);
 }
 
 // One line per text: key, a Tab, the text. "\n", "\t", "\s" and "\\" stand for a
@@ -162,7 +169,7 @@ QString chooseLanguageLocked(State &s, const QString &messagesLocale, const QStr
     for (const QString &language : uiLanguages) {
         const QString tag = canonicalTag(language);
         for (const QString &t : tagChain(tag)) {
-            if (t == u"fr" || available.contains(t))
+            if (hasTexts(available, t))
                 return tag;
         }
     }
@@ -260,6 +267,16 @@ const QList<Entry> &Entries()
     };
 #undef X
     return entries;
+}
+
+QString ShownLanguage()
+{
+    const QStringList tables = Languages();
+    for (const QString &t : tagChain(CurrentLanguage())) {
+        if (hasTexts(tables, t))
+            return t;
+    }
+    return QStringLiteral("fr");
 }
 
 } // namespace Localisation

@@ -8,19 +8,6 @@
 
 namespace Localisation {
 
-QString ShownLanguage()
-{
-    QString tag = CurrentLanguage();
-    const QStringList tables = Languages();
-    while (!tag.isEmpty()) {
-        if (tag == u"fr" || tables.contains(tag))
-            return tag;
-        const qsizetype dash = tag.lastIndexOf(QLatin1Char('-'));
-        tag = dash < 0 ? QString() : tag.left(dash);
-    }
-    return QStringLiteral("fr");
-}
-
 bool InstallToolkitTranslation()
 {
     if (!QCoreApplication::instance())

@@ -134,6 +134,7 @@ private slots:
         // Without a header line its first line would be read as one.
         QTest::newRow("body beginning with #") << "#" << "#12\n#tag\nB" << "#\n#tag\nB";
         QTest::newRow("body beginning with #, kept") << "#" << "#\n#tag\nB" << None;
+        QTest::newRow("body beginning with U+FEFF keeps it") << "#" << QStringLiteral("#12\n\uFEFFB") << QStringLiteral("#\n\uFEFFB");
     }
 
     void applied()

@@ -64,11 +64,9 @@ PictureRead readPict(const QByteArray &data)
 QByteArray encodeGif(const QImage &picture)
 {
     // Magick++ reads 32-bit pixels where they lie; only a premultiplied or narrower
-    // picture is converted first.
+    // picture is converted first (the same format is a shallow copy).
     const bool alpha = picture.hasAlphaChannel();
-    const QImage::Format wanted = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    const QImage converted = picture.format() == wanted ? QImage() : picture.convertToFormat(wanted);
-    const QImage &pixels = converted.isNull() ? picture : converted;
+    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     // 32-bit pixels, 0xAARRGGBB: bytes B, G, R, A in memory on a little-endian machine.
     const char *map = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? (alpha ? "BGRA" : "BGRP")
                                                                      : (alpha ? "ARGB" : "PRGB");
