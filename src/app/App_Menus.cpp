@@ -69,17 +69,12 @@ const Binding *bindingOf(Item item)
 void runCommand(const Binding &b)
 {
     const QByteArray handler = QByteArray(EnablingRules::Name(b.item)) + "_Action";
-    if (WinMain::HandlerTrace)
-        WinMain::HandlerTrace->append(QString::fromLatin1(handler));
-    try {
+    WinMainDetail::Trace(handler.constData());
+    WinMainDetail::Guarded(handler.constData(), [&b] {
         // The handler reads its item's state: it is the state of this moment.
         Event_MenuBarSelected();
         b.handler();
-    } catch (const std::exception &e) {
-        WinMainDetail::ReportFailure(handler.constData(), QString::fromUtf8(e.what()));
-    } catch (...) {
-        WinMainDetail::ReportFailure(handler.constData(), QStringLiteral("unknown exception"));
-    }
+    });
 }
 
 void bindMenuCommands(MenuBar1 &bar)
@@ -93,13 +88,8 @@ void bindMenuCommands(MenuBar1 &bar)
             continue;
         QObject::connect(item, &QAction::triggered, item, [&b] { runCommand(b); });
     }
-    QObject::connect(&bar, &MenuBar1::menuBarSelected, &bar, [] {
-        try {
-            Event_MenuBarSelected();
-        } catch (const std::exception &e) {
-            WinMainDetail::ReportFailure("Event_MenuBarSelected", QString::fromUtf8(e.what()));
-        }
-    });
+    QObject::connect(&bar, &MenuBar1::menuBarSelected, &bar,
+                     [] { WinMainDetail::Guarded("Event_MenuBarSelected", [] { Event_MenuBarSelected(); }); });
 }
 
 } // namespace

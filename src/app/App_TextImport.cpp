@@ -26,10 +26,6 @@ namespace {
 
 using namespace TextImport;
 
-// How a run ends: before a file was read, after a refused file (nothing made,
-// nothing rebuilt), or after a file was read (the list rebuilt on the last game).
-enum class End { NoFile, Refused, Read };
-
 // The options the keys held at the first question choose.
 struct KeyOptions
 {
@@ -132,7 +128,7 @@ void ImpFichText(WinMain &w)
     const bool card1IsText = w.TypCart1 == CardTypeTag::Txt;
 
     QString message = Localisation::Txt_ImpFichText1();
-    End end = End::NoFile;
+    bool fileRead = false; // the game list is rebuilt at the end only then
     KeyOptions keys;
     CardFormat format;
     FileText file;
@@ -143,7 +139,7 @@ void ImpFichText(WinMain &w)
         const qint16 answer = Fncts::MyDialogBox(message, QString(), Localisation::RdButt_NotOrdoned(),
                                                  Localisation::Btn_Annuler(), Localisation::RdButt_Ordoned(), 0, &w,
                                                  true, Fncts::SafeAnswer::Cancel);
-        const bool firstPass = end == End::NoFile;
+        const bool firstPass = next == 0;
         if (firstPass) {
             keys = readKeys(card1IsText);
             format = formatOf(w, keys, card1IsText, w.ChBoxPrLgTitr()->isChecked());
@@ -164,12 +160,10 @@ void ImpFichText(WinMain &w)
             if (file.status != FileText::Status::Ok) {
                 // A refused file makes nothing; a failed read goes on with what it gave.
                 showFolderError(w);
-                if (file.refused()) {
-                    end = End::Refused;
+                if (file.refused())
                     break;
-                }
             }
-            end = End::Read;
+            fileRead = true;
             parts = Partition(int(file.lines.size()));
         }
 
@@ -180,7 +174,7 @@ void ImpFichText(WinMain &w)
         CurrentPlatform().processEvents();
     }
 
-    if (end == End::Read) {
+    if (fileRead) {
         w.NomJeuCour = QLatin1Char(':') + w.NomJeuCour;
         w.FairePopJeux(true);
     }

@@ -3,6 +3,7 @@
 #include "app/WinInfos.h"
 #include "app/WinPrefs.h"
 #include "mainwindow/WinMain.h"
+#include "mainwindow/WinMain_Dispatch.h"
 #include "platform/Platform.h"
 
 #include <QTimer>
@@ -10,12 +11,6 @@
 namespace App {
 
 namespace {
-
-void trace(const char *name)
-{
-    if (WinMain::HandlerTrace)
-        WinMain::HandlerTrace->append(QString::fromLatin1(name));
-}
 
 // Runs the window's modal loop; the seam hears once the window waits for the user.
 void showModal(QDialog &window)
@@ -28,7 +23,7 @@ void showModal(QDialog &window)
 
 void ShowWinPrefs()
 {
-    trace("ShowWinPrefs");
+    WinMainDetail::Trace("ShowWinPrefs");
     // Over the main window, which keeps it in front.
     WinPrefs window(WinMain::existingInstance());
     showModal(window);
@@ -36,7 +31,7 @@ void ShowWinPrefs()
 
 void ShowWinInfos()
 {
-    trace("ShowWinInfos");
+    WinMainDetail::Trace("ShowWinInfos");
     WinInfos window(WinMain::existingInstance());
     showModal(window);
 }

@@ -69,13 +69,7 @@ bool ReleaseInside(const QWidget *control, int x, int y)
 
 void RunGuarded(const char *handler, const std::function<void()> &f)
 {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        WinMainDetail::ReportFailure(handler, QString::fromUtf8(e.what()));
-    } catch (...) {
-        WinMainDetail::ReportFailure(handler, QStringLiteral("unknown exception"));
-    }
+    WinMainDetail::Guarded(handler, f);
 }
 
 } // namespace DialogLayout

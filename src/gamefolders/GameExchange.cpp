@@ -1,5 +1,6 @@
 #include "gamefolders/GameExchange.h"
 
+#include "platform/FolderItem.h"
 #include "platform/NativeName.h"
 #include "platform/TreeCopy.h"
 
@@ -23,8 +24,7 @@ QString canonical(const QString &path)
 
 bool UsableFolderName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    return FolderItem::IsChildName(name);
 }
 
 bool CopyRefused(const QString &source, const QString &destFolder)

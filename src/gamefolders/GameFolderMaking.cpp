@@ -11,6 +11,7 @@
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_TextForms.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -41,12 +42,10 @@ bool mayRun(Step step)
 // Whether an entry of folder bears name, letter case and Unicode form ignored: on
 // Linux "cartes" beside "Cartes" would be two games, and the window would show one
 // while saving into the other.
-bool standsIn(const FolderItem &folder, const QString &name)
+bool standsIn(const QList<FolderItem> &items, const QString &name)
 {
-    for (const FolderItem &item : folder.children())
-        if (SameNameAnyCase(item.name(), name))
-            return true;
-    return false;
+    return std::any_of(items.cbegin(), items.cend(),
+                       [&](const FolderItem &item) { return SameNameAnyCase(item.name(), name); });
 }
 
 QString reasonForm(const QString &text, const QString &quoted)
@@ -115,21 +114,23 @@ Result BtnOkVal(const Request &r)
     bool flag = !r.name.isEmpty() && Fncts::PasNil_Existe_Alias(r.gamesFolder, true);
     // Nil for a games folder at the root: nothing stands beside it.
     const FolderItem beside = r.gamesFolder.parent();
+    // Read once, for both names asked about.
+    const QList<FolderItem> besideItems = flag && !beside.isNull() ? beside.children() : QList<FolderItem>();
     const QString current = Fncts::Naff(r.currentGame, false, true);
     if (flag && !newGame) {
         if (current.isEmpty()) {
             flag = false;
-        } else if (!beside.isNull() && standsIn(beside, current)) {
+        } else if (standsIn(besideItems, current)) {
             result.reason = reasonForm(Localisation::Txt_NomJeuReserv(), r.currentGame);
             flag = false;
         }
     }
-    if (flag && !beside.isNull() && standsIn(beside, r.name)) {
+    if (flag && standsIn(besideItems, r.name)) {
         result.reason = reasonForm(Localisation::Txt_NomJeuReserv(), r.typed);
         flag = false;
     }
     const FolderItem games = r.gamesFolder.resolved();
-    if (flag && standsIn(games, r.name)) {
+    if (flag && standsIn(games.children(), r.name)) {
         result.reason = reasonForm(Localisation::Txt_JeuExistDeja(), r.typed);
         flag = false;
     }

@@ -5,11 +5,11 @@
 #include "app/App.h"
 #include "controls/UrlConnection.h"
 #include "mainwindow/UpdateCheck.h"
+#include "mainwindow/WinMain_Dispatch.h"
 
 void WinMain::SendUpdateRequest()
 {
-    if (HandlerTrace)
-        HandlerTrace->append(QStringLiteral("SendUpdateRequest"));
+    WinMainDetail::Trace("SendUpdateRequest");
     m_updateCheck->Send(App::UpdateServer);
 }
 

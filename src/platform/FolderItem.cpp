@@ -179,6 +179,12 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
     return item;
 }
 
+bool FolderItem::IsChildName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
 QList<FolderItem> FolderItem::children(const QStringList &names) const
 {
     QList<FolderItem> items;
@@ -186,8 +192,7 @@ QList<FolderItem> FolderItem::children(const QStringList &names) const
     // Read, and each name folded, at the first name not present as it is written.
     std::optional<QMultiHash<QString, QString>> byFoldedName;
     for (const QString &childName : names) {
-        if (isNull() || childName.isEmpty() || childName == QLatin1String(".") || childName == QLatin1String("..")
-            || childName.contains(QLatin1Char('/')) || childName.contains(QChar(0))) {
+        if (isNull() || !IsChildName(childName)) {
             items.append(FolderItem());
             continue;
         }

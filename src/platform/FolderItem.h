@@ -41,6 +41,8 @@ public:
     // With resolve, a link child gives the end of its chain of links (which may not
     // exist), or nil for a chain that loops.
     FolderItem child(const QString &name, bool resolve = false) const;
+    // A name that can stand for a child: not "", ".", "..", nor holding "/" or NUL.
+    static bool IsChildName(const QString &name);
     // child(name) of each name, without resolution, the folder read at most once.
     QList<FolderItem> children(const QStringList &names) const;
     // All children in a stable order (by name), without resolution; not "." and
