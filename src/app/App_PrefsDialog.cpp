@@ -2,16 +2,10 @@
 
 #include "app/App.h"
 #include "cards/CardSlotCodes.h"
-#include "controls/Canvas.h"
-#include "controls/PopupList.h"
-#include "controls/SegmentedButton.h"
 #include "mainwindow/DeferredAction.h"
 #include "mainwindow/WinMain.h"
-#include "textcards/TextCardRenderer.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Files.h"
-
-#include <QCheckBox>
 
 namespace App {
 
@@ -29,20 +23,7 @@ void redrawTextCards(WinMain &w)
         Fncts::AinitProg = handlersFree;
         w.PrepCtext();
     }
-    if (w.TypCart2 == CardTypeTag::Txt) {
-        TextCardTools card2;
-        card2.cardRow = w.PopupCartes()->selectedRowIndex();
-        card2.text = w.TexteC2;
-        card2.size = w.EdTailleTextCart2;
-        card2.centred = w.DrapCentrText2;
-        card2.titleLine = w.DrapPrLgTitr2;
-        card2.colour = w.CoulTextCart2;
-        const QImage picture = PrepCtext(card2, w.DefTailleTextCartes, EcrFdpi);
-        if (!picture.isNull()) {
-            w.ImgCarte2 = picture;
-            w.CanvC2()->update();
-        }
-    }
+    w.PrepCtext2();
 }
 
 } // namespace

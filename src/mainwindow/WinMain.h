@@ -723,8 +723,8 @@ private:
     // Writes one card again; "" when written or kept by the user, else why not.
     // stop: the folder is no longer the one listed.
     QString RewriteTextCard(const FolderItem &folder, const FolderIdentity &holder,
-                            const TextCardRewrite::CardFile &card, const EntryIdentity &seen,
-                            const QByteArray &bytes, bool &stop);
+                            const TextCardRewrite::CardFile &card, const QString &extension,
+                            const EntryIdentity &seen, const QByteArray &bytes, bool &stop);
 
     // ---- WinMain_TextTools.cpp: card 1's text tools and edit mode.
 public:
@@ -742,6 +742,8 @@ public:
     QString TxtAreaC1Text() const;
     // Renders card 1, a text card, from its text tools into ImgCarte1 and repaints it.
     void PrepCtext();
+    // The same for a text card 2, from its own format.
+    void PrepCtext2();
     // Styles the text area as card 1's preview: LF line ends and a final one, the
     // card's size and colour, the first line bold while it is a title.
     void MisEnFormTxtAreaC1();

@@ -122,6 +122,10 @@ void WinMain::RewriteTextCards(const NewCardText &newText)
     // Listed once: what the pass writes never changes which entries it visits.
     const QList<FolderItem> entries = folder.children();
     const CardExtensions tables = CardTables();
+    // Every card is written as a text file of the first text type.
+    QString extension = TextSaveExtension(TabTxtTyp.value(0), SaveTables());
+    if (extension.isEmpty())
+        extension = QStringLiteral(".txt");
     QList<Problem> problems;
     bool writeFailed = false;
     bool stop = false;
@@ -153,7 +157,7 @@ void WinMain::RewriteTextCards(const NewCardText &newText)
         const std::optional<QByteArray> out = BytesToWrite(bytes, *changed);
         if (!out)
             continue;
-        const QString failure = RewriteTextCard(folder, holder, *card, seen, *out, stop);
+        const QString failure = RewriteTextCard(folder, holder, *card, extension, seen, *out, stop);
         if (!failure.isEmpty()) {
             problems.append({ shown(card->fileName), failure });
             writeFailed = true;
@@ -173,11 +177,9 @@ void WinMain::RewriteTextCards(const NewCardText &newText)
 }
 
 QString WinMain::RewriteTextCard(const FolderItem &folder, const FolderIdentity &holder, const CardFile &card,
-                                 const EntryIdentity &seen, const QByteArray &bytes, bool &stop)
+                                 const QString &extension, const EntryIdentity &seen, const QByteArray &bytes,
+                                 bool &stop)
 {
-    QString extension = TextSaveExtension(TabTxtTyp.value(0), SaveTables());
-    if (extension.isEmpty())
-        extension = QStringLiteral(".txt");
     const QString fileName = card.pairName + card.suffix + extension;
     // Other files of this name and suffix are asked about; the card's own never is.
     const std::optional<QList<CardSaving::ReplacedEntry>> replaced =

@@ -165,6 +165,24 @@ void WinMain::PrepCtext()
     CanvC1()->update();
 }
 
+void WinMain::PrepCtext2()
+{
+    if (TypCart2 != CardTypeTag::Txt)
+        return;
+    TextCardTools card;
+    card.cardRow = PopupCartes()->selectedRowIndex();
+    card.text = TexteC2;
+    card.size = EdTailleTextCart2;
+    card.centred = DrapCentrText2;
+    card.titleLine = DrapPrLgTitr2;
+    card.colour = CoulTextCart2;
+    const QImage picture = ::PrepCtext(card, DefTailleTextCartes, App::EcrFdpi);
+    if (picture.isNull())
+        return;
+    ImgCarte2 = picture;
+    CanvC2()->update();
+}
+
 // ---- The text edit mode.
 
 void WinMain::ActBevButEdTxt(bool editOn, bool keepFocus)
