@@ -102,10 +102,14 @@ QString TextFileForm(QString text)
     return TextLineEnds::ToLf(text);
 }
 
+QByteArray ValidUtf8(const QByteArray &bytes)
+{
+    return Fncts::EncodValide(bytes) ? bytes : Fncts::NettoiBadEncod(bytes);
+}
+
 QString TextFileText(const QByteArray &bytes)
 {
-    const QByteArray valid = Fncts::EncodValide(bytes) ? bytes : Fncts::NettoiBadEncod(bytes);
-    return TextFileForm(QString::fromUtf8(valid));
+    return TextFileForm(QString::fromUtf8(ValidUtf8(bytes)));
 }
 
 QString CardText(const QByteArray &bytes)

@@ -52,6 +52,8 @@ CardFileContent ReadCopyrightFile(const QString &path, FileReading::Links links 
 // (CR LF, CR, LF, U+2028, U+2029) made LF: the form of a text file's text, read or
 // written.
 QString TextFileForm(QString text);
+// The bytes with those invalid in UTF-8 dropped.
+QByteArray ValidUtf8(const QByteArray &bytes);
 // The text of a text file's bytes: bytes invalid in UTF-8 dropped, then in
 // TextFileForm.
 QString TextFileText(const QByteArray &bytes);

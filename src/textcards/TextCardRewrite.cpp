@@ -5,7 +5,6 @@
 #include "gamefolders/App_ReplEspEoF.h"
 #include "textcards/TaillAutoText.h"
 #include "textcards/TextCardHeader.h"
-#include "util/Fncts_TextCleaning.h"
 
 namespace TextCardRewrite {
 
@@ -17,13 +16,6 @@ const QChar Mark = QLatin1Char('#');
 bool sameText(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-QString fixedHeader(int row, const SideFormat &f, bool autoSize)
-{
-    if (!f.isText || autoSize)
-        return QString();
-    return FaireFtext(row, QString(), f.size, f.centred, f.titleLine, f.colour);
 }
 
 } // namespace
@@ -57,7 +49,7 @@ std::optional<CardFile> TextCardFile(const QString &fileName, const CardExtensio
 
 std::optional<QString> TextAsRead(const QByteArray &bytes)
 {
-    const QByteArray valid = Fncts::EncodValide(bytes) ? bytes : Fncts::NettoiBadEncod(bytes);
+    const QByteArray valid = ValidUtf8(bytes);
     if (valid.isEmpty() && !bytes.isEmpty())
         return std::nullopt;
     QString text = QString::fromUtf8(valid);
@@ -104,17 +96,15 @@ Reformat::Reformat(int row, const KeyChoice &keys, bool autoTitle, const SideFor
     , m_autoTitle(autoTitle)
     , m_card1(card1)
     , m_card2(card2)
-    , m_fixed1(fixedHeader(row, card1, keys.autoSize))
-    , m_fixed2(fixedHeader(row, card2, keys.autoSize))
 {
 }
 
 QString Reformat::headerFor(Side side, const QString &body) const
 {
     const SideFormat &f = side == Side::Card1 ? m_card1 : m_card2;
-    if (!m_keys.autoSize || !f.isText)
-        return side == Side::Card1 ? m_fixed1 : m_fixed2;
-    const int size = TaillAutoText(body, m_keys.fitHeight, m_autoTitle, m_keys.wholeWords);
+    if (!f.isText)
+        return QString();
+    const int size = m_keys.autoSize ? TaillAutoText(body, m_keys.fitHeight, m_autoTitle, m_keys.wholeWords) : f.size;
     return FaireFtext(m_row, QString(), size, f.centred, f.titleLine, f.colour);
 }
 

@@ -104,8 +104,6 @@ private:
     bool m_autoTitle;
     SideFormat m_card1;
     SideFormat m_card2;
-    QString m_fixed1;
-    QString m_fixed2;
 };
 
 // The bytes to write for a new text, or nothing when they are the file's own.
