@@ -31,6 +31,9 @@
 
 namespace {
 
+// Keeps the kinds read, so the reading stays the same work as a real listing.
+volatile unsigned KindsSink;
+
 void touch(const QString &path)
 {
     QFile f(path);
@@ -70,8 +73,7 @@ int readNamesAndKinds(const QString &folder)
         kinds += entry->d_type;
     }
     ::closedir(dir);
-    static volatile unsigned sink;
-    sink = kinds;
+    KindsSink = kinds;
     return count;
 }
 

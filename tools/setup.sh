@@ -27,5 +27,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
+# ./test sets VAMBROLITH_WERROR=ON: a new compiler warning fails the tests; unset, the build keeps its setting.
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} \
+  ${VAMBROLITH_WERROR:+-DVAMBROLITH_WERROR=$VAMBROLITH_WERROR} >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" "$@"

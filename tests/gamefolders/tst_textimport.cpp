@@ -218,7 +218,7 @@ private slots:
         format.autoSize = true;
         format.fitHeight = fitHeight;
         format.wholeWords = wholeWords;
-        for (const QString text : { QStringLiteral("Chat"), QStringLiteral("Hippopotame amphibie\ndu Nil") }) {
+        for (const QString &text : { QStringLiteral("Chat"), QStringLiteral("Hippopotame amphibie\ndu Nil") }) {
             const int size = TaillAutoText(text, fitHeight, true, wholeWords);
             QVERIFY(size >= 6 && size <= 144);
             QCOMPARE(CardContent(format, text), "#" + QString::number(size) + "\n" + text);

@@ -64,15 +64,6 @@ std::optional<QString> runDialog(const QString &request, const QString &current,
     return answer;
 }
 
-// Sets the field as typed or pasted and presses OK.
-std::function<void(WinNomDossJeu &)> typeAndOk(const QString &text)
-{
-    return [text](WinNomDossJeu &d) {
-        d.EdFieldNomDossJeu()->setText(text);
-        d.PushButtonOk()->click();
-    };
-}
-
 } // namespace
 
 // What stands around the games folder before the dialog opens.

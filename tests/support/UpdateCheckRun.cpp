@@ -53,7 +53,7 @@ QString UpdateCheckRun::checkShown(Shown expected, int beeps) const
     struct Want
     {
         QString message, action, cancel, alternate;
-        Platform::IconKind icon;
+        Platform::IconKind icon = Platform::IconKind::None;
     };
     Want want;
     switch (expected) {

@@ -300,6 +300,15 @@ private slots:
         QTest::newRow("combining marks") << QStringLiteral("#10\n") + QStringLiteral("e\u0301\u0302").repeated(10000);
         QTest::newRow("right to left after the prefix")
             << QStringLiteral("#9\n") + QString(3000, QLatin1Char('1')) + QStringLiteral(" \u05D0\u05D1\u05D2 ").repeated(200);
+        // Numbers apart are shown in reverse order in a right-to-left paragraph, whose
+        // direction comes from its first letter, past the prefix here.
+        QTest::newRow("numbers, right to left after the prefix")
+            << QStringLiteral("#9\n") + QStringLiteral("12 345 ").repeated(400)
+                   + QStringLiteral(" \u05D0\u05D1\u05D2 ").repeated(20);
+        // Adlam lies beyond U+FFFF: each letter is a surrogate pair.
+        QTest::newRow("numbers, right to left beyond U+FFFF after the prefix")
+            << QStringLiteral("#9\n") + QStringLiteral("12 345 ").repeated(400)
+                   + QStringLiteral(" \U0001E900\U0001E901\U0001E902 ").repeated(20);
         QTest::newRow("fits, centred") << QStringLiteral("#18ch\nParis\nCapitale de la France");
         QTest::newRow("fits, wrapped word") << QStringLiteral("#20\n") + QString(40, QLatin1Char('x'));
         QTest::newRow("fits, line ends") << QStringLiteral("#14c&c00AA00\nxx\n\nxxx xx xxxx\nx");
