@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 
 #include "cards/CardFileContent.h"
-#include "textcards/App_PositionEoF.h"
+#include "textcards/LineEndPosition.h"
 #include "textcards/CopiedFormatCard1.h"
 #include "textcards/TaillAutoText.h"
 #include "textcards/TextCardHeader.h"

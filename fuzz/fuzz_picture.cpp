@@ -5,7 +5,7 @@
 
 #include "cards/CardFileContent.h"
 #include "cards/CardPictureReader.h"
-#include "imaging/BackdropPicture.h"
+#include "cards/BackdropPicture.h"
 
 #include <QBuffer>
 #include <QFile>

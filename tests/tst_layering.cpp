@@ -3,13 +3,15 @@
 // excepted; the plain core folders include no widget (controls/); the seam
 // (platform/) includes nothing of the folders above it; no program source
 // includes the scripted double of the tests; every folder of tests/ but support/
-// mirrors a folder of src/.
+// mirrors a folder of src/; no two folders of src/ include each other, the window
+// and the shell excepted, so the core reads as a stack.
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,23 +43,32 @@ QString targetFolder(const QDir &src, const QString &file, const QString &includ
     return relative.startsWith(QLatin1String("..")) ? QString() : relative.section(QLatin1Char('/'), 0, 0);
 }
 
-// Every include that breaks the layout, as "file:line: include".
-QStringList layoutFaults(const QString &srcPath)
+// One include of a file of the tree.
+struct Include
+{
+    QString file;     // relative to src/
+    QString folder;   // the folder of src/ that holds the file
+    int line = 0;
+    QString included; // as written
+    QString target;   // the first folder of the path it leads to under src/, or ""
+    bool inTree = false; // target is a folder of the tree: <QString> leads to none
+};
+
+// Every include of every source file under srcPath, with the folder it leads to;
+// a file that can't be read is reported with line 0.
+QList<Include> includesOf(const QString &srcPath)
 {
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*[\"<]([^\">]+)[\">]"));
     const QDir src(srcPath);
-    QStringList faults;
+    QList<Include> all;
     QDirIterator it(srcPath, { "*.h", "*.cpp", "*.inc" }, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         const QString relative = src.relativeFilePath(file);
         const QString folder = relative.section(QLatin1Char('/'), 0, 0);
-        const bool core = CoreFolders.contains(folder) && !isDialogClassFile(file);
-        if (QFileInfo(file).completeBaseName() == QLatin1String("ScriptedPlatform"))
-            faults << relative + QStringLiteral(": the scripted double lives with the tests");
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
-            faults << relative + QStringLiteral(": unreadable");
+            all << Include { relative, folder, 0, {}, {}, false };
             continue;
         }
         int line = 0;
@@ -67,23 +78,58 @@ QStringList layoutFaults(const QString &srcPath)
             const QRegularExpressionMatch m = include.match(text);
             if (!m.hasMatch())
                 continue;
-            const QString included = m.captured(1);
-            const QString where = relative + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ") + included;
-            const QString target = targetFolder(src, file, included);
-            // Only a folder of the tree counts: <QString> leads to none.
-            const bool sourceFolder = !target.isEmpty() && QFileInfo(src.filePath(target)).isDir();
-            if (QFileInfo(included).completeBaseName() == QLatin1String("ScriptedPlatform"))
-                faults << where;
-            else if (core && WindowFolders.contains(target))
-                faults << where;
-            else if (core && PlainCoreFolders.contains(folder) && target == QLatin1String("controls"))
-                faults << where;
-            else if (folder == SeamFolder && sourceFolder && target != SeamFolder)
-                faults << where;
+            const QString target = targetFolder(src, file, m.captured(1));
+            const bool inTree = !target.isEmpty() && QFileInfo(src.filePath(target)).isDir();
+            all << Include { relative, folder, line, m.captured(1), target, inTree };
         }
+    }
+    return all;
+}
+
+// Every include that breaks the layout, as "file:line: include".
+QStringList layoutFaults(const QString &srcPath)
+{
+    QStringList faults;
+    QDirIterator it(srcPath, { "ScriptedPlatform.*" }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        faults << QDir(srcPath).relativeFilePath(it.next()) + QStringLiteral(": the scripted double lives with the tests");
+    for (const Include &i : includesOf(srcPath)) {
+        if (i.line == 0) {
+            faults << i.file + QStringLiteral(": unreadable");
+            continue;
+        }
+        const bool core = CoreFolders.contains(i.folder) && !isDialogClassFile(i.file);
+        const QString where = i.file + QLatin1Char(':') + QString::number(i.line) + QStringLiteral(": ") + i.included;
+        if (QFileInfo(i.included).completeBaseName() == QLatin1String("ScriptedPlatform"))
+            faults << where;
+        else if (core && WindowFolders.contains(i.target))
+            faults << where;
+        else if (core && PlainCoreFolders.contains(i.folder) && i.target == QLatin1String("controls"))
+            faults << where;
+        else if (i.folder == SeamFolder && i.inTree && i.target != SeamFolder)
+            faults << where;
     }
     faults.sort();
     return faults;
+}
+
+// The pairs of folders of src/ that include each other, as "a <-> b" (a before b);
+// the window and the shell call each other by design.
+QStringList mutualIncludes(const QString &srcPath)
+{
+    QSet<QPair<QString, QString>> edges;
+    for (const Include &i : includesOf(srcPath)) {
+        if (i.inTree && i.target != i.folder)
+            edges.insert({ i.folder, i.target });
+    }
+    QStringList loops;
+    for (const auto &[from, to] : std::as_const(edges)) {
+        if (from < to && edges.contains({ to, from })
+            && !(from == QLatin1String("app") && to == QLatin1String("mainwindow")))
+            loops << from + QStringLiteral(" <-> ") + to;
+    }
+    loops.sort();
+    return loops;
 }
 
 // The folders of tests/ that mirror no folder of src/ (support/ holds the fixtures).
@@ -152,6 +198,34 @@ private slots:
         QCOMPARE(layoutFaults(tree.filePath("src")).size(), fault ? 1 : 0);
     }
 
+    // Folders that include each other: one row that closes a loop, one that doesn't.
+    void findsFoldersThatIncludeEachOther_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("loops");
+        QTest::newRow("closes a loop") << "util/Back.cpp" << QByteArray("#include \"cards/Slot.h\"\n")
+                                       << QStringList { "cards <-> util" };
+        QTest::newRow("down the stack only") << "cards/Other.cpp" << QByteArray("#include \"util/Near.h\"\n")
+                                             << QStringList();
+        QTest::newRow("window and shell") << "app/App.cpp" << QByteArray("#include \"mainwindow/WinMain.h\"\n")
+                                          << QStringList();
+    }
+
+    void findsFoldersThatIncludeEachOther()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, loops);
+        QTemporaryDir tree;
+        QVERIFY(writeFile(tree.filePath("src/util/Near.h"), "#pragma once\n"));
+        QVERIFY(writeFile(tree.filePath("src/cards/Slot.h"), "#pragma once\n#include \"util/Near.h\"\n"));
+        QVERIFY(writeFile(tree.filePath("src/mainwindow/WinMain.h"), "#pragma once\n#include \"app/App.h\"\n"));
+        QVERIFY(writeFile(tree.filePath("src/app/App.h"), "#pragma once\n"));
+        QVERIFY(writeFile(tree.filePath("src/") + file, content));
+        QCOMPARE(mutualIncludes(tree.filePath("src")), loops);
+    }
+
     void testsMirrorTheSource_data()
     {
         QTest::addColumn<QString>("folder");
@@ -177,6 +251,8 @@ private slots:
         QVERIFY2(QFileInfo(src + "/mainwindow/WinMain.h").isFile(), qPrintable(src));
         const QStringList faults = layoutFaults(src);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+        const QStringList loops = mutualIncludes(src);
+        QVERIFY2(loops.isEmpty(), qPrintable(loops.join(QLatin1Char('\n'))));
         const QStringList lonely = testFoldersWithoutSource(QStringLiteral(VAMBROLITH_SOURCE_DIR "/tests"), src);
         QVERIFY2(lonely.isEmpty(), qPrintable(lonely.join(QLatin1Char(' '))));
     }

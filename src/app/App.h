@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/MakerServer.h"
-#include "library/App_RetNomGrp.h"
+#include "library/CollectionPrefix.h"
 #include "platform/FolderItem.h"
-#include "textcards/App_PositionEoF.h"
+#include "textcards/LineEndPosition.h"
 
 #include <QDateTime>
 #include <QString>

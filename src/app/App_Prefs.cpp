@@ -5,7 +5,7 @@
 #include "app/Prefs.h"
 
 #include "controls/PopupList.h"
-#include "imaging/BackdropPicture.h"
+#include "cards/BackdropPicture.h"
 #include "mainwindow/WinMain.h"
 #include "platform/FileReading.h"
 #include "platform/Platform.h"

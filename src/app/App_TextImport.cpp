@@ -6,7 +6,7 @@
 #include "cards/CardSlotCodes.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
-#include "gamefolders/App_ReplEspEoF.h"
+#include "textcards/OneWordPerLine.h"
 #include "gamefolders/TextImport.h"
 #include "gamefolders/WinNomDossJeu.h"
 #include "mainwindow/WinMain.h"

@@ -1,6 +1,6 @@
 #include "library/CardListTexts.h"
 
-#include "library/App_RetNomGrp.h"
+#include "library/CollectionPrefix.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_TextForms.h"
 

@@ -8,7 +8,7 @@
 #include "controls/Canvas.h"
 #include "controls/ControlArea.h"
 #include "controls/PopupList.h"
-#include "imaging/BackdropPicture.h"
+#include "cards/BackdropPicture.h"
 #include "imaging/FileDrops.h"
 #include "texts/Localisation.h"
 #include "util/FileTypes.h"

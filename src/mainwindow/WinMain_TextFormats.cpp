@@ -1,6 +1,6 @@
 // The Edit menu's text formats: the copy of the shown cards' format, and the two
 // passes over the current game's text card files (applying copied header lines,
-// re-formatting). What each file becomes is decided in textcards/TextCardRewrite;
+// re-formatting). What each file becomes is decided in cards/TextCardRewrite;
 // this file reads the controls, lists the folder once, writes and reports.
 
 #include "mainwindow/WinMain.h"
@@ -14,7 +14,7 @@
 #include "texts/Localisation.h"
 #include "textcards/CopiedTextFormat.h"
 #include "textcards/TextCardHeader.h"
-#include "textcards/TextCardRewrite.h"
+#include "cards/TextCardRewrite.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"

@@ -12,7 +12,7 @@
 #include "imaging/CardCanvasPaint.h"
 #include "library/CardFileName.h"
 #include "texts/Localisation.h"
-#include "textcards/App_PositionEoF.h"
+#include "textcards/LineEndPosition.h"
 #include "textcards/CardTextFont.h"
 #include "textcards/CopiedFormatCard1.h"
 #include "textcards/TaillAutoText.h"

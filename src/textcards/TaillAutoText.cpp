@@ -1,6 +1,6 @@
 #include "textcards/TaillAutoText.h"
 
-#include "textcards/App_PositionEoF.h"
+#include "textcards/LineEndPosition.h"
 #include "textcards/TextCardLayout.h"
 #include "textcards/TextMeasurer.h"
 

@@ -1,6 +1,6 @@
 #include "textcards/TextCardHeader.h"
 
-#include "textcards/App_PositionEoF.h"
+#include "textcards/LineEndPosition.h"
 #include "textcards/TextCardLayout.h"
 #include "textcards/TextLineEnds.h"
 #include "textcards/TextSize.h"

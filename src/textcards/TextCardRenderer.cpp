@@ -1,6 +1,6 @@
 #include "textcards/TextCardRenderer.h"
 
-#include "textcards/App_PositionEoF.h"
+#include "textcards/LineEndPosition.h"
 #include "textcards/CardTextFont.h"
 #include "textcards/TextCardLayout.h"
 #include "util/AppResources.h"

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "cards/CardFileContent.h"
-#include "gamefolders/App_ReplEspEoF.h"
+#include "textcards/OneWordPerLine.h"
 #include "gamefolders/TextImport.h"
 #include "textcards/TaillAutoText.h"
 

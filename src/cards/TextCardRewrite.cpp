@@ -1,8 +1,8 @@
-#include "textcards/TextCardRewrite.h"
+#include "cards/TextCardRewrite.h"
 
 #include "cards/CardFileContent.h"
 #include "cards/CardWriter.h"
-#include "gamefolders/App_ReplEspEoF.h"
+#include "textcards/OneWordPerLine.h"
 #include "textcards/TaillAutoText.h"
 #include "textcards/TextCardHeader.h"
 

@@ -1,4 +1,4 @@
-#include "imaging/BackdropPicture.h"
+#include "cards/BackdropPicture.h"
 
 #include "cards/CardFileContent.h"
 #include "cards/CardPictureReader.h"

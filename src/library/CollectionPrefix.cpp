@@ -1,4 +1,4 @@
-#include "library/App_RetNomGrp.h"
+#include "library/CollectionPrefix.h"
 
 namespace App {
 

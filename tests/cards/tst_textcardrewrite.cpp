@@ -1,9 +1,9 @@
 // What one text card file becomes in the passes over a game: the key choice of the
 // re-format, which names take part, the text as read, applying a copied header
 // field, re-formatting, the bytes written and the report.
-#include "gamefolders/App_ReplEspEoF.h"
+#include "textcards/OneWordPerLine.h"
 #include "textcards/TaillAutoText.h"
-#include "textcards/TextCardRewrite.h"
+#include "cards/TextCardRewrite.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "textcards/App_PositionEoF.h"
+#include "textcards/LineEndPosition.h"
 
 namespace App {
 

@@ -1,4 +1,4 @@
-#include "gamefolders/App_ReplEspEoF.h"
+#include "textcards/OneWordPerLine.h"
 
 namespace App {
 
