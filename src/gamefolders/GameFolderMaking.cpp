@@ -2,8 +2,7 @@
 
 #include "library/GamesFolderListing.h"
 #include "library/NameOrder.h"
-#include "platform/FolderHandles.h"
-#include "platform/NativeName.h"
+#include "platform/FolderCalls.h"
 #include "platform/RemoveTree.h"
 #include "platform/TreeCopy.h"
 #include "texts/Localisation.h"
@@ -14,10 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace GameFolderMaking {
 
@@ -56,27 +51,28 @@ QString reasonForm(const QString &text, const QString &quoted)
 // The new game's folder with its empty "Cartes"; nothing is left when either fails.
 bool makeNewGame(const FolderItem &games, const QString &name)
 {
-    const int dirFd = ::open(NativeName::Encode(games.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
+    const FolderCalls::Handle dir = FolderCalls::OpenFolder(games.path());
+    if (!dir.valid())
         return false;
-    const QByteArray native = NativeName::Encode(name);
+    if (!mayRun(Step::MakeGame) || !FolderCalls::MakeFolder(dir.get(), name))
+        return false;
+    FolderIdentity game;
     bool made = false;
-    if (mayRun(Step::MakeGame) && ::mkdirat(dirFd, native.constData(), 0777) == 0) {
-        const int gameFd = ::openat(dirFd, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const FolderIdentity game = gameFd >= 0 ? FolderIdentity::ofHandle(gameFd) : FolderIdentity();
-        made = gameFd >= 0 && mayRun(Step::MakeCards) && ::mkdirat(gameFd, "Cartes", 0777) == 0;
-        if (gameFd >= 0)
-            ::close(gameFd);
-        if (!made) {
-            // Only the folder this call made, in the folder it was made in.
-            RemovalChecks checks;
-            checks.parent = FolderIdentity::ofHandle(dirFd);
-            checks.item = game;
-            if (game.valid)
-                RemoveTree(games.path() + QLatin1Char('/') + name, checks);
+    {
+        const FolderCalls::Handle gameDir = FolderCalls::OpenChildFolder(dir.get(), name);
+        if (gameDir.valid()) {
+            game = FolderIdentity::ofHandle(gameDir.get());
+            made = mayRun(Step::MakeCards) && FolderCalls::MakeFolder(gameDir.get(), QStringLiteral("Cartes"));
         }
     }
-    ::close(dirFd);
+    if (!made) {
+        // Only the folder this call made, in the folder it was made in.
+        RemovalChecks checks;
+        checks.parent = FolderIdentity::ofHandle(dir.get());
+        checks.item = game;
+        if (game.valid)
+            RemoveTree(games.path() + QLatin1Char('/') + name, checks);
+    }
     return made;
 }
 
@@ -84,19 +80,9 @@ bool makeNewGame(const FolderItem &games, const QString &name)
 // appeared meanwhile.
 bool renameGame(const FolderItem &current, const FolderIdentity &seen, const QString &name)
 {
-    const int dirFd = ::open(NativeName::Encode(current.parent().path()).constData(),
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
-        return false;
-    const QByteArray from = NativeName::Encode(current.name());
-    struct stat st;
-    const bool renamed = ::fstatat(dirFd, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-                         && FolderIdentity::of(st) == seen && mayRun(Step::Rename)
-                         && ::renameat2(dirFd, from.constData(), dirFd, NativeName::Encode(name).constData(),
-                                        RENAME_NOREPLACE)
-                                == 0;
-    ::close(dirFd);
-    return renamed;
+    const FolderCalls::Handle dir = FolderCalls::OpenFolder(current.parent().path());
+    return dir.valid() && FolderCalls::FolderIn(dir.get(), current.name()) == seen && mayRun(Step::Rename)
+        && FolderCalls::Rename(dir.get(), current.name(), name, RENAME_NOREPLACE);
 }
 
 } // namespace
