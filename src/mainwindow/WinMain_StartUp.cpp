@@ -13,6 +13,7 @@
 #include "controls/SegmentedButton.h"
 #include "mainwindow/DeferredAction.h"
 #include "mainwindow/StartUpRules.h"
+#include "platform/NativeName.h"
 #include "platform/Platform.h"
 #include "textcards/TextCardHeader.h"
 #include "texts/Localisation.h"
@@ -27,7 +28,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +56,7 @@ FolderItem documentsFolder()
 void createFolder(const FolderItem &folder)
 {
     if (!folder.isNull())
-        ::mkdir(QFile::encodeName(folder.path()).constData(), 0777);
+        ::mkdir(NativeName::Encode(folder.path()).constData(), 0777);
 }
 
 // A folder the games can be kept in: there, and a folder once links are followed.

@@ -4,7 +4,6 @@
 #include "util/Fncts_Files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QStorageInfo>
@@ -40,7 +39,7 @@ QList<Volume> realVolumes()
         v.rootPath = root;
         v.name = root.mid(root.lastIndexOf(QLatin1Char('/')) + 1);
         v.visible = !v.name.startsWith(QLatin1Char('.'));
-        v.readable = it->isValid() && it->isReady() && ::access(QFile::encodeName(root).constData(), R_OK | X_OK) == 0;
+        v.readable = it->isValid() && it->isReady() && ::access(NativeName::Encode(root).constData(), R_OK | X_OK) == 0;
         list.append(v);
     }
     return list;

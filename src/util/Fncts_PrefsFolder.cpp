@@ -1,12 +1,12 @@
 #include "util/Fncts_PrefsFolder.h"
 
+#include "platform/NativeName.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Sounds.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -30,7 +30,7 @@ struct FileSystemRefused : std::runtime_error
 
 void createFolder(const FolderItem &folder)
 {
-    if (folder.isNull() || ::mkdir(QFile::encodeName(folder.path()).constData(), 0700) != 0)
+    if (folder.isNull() || ::mkdir(NativeName::Encode(folder.path()).constData(), 0700) != 0)
         throw FileSystemRefused("mkdir");
 }
 
@@ -39,8 +39,8 @@ void moveItem(const FolderItem &from, const FolderItem &to)
 {
     if (from.isNull() || to.isNull())
         throw FileSystemRefused("move");
-    const QByteArray src = QFile::encodeName(from.path());
-    const QByteArray dst = QFile::encodeName(to.path());
+    const QByteArray src = NativeName::Encode(from.path());
+    const QByteArray dst = NativeName::Encode(to.path());
     if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
         return;
     if (errno != EINVAL && errno != ENOSYS)
