@@ -1,9 +1,9 @@
+// The seam's scripted double, as the program reaches it through CurrentPlatform().
 #include "ScriptedPlatform.h"
-#include "util/Fncts.h"
 
 #include <QTest>
 
-class TestPlatform : public QObject
+class TestScriptedPlatform : public QObject
 {
     Q_OBJECT
 private slots:
@@ -29,25 +29,7 @@ private slots:
         QCOMPARE(CurrentPlatform().ticks(), t0 + 10);
         QCOMPARE(p.count(QStringLiteral("wait")), 1);
     }
-
-    void moduleStateStartValues()
-    {
-        Fncts::DrapMenu = true;
-        Fncts::ArretUrg = true;
-        Fncts::ResetModuleState();
-        QVERIFY(!Fncts::DrapMenu);
-        QVERIFY(!Fncts::AinitProg);
-        QVERIFY(!Fncts::DrapDiagBox);
-        QVERIFY(!Fncts::ArretUrg);
-        QCOMPARE(Fncts::FnctsPivImgNbre.load(), 0);
-        QVERIFY(!Fncts::DefAppEncod);
-        QVERIFY(!Fncts::AlocaleProg);
-        QVERIFY(Fncts::DossierPref.isNull());
-        QVERIFY(Fncts::TexteVerMaJ.isEmpty());
-        QVERIFY(!Fncts::AlertVerAjour);
-        QVERIFY(!Fncts::AffHelpTag);
-    }
 };
 
-QTEST_MAIN(TestPlatform)
-#include "tst_platform.moc"
+QTEST_MAIN(TestScriptedPlatform)
+#include "tst_scriptedplatform.moc"

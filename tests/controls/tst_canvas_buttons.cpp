@@ -21,8 +21,9 @@ protected:
 };
 } // namespace
 
-// The small widgets of the main window.
-class TestMainWindowWidgets : public QObject
+// The canvas and the buttons that Qt lacks: Canvas, SegmentedButton, UpDownArrows
+// and RadioGroup.
+class TestCanvasButtons : public QObject
 {
     Q_OBJECT
 private slots:
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowWidgets)
-#include "tst_mainwindow_widgets.moc"
+QTEST_MAIN(TestCanvasButtons)
+#include "tst_canvas_buttons.moc"
