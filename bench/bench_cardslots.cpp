@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     writePicture(photo, 6000, 4000, QColor(90, 160, 90), "JPEG");
 
     WinMain win;
-    BenchEditor::OpenGame(win, QStringLiteral("Grand"));
+    OpenCardSlotsWindow(win, QStringLiteral("Grand"));
     {
         Fncts::SettingControls setting; // selected, not shown
         win.PopupCartes()->setSelectedRowIndex(3);

@@ -53,7 +53,7 @@ int main(int argc, char **argv)
         qFatal("can't write the photo");
 
     WinMain win;
-    BenchEditor::OpenGame(win, QStringLiteral("Grand"));
+    OpenCardSlotsWindow(win, QStringLiteral("Grand"));
     Fncts::DrapMenu = true;
 
     QImage target(832, 600, QImage::Format_ARGB32_Premultiplied);

@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     writeGame();
 
     WinMain win;
-    BenchEditor::OpenGame(win, QStringLiteral("Jeu"));
+    OpenCardSlotsWindow(win, QStringLiteral("Jeu"));
     win.PopupCartes()->setSelectedRowIndex(3);
 
     const FolderIdentity holder = FolderIdentity::of(cards);

@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     }
 
     WinMain win;
-    BenchEditor::OpenGame(win, QStringLiteral("Long"));
+    OpenCardSlotsWindow(win, QStringLiteral("Long"));
     win.PopupCartes()->setSelectedRowIndex(3);
     win.show();
     if (win.TxtAreaC1Text() != text + QLatin1Char('\n'))

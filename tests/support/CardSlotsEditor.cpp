@@ -9,14 +9,23 @@
 #include <QStringList>
 #include <QTextEdit>
 
-CardSlotsEditor::CardSlotsEditor()
+void OpenCardSlotsWindow(WinMain &w, const QString &game)
 {
-    games = box.useGamesFolder();
     w.OpenEmptyWindow();
     w.DefTailleTextCartes = 10;
     w.EdTailleTextCart1 = w.EdTailleTextCart2 = -10;
+    if (!game.isEmpty()) {
+        w.NomJeuCour = game;
+        w.FairePopCartes(true, false, QString(), 0);
+    }
     Fncts::AinitProg = true;
     Fncts::DrapMenu = true;
+}
+
+CardSlotsEditor::CardSlotsEditor()
+{
+    games = box.useGamesFolder();
+    OpenCardSlotsWindow(w);
 }
 
 void CardSlotsEditor::show(const QString &game, int row)

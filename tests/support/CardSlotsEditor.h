@@ -8,10 +8,14 @@
 
 class PopupList;
 
-// The main window as the start-up leaves it for the card slots, on a temporary
-// games folder: the empty window (WinMain::OpenEmptyWindow, on the seam's 1x
-// screen), default text size 10 and both text sizes -10; start-up finished and
-// menus free.
+// Opens w as the start-up leaves it for the card slots: the empty window
+// (WinMain::OpenEmptyWindow), default text size 10 and both text sizes -10; with a
+// game, that game's card list built (its row 0 selected, nothing shown yet); then
+// start-up finished and menus free. The tests' and the benchmarks' one set-up.
+void OpenCardSlotsWindow(WinMain &w, const QString &game = QString());
+
+// The main window opened by OpenCardSlotsWindow, without a game, on a temporary
+// games folder and the seam's 1x screen.
 struct CardSlotsEditor
 {
     Sandbox box;
