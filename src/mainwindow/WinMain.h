@@ -24,6 +24,8 @@
 class ActionTimer;
 struct CardSlotState;
 class ControlArea;
+struct LoadedCard;
+enum class SlotCode;
 class Canvas;
 class ColorSwatch;
 class PopupList;
@@ -289,6 +291,13 @@ public:
     void PopMenuTypFichC1_SelectionChanged(PopupList *control, int row);
     void PopMenuTypFichC2_SelectionChanged(PopupList *control, int row);
 private:
+    // CreerCarte's second step: puts a card made ready by LoadCard into the slot of
+    // code, card 1's ("Fond", "Dos", "C1") or card 2's ("C2"): the slot's scales
+    // reset, its picture, text and kind, its centre, its sound emptied or filled, a
+    // text card's format, then its save types and scale label. A text or sound card
+    // for "Fond" or "Dos" raises the developer alert (TpCtyp as the caller wrote it)
+    // and takes card 2's text format and sound.
+    void StoreLoadedCard(SlotCode code, const LoadedCard &card, const QString &TpCtyp);
     // Puts a copyright text into card 1's slot: a text card (isText) or none.
     void ShowCopyright(const QString &text, bool isText, const QString &extension);
     // The user chose a save type for the card whose save flag is given: the card

@@ -9,6 +9,7 @@
 #include "cards/CardRowFiles.h"
 #include "cards/CardSlotCodes.h"
 #include "cards/CardSwap.h"
+#include "cards/LoadedCard.h"
 #include "cards/PairName.h"
 #include "cards/PictureScaleRule.h"
 #include "cards/SaveTypes.h"
@@ -20,9 +21,6 @@
 #include "library/CardListDialogs.h"
 #include "library/CardPopupRows.h"
 #include "texts/Localisation.h"
-#include "textcards/TextCardLayout.h"
-#include "textcards/TextCardRenderer.h"
-#include "util/AppResources.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Files.h"
@@ -37,6 +35,8 @@
 #include <QSlider>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,21 +58,6 @@ QColor textColour(const QColor &read, const QColor &slot)
 qint16 textSize(int read, qint16 slot)
 {
     return read > 0 ? qint16(read) : qint16(-qAbs(slot));
-}
-
-QString tagOf(CardKind kind)
-{
-    switch (kind) {
-    case CardKind::Image:
-        return CardTypeTag::Img;
-    case CardKind::Text:
-        return CardTypeTag::Txt;
-    case CardKind::Sound:
-        return CardTypeTag::Son;
-    case CardKind::None:
-        break;
-    }
-    return QString();
 }
 
 // The name of a file as the user knows it.
@@ -198,24 +183,25 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
         unknownCodeAlert("CreerCarte", TpCtyp);
         code = SlotCode::C2;
     }
-    const bool card1 = CardSlotCodes::IsCard1(code);
 
-    // Read first: a file that can't be loaded leaves the slot as it was. Only the row
-    // loader passes popupScale false, with the game's own files: read as they were
-    // looked at, a link put in their place since is not followed.
-    const auto links = popupScale ? FileReading::Links::Follow : FileReading::Links::NotFollowed;
-    CardFileContent content;
-    if (!file.isNull() && !extension.isEmpty())
-        content = ReadCardFile(file.path(), extension, CardTables(), links);
-    if (!content.ok()) {
-        Fncts::OkAlert(CardLoadFailureText(content, shownName(file)), 1, this);
+    CardLoadScale scale;
+    scale.popupFactor = std::max(1, PictureScaleRule::FactorOfLabel(PopupDpi()->selectedRowText()));
+    scale.popupScale = popupScale;
+    scale.screenFactor = App::EcrFdpi;
+    scale.defaultTextSize = DefTailleTextCartes;
+    // Read first: a file that can't be loaded leaves the slot as it was.
+    const LoadedCard card = LoadCard(code, file, extension, CardTables(), scale);
+    if (!card.ok()) {
+        Fncts::OkAlert(card.failure, 1, this);
         return QString();
     }
+    StoreLoadedCard(code, card, TpCtyp);
+    return card.sizeText;
+}
 
-    int popupFactor = PictureScaleRule::FactorOfLabel(PopupDpi()->selectedRowText());
-    if (popupFactor < 1)
-        popupFactor = 1;
-
+void WinMain::StoreLoadedCard(SlotCode code, const LoadedCard &card, const QString &TpCtyp)
+{
+    const bool card1 = CardSlotCodes::IsCard1(code);
     if (card1) {
         Fncts::SettingControls setting;
         SliderWc1()->setValue(10000);
@@ -233,103 +219,68 @@ QString WinMain::CreerCarte(const QString &TpCtyp, const FolderItem &file, const
         (side1 ? SonCarte1 : SonCarte2).reset();
     };
 
-    int factor = popupFactor;
-    QImage picture;
-    QString ext = extension;
-    QString title, body;
-    switch (content.kind) {
+    switch (card.kind) {
     case CardKind::Image:
-        // Moved, not shared: setting its resolution below would copy every pixel.
-        picture = std::move(content.picture);
-        factor = picture.isNull() ? popupFactor
-                                  : PictureScaleRule::FactorFor(code, picture.size(), popupScale, popupFactor);
-        if (picture.isNull())
-            ext.clear();
         emptySound(card1);
         break;
-    case CardKind::Text: {
+    case CardKind::Text:
         if (!pairCard1 && code != SlotCode::C2)
             unknownCodeAlert("CreerCarte", TpCtyp);
-        factor = App::EcrFdpi;
-        const TextCardRendering r = FaireCtext(content.text, DefTailleTextCartes, App::EcrFdpi);
-        picture = r.picture;
-        title = r.title.isEmpty() ? QString() : r.title + QLatin1Char('\n');
-        body = r.body.isEmpty() ? QString() : r.body + QLatin1Char('\n');
         if (pairCard1) {
             Fncts::SettingControls setting;
-            SegButtCentrTxt()->setSegmentSelected(0, r.format.centred);
-            EdTailleTextCart1 = textSize(r.format.size, EdTailleTextCart1);
+            SegButtCentrTxt()->setSegmentSelected(0, card.format.centred);
+            EdTailleTextCart1 = textSize(card.format.size, EdTailleTextCart1);
             EdFieldTaillTxtC1()->setText(QString::number(qAbs(EdTailleTextCart1)));
             ChBoxTtextCarte()->setChecked(EdTailleTextCart1 > 0);
-            ChBoxPrLgTitr()->setChecked(r.format.titleLine);
-            CoulTextCart1 = textColour(r.format.colour, CoulTextCart1);
+            ChBoxPrLgTitr()->setChecked(card.format.titleLine);
+            CoulTextCart1 = textColour(card.format.colour, CoulTextCart1);
             ChBoxCoulText()->setChecked(TextColourInUse(CoulTextCart1));
             CanvSelColText()->update();
         } else {
-            DrapCentrText2 = r.format.centred;
-            EdTailleTextCart2 = textSize(r.format.size, EdTailleTextCart2);
-            DrapPrLgTitr2 = r.format.titleLine;
-            CoulTextCart2 = textColour(r.format.colour, CoulTextCart2);
+            DrapCentrText2 = card.format.centred;
+            EdTailleTextCart2 = textSize(card.format.size, EdTailleTextCart2);
+            DrapPrLgTitr2 = card.format.titleLine;
+            CoulTextCart2 = textColour(card.format.colour, CoulTextCart2);
         }
         emptySound(pairCard1);
         break;
-    }
-    case CardKind::Sound: {
+    case CardKind::Sound:
         if (!pairCard1 && code != SlotCode::C2)
             unknownCodeAlert("CreerCarte", TpCtyp);
-        if (content.bytes.isEmpty()) {
+        if (card.sound.bytes.isEmpty()) {
             emptySound(pairCard1);
         } else {
-            (pairCard1 ? SonBlkC1 : SonBlkC2) = content.bytes;
-            (pairCard1 ? SonCarte1 : SonCarte2) =
-                Fncts::CloneSound(Platform::Sound { file.name(), content.bytes, extension });
+            (pairCard1 ? SonBlkC1 : SonBlkC2) = card.sound.bytes;
+            (pairCard1 ? SonCarte1 : SonCarte2) = Fncts::CloneSound(card.sound);
         }
-        factor = App::EcrFdpi;
-        if (const MultiResPicture *son = CarteSon())
-            picture = Fncts::GetPctDeSetImg(*son, App::EcrFdpi - 1);
         break;
-    }
     case CardKind::None:
-        ext.clear();
         emptySound(card1);
         break;
     }
-
-    QString kind = tagOf(content.kind);
-    if (picture.isNull()) {
-        kind.clear();
-    } else {
-        const int dpm = TextCardLayout::DotsPerMetre(factor);
-        if (picture.dotsPerMeterX() != dpm)
-            picture.setDotsPerMeterX(dpm);
-        if (picture.dotsPerMeterY() != dpm)
-            picture.setDotsPerMeterY(dpm);
-    }
-    const QString sizeText = PictureScaleRule::SizeText(picture.size(), factor);
 
     // The source and the shown picture start as the same pixels; QImage copies
     // them when either is changed.
     if (card1) {
-        ImgOrg1 = picture;
-        ImgCarte1 = picture;
+        ImgOrg1 = card.picture;
+        ImgCarte1 = card.picture;
         CentrImg(true, true);
         {
             Fncts::SettingControls setting;
-            TxtAreaC1()->setPlainText(title + body);
+            TxtAreaC1()->setPlainText(card.text);
         }
-        TypCart1 = kind;
+        TypCart1 = card.typeTag;
         CanvFocus()->setFocus();
     } else {
-        ImgOrg2 = picture;
-        ImgCarte2 = picture;
+        ImgOrg2 = card.picture;
+        ImgCarte2 = card.picture;
         Canv2X = qint16(Fncts::Round(CanvC2()->width() / 2.0));
         Canv2Y = qint16(Fncts::Round(CanvC2()->height() / 2.0));
-        TexteC2 = title + body;
-        TypCart2 = kind;
+        TexteC2 = card.text;
+        TypCart2 = card.typeTag;
     }
 
-    FairePopTypeFichC(CardSlotCodes::Text(code), ext, QString());
-    return sizeText;
+    FairePopTypeFichC(CardSlotCodes::Text(code), card.extension, QString());
 }
 
 bool WinMain::CreerCopyR(const FolderItem &file, const QString &extension)

@@ -1,7 +1,8 @@
 // Reading card files and the plain rules of the card slots: pictures of every
 // accepted kind at exact sizes and resolutions, broken and oversized pictures,
 // text and copyright texts, sound bytes, the picture scale rule, the save types
-// and scale labels, and the files a card-list row names.
+// and scale labels, the files a card-list row names, and a card file made ready
+// for its slot.
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
 
@@ -9,6 +10,7 @@
 #include "cards/CardPictureReader.h"
 #include "cards/CardRowFiles.h"
 #include "cards/CardWriter.h"
+#include "cards/LoadedCard.h"
 #include "cards/PictureScaleRule.h"
 #include "cards/SaveTypes.h"
 #include "library/CardFileName.h"
@@ -271,6 +273,102 @@ private slots:
                          "millions de pixels."));
         c.failure = CardFileContent::Failure::None;
         QVERIFY(CardLoadFailureText(c, "x").isEmpty());
+    }
+
+    // A card file made ready for a slot, no window involved: its kind, the scale
+    // factor and the resolution the picture gets, its size in points, the extension
+    // left for the save types, and the slot's text, text size and sound.
+    void loadsACardForItsSlot_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name"); // "": no file
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("popupScale");
+        QTest::addColumn<int>("popupFactor");
+        QTest::addColumn<int>("screenFactor");
+        QTest::addColumn<QString>("loaded"); // "tag factor size extension", "-" for ""
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("textSize");
+
+        const int C1 = int(SlotCode::C1), C2 = int(SlotCode::C2);
+        QTest::newRow("card picture at its own scale")
+            << C1 << "a.png" << Picture(200, 284) << false << 1 << 1 << "CarteTypeImg 2 100x142 .png" << "" << -1;
+        QTest::newRow("background at 1x, whatever its file says")
+            << int(SlotCode::Fond) << "a.png" << Picture(832, 600, 144) << false << 2 << 1
+            << "CarteTypeImg 1 832x600 .png" << "" << -1;
+        QTest::newRow("another size: the pop-up's factor")
+            << int(SlotCode::Dos) << "a.png" << Picture(150, 150) << false << 2 << 1 << "CarteTypeImg 2 75x75 .png"
+            << "" << -1;
+        QTest::newRow("the pop-up's factor asked for")
+            << C2 << "a.png" << Picture(200, 284) << true << 1 << 2 << "CarteTypeImg 1 200x284 .png" << "" << -1;
+        QTest::newRow("text card at the screen's factor")
+            << C1 << "a.txt" << QByteArray("#12ch\r\nTitre\r\nCorps") << false << 1 << 2
+            << "CarteTypeTxt 2 100x142 .txt" << "Titre\nCorps\n" << 12;
+        QTest::newRow("empty text: a blank text card")
+            << C2 << "a.txt" << QByteArray() << false << 2 << 1 << "CarteTypeTxt 1 100x142 .txt" << "" << -1;
+        QTest::newRow("sound at the screen's factor")
+            << C2 << "a.wav" << Wav(50) << false << 1 << 2 << "CarteTypeSon 2 100x142 .wav" << "" << -1;
+        QTest::newRow("empty picture file: an empty slot")
+            << C1 << "a.png" << QByteArray() << false << 2 << 1 << "- 2 0x0 -" << "" << -1;
+        QTest::newRow("extension of no card kind")
+            << C2 << "a.doc" << QByteArray("x") << false << 1 << 2 << "- 1 0x0 -" << "" << -1;
+        QTest::newRow("no file") << C1 << "" << QByteArray() << false << 2 << 2 << "- 2 0x0 -" << "" << -1;
+    }
+
+    void loadsACardForItsSlot()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, popupScale);
+        QFETCH(int, popupFactor);
+        QFETCH(int, screenFactor);
+        QFETCH(QString, loaded);
+        QFETCH(QString, text);
+        QFETCH(int, textSize);
+        const FolderItem file = name.isEmpty() ? FolderItem() : FolderItem(write("load-" + name, bytes));
+        const QString ext = name.isEmpty() ? QString() : name.mid(name.lastIndexOf('.'));
+        const CardLoadScale scale { popupFactor, popupScale, screenFactor, 10 };
+        const LoadedCard card = LoadCard(SlotCode(code), file, ext, CardExtensions::standard(), scale);
+        QVERIFY(card.ok());
+        auto orDash = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : s; };
+        QCOMPARE(QStringList({ orDash(card.typeTag), QString::number(card.factor), card.sizeText,
+                               orDash(card.extension) })
+                     .join(' '),
+                 loaded);
+        if (!card.picture.isNull()) {
+            const int dpm = card.factor == 2 ? 5669 : 2835;
+            QCOMPARE(card.picture.dotsPerMeterX(), dpm);
+            QCOMPARE(card.picture.dotsPerMeterY(), dpm);
+        }
+        QCOMPARE(card.text, text);
+        QCOMPARE(card.format.size, textSize);
+        const bool sound = card.kind == CardKind::Sound;
+        QCOMPARE(card.sound.bytes, sound ? bytes : QByteArray());
+        QCOMPARE(card.sound.name, sound ? "load-" + name : QString());
+        QCOMPARE(card.sound.extension, sound ? ext : QString());
+    }
+
+    // A refused file leaves nothing to store, only the message telling why. A link
+    // in a game's place is not followed by the row loader, only in a file opened on
+    // purpose.
+    void refusedCardsLeaveNothingToStore()
+    {
+        const CardExtensions tables = CardExtensions::standard();
+        const LoadedCard broken = LoadCard(SlotCode::C1, FolderItem(write("Lion-1.gif", "GIF89a")), ".gif", tables, {});
+        QCOMPARE(broken.failure, "Le fichier “Lion-1.gif” n'est pas une image lisible : il est endommagé ou d'un autre "
+                                 "format.");
+        QVERIFY(broken.picture.isNull() && broken.typeTag.isEmpty() && broken.extension.isEmpty());
+
+        const QString link = m_dir.path() + "/Lion-2.txt";
+        QVERIFY(TestSupport::MakeLink(write("texte.txt", "Lion"), link));
+        CardLoadScale opened;
+        opened.popupScale = true;
+        QCOMPARE(LoadCard(SlotCode::C2, FolderItem(link), ".txt", tables, {}).failure,
+                 "Le fichier “Lion-2.txt” n'a pas pu être lu.");
+        const LoadedCard followed = LoadCard(SlotCode::C2, FolderItem(link), ".txt", tables, opened);
+        QVERIFY(followed.ok());
+        QCOMPARE(followed.text, "Lion\n");
     }
 
     void cardText_data()
