@@ -24,11 +24,11 @@ void showFailure(WinMain &w, const QString &reason = QString())
     Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu() + reason, 1, &w);
 }
 
-// Asks about a game already at the target, then copies source into destFolder as
-// name. True when the copy is in place; a failure is told here, and so is a copy
-// in place whose replaced game could not be removed whole.
-bool copyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &destFolder, const QString &name,
-                    const QString &shownName)
+// Asks about a game already standing for name at the target (in any letter case
+// or Unicode form), then copies source into destFolder as name. The name the copy
+// stands under when it is in place (that of the game it replaced), "" otherwise;
+// a failure is told here, and so is a replace that left part of the old game.
+QString copyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &destFolder, const QString &name)
 {
     GameExchange::Copy copy;
     copy.source = source.path();
@@ -36,23 +36,30 @@ bool copyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &dest
     copy.name = name;
     copy.sourceSeen = FolderIdentity::of(copy.source);
     copy.folderSeen = FolderIdentity::of(QFileInfo(copy.destFolder).canonicalFilePath());
-    copy.targetSeen = GameExchange::TargetNow(copy.destFolder, name);
-    if (copy.targetSeen.exists()) {
+    copy.standing = GameExchange::StandingFor(copy.destFolder, name);
+    if (copy.standing.ambiguous) {
+        // Two games that differ only in case or form: no telling which to replace.
+        showFailure(w);
+        return QString();
+    }
+    if (copy.standing.seen.exists()) {
         Fncts::BeepNbT(1);
         // "Ne pas remplacer" is the safe answer: Escape, Return and closing never replace.
-        const qint16 answer = Fncts::MyDialogBox(Fncts::FillMarks(Localisation::Txt_JeuExistRempl(), { shownName }),
+        const QString standing = Fncts::Naff(copy.standing.name, true, true);
+        const qint16 answer = Fncts::MyDialogBox(Fncts::FillMarks(Localisation::Txt_JeuExistRempl(), { standing }),
                                                  QString(), Localisation::Btn_Remplacer(),
                                                  Localisation::Btn_NePasRempl(), QString(), 0, &w, true,
                                                  Fncts::SafeAnswer::Cancel);
         if (answer != Fncts::DialogBoxAction)
-            return false;
+            return QString();
     }
     const GameExchange::Outcome outcome = GameExchange::CopyGame(copy);
+    // The old game that could not go stands at its name: the replace did not happen.
     if (!outcome.ok)
-        showFailure(w);
+        showFailure(w, outcome.oldKept ? QStringLiteral("\n \n") + Localisation::Txt_Rempl_Imposs() : QString());
     else if (outcome.oldLeft)
-        showFailure(w, QStringLiteral("\n \n") + Localisation::Txt_Rempl_Imposs());
-    return outcome.ok;
+        showFailure(w);
+    return outcome.ok ? outcome.placedName : QString();
 }
 
 } // namespace
@@ -88,7 +95,7 @@ void ExportGame(WinMain &w)
         showFailure(w);
         return;
     }
-    if (copyGameFolder(w, source, dest, source.name(), w.NomJeuCour))
+    if (!copyGameFolder(w, source, dest, source.name()).isEmpty())
         DossImpExp = FolderItem(dest.path());
 }
 
@@ -105,11 +112,11 @@ void ImportGame(WinMain &w)
         showFailure(w);
         return;
     }
-    const QString shownName = Fncts::Naff(name, true, true);
-    if (!copyGameFolder(w, chosen, DossJeux, name, shownName))
+    const QString placed = copyGameFolder(w, chosen, DossJeux, name);
+    if (placed.isEmpty())
         return;
     DossImpExp = chosen.parent();
-    w.NomJeuCour = QLatin1Char(':') + shownName;
+    w.NomJeuCour = QLatin1Char(':') + Fncts::Naff(placed, true, true);
     w.FairePopJeux(true);
 }
 

@@ -1,15 +1,10 @@
 #include "gamefolders/GameExchange.h"
 
+#include "library/NameOrder.h"
 #include "platform/FolderItem.h"
-#include "platform/NativeName.h"
 #include "platform/TreeCopy.h"
 
 #include <QFileInfo>
-
-#include <cstdio>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace GameExchange {
 
@@ -46,9 +41,25 @@ bool CopyRefused(const QString &source, const QString &destFolder)
     return false;
 }
 
-EntryIdentity TargetNow(const QString &destFolder, const QString &name)
+Standing StandingFor(const QString &destFolder, const QString &name)
 {
-    return EntryIdentity::of(canonical(destFolder) + QLatin1Char('/') + name);
+    Standing standing;
+    QList<FolderItem> twins;
+    for (const FolderItem &item : FolderItem(canonical(destFolder)).children()) {
+        if (item.name() == name) {
+            twins = { item };
+            break;
+        }
+        if (SameNameAnyCase(item.name(), name))
+            twins.append(item);
+    }
+    if (twins.size() > 1) {
+        standing.ambiguous = true;
+    } else if (twins.size() == 1) {
+        standing.name = twins.first().name();
+        standing.seen = EntryIdentity::of(twins.first().path());
+    }
+    return standing;
 }
 
 Outcome CopyGame(const Copy &copy)
@@ -56,24 +67,36 @@ Outcome CopyGame(const Copy &copy)
     Outcome outcome;
     TreeCopy::Checks checks;
     checks.source = copy.sourceSeen;
+    checks.destination = copy.folderSeen;
     TreeCopy::Staged staged = TreeCopy::Staged::make(copy.source, copy.destFolder, checks);
-    // The folder held open must still be the one chosen, and still stand where it
-    // was chosen: a copy never lands in a folder moved away or put in its place.
-    if (!staged.ok() || !(FolderIdentity::ofHandle(staged.folderFd()) == copy.folderSeen)
-        || !(FolderIdentity::of(canonical(copy.destFolder)) == copy.folderSeen))
+    // The folder held open must still stand where it was chosen: a copy never
+    // lands in a folder moved away.
+    if (!staged.ok() || !(FolderIdentity::of(canonical(copy.destFolder)) == copy.folderSeen))
         return outcome; // the staged copy goes with its object
-    const EntryIdentity now = EntryIdentity::in(staged.folderFd(), NativeName::Encode(copy.name));
-    if (!copy.targetSeen.exists()) {
-        if (now.exists())
+    if (!copy.standing.seen.exists()) {
+        // Nothing may have come to stand for the name since, in any letter case.
+        const Standing now = StandingFor(copy.destFolder, copy.name);
+        if (now.ambiguous || now.seen.exists())
             return outcome;
         outcome.ok = staged.place(copy.name);
+        outcome.placedName = copy.name;
         return outcome;
     }
-    if (!now.sameAs(copy.targetSeen) || !staged.rename(copy.name, RENAME_EXCHANGE))
-        return outcome;
-    outcome.ok = true;
-    // The former game now stands at the hidden name.
-    outcome.oldLeft = !staged.discard();
+    switch (staged.replace(copy.standing.name, copy.standing.seen)) {
+    case TreeCopy::Replacement::Done:
+        outcome.ok = true;
+        break;
+    case TreeCopy::Replacement::OldLeft:
+        outcome.ok = true;
+        outcome.oldLeft = true;
+        break;
+    case TreeCopy::Replacement::OldKept:
+        outcome.oldKept = true;
+        break;
+    case TreeCopy::Replacement::Failed:
+        break;
+    }
+    outcome.placedName = copy.standing.name;
     return outcome;
 }
 

@@ -18,8 +18,17 @@ bool UsableFolderName(const QString &name);
 // source itself. Compared as real folders (device and inode) and as canonical paths.
 bool CopyRefused(const QString &source, const QString &destFolder);
 
-// What stands at destFolder/name now, a link not followed.
-EntryIdentity TargetNow(const QString &destFolder, const QString &name);
+// What stands in destFolder for a copy named name, links not followed: the entry
+// of that very name, else the one entry that is the same name with letter case
+// and Unicode form ignored, as the game-name dialog judges names (on Linux
+// "essai" beside "Essai" would be two games, and one of them never shown).
+struct Standing
+{
+    QString name;           // the entry's own name; "" when nothing stands for it
+    EntryIdentity seen;
+    bool ambiguous = false; // several stand for it, none of them by that very name
+};
+Standing StandingFor(const QString &destFolder, const QString &name);
 
 struct Copy
 {
@@ -28,22 +37,28 @@ struct Copy
     QString name;               // the copy's name in destFolder
     FolderIdentity sourceSeen;  // the source as it was when chosen
     FolderIdentity folderSeen;  // destFolder as it was when chosen
-    // What stood at destFolder/name when the question was asked (none: no question).
-    EntryIdentity targetSeen;
+    // What stood for the name when the question was asked (nothing: no question).
+    Standing standing;
 };
 
 struct Outcome
 {
+    // The copy stands in destFolder, as placedName: its own name, or the name of
+    // the entry it replaced.
     bool ok = false;
-    // The copy is in place, but what it replaced could not be removed whole.
+    QString placedName;
+    // Not ok: the entry standing there could not be removed; it stays at its name.
+    bool oldKept = false;
+    // Ok, but what was left of the replaced entry could neither go nor come back.
     bool oldLeft = false;
 };
 
 // Copies the source whole under a hidden name in destFolder, then puts it in place:
-// renamed onto the free name, or exchanged in one step with the entry seen there,
-// which is removed last. On any failure only the temporary copy goes: whatever
-// stood at the name stays as it was. A source, a destination folder or a target
-// no longer the one seen fails the copy.
+// renamed onto the free name, or in the place of the entry seen standing for it
+// (TreeCopy::Staged::replace). On any failure only the temporary copy goes:
+// whatever stood for the name stays. A source, a destination folder or an entry
+// standing for the name no longer the one seen fails the copy; the destination
+// is checked before anything is written into it.
 Outcome CopyGame(const Copy &copy);
 
 } // namespace GameExchange

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <sys/stat.h>
 
@@ -18,5 +19,51 @@ inline bool SameEntry(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+// Where a depth-first walk stands: the one folder open now and the chain of
+// folders above it, kept as names and identities rather than handles, so a walk
+// of any depth holds one handle and no call stack. Going up reopens ".." and
+// checks that it is the folder the walk came down from: a folder moved away
+// meanwhile ends the walk instead of leading it elsewhere.
+class FolderChain
+{
+public:
+    // Starts in the open folder fd, which the chain then owns.
+    explicit FolderChain(int fd);
+    ~FolderChain();
+    FolderChain(const FolderChain &) = delete;
+    FolderChain &operator=(const FolderChain &) = delete;
+
+    // The folder open now; -1 once a step failed to open one.
+    int fd() const { return m_fd; }
+    // 0 in the starting folder.
+    qsizetype depth() const { return m_levels.size() - 1; }
+    // The name of the folder open now in the folder above it ("" at the start).
+    const QByteArray &name() const { return m_levels.last().name; }
+    // The path of the folder open now, or of its entry leaf, given the starting
+    // folder's path: built only where a hook or a report needs it, since deep
+    // down it is long.
+    QString path(const QString &root, const QByteArray *leaf = nullptr) const;
+    // The status of the folder open now, as it was when it was entered.
+    const struct stat &status() const { return m_levels.last().st; }
+
+    // Enters the sub-folder name of the folder open now, never through a link;
+    // when seen is given it must be that very entry. False, with errno set (ESTALE
+    // for another entry) and the walk where it was, on failure.
+    bool enter(const QByteArray &name, const struct stat *seen = nullptr);
+    // Back to the folder above. False (errno set, ESTALE when ".." is no longer the
+    // folder above) leaves no folder open: the walk must end.
+    bool leave();
+
+private:
+    struct Level
+    {
+        QByteArray name;
+        struct stat st;
+    };
+
+    int m_fd = -1;
+    QList<Level> m_levels;
+};
 
 } // namespace FolderHandles

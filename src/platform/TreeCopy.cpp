@@ -94,6 +94,12 @@ bool liesInside(int dirFd, const struct stat &source)
     return true;
 }
 
+int injected(Step step, const QString &path)
+{
+    const auto &hook = faultHook();
+    return hook ? hook(step, path) : 0;
+}
+
 class Copier
 {
 public:
@@ -111,44 +117,93 @@ public:
     }
 
     // Runs the fault hook before a step; false when it made the step fail.
-    bool mayRun(Step step, const QString &path)
+    template<typename PathFn>
+    bool mayRun(Step step, const PathFn &path)
     {
-        const auto &hook = faultHook();
-        const int error = hook ? hook(step, path) : 0;
-        return error == 0 || fail(step, error, path);
+        if (!faultHook())
+            return true;
+        const QString p = path();
+        const int error = injected(step, p);
+        return error == 0 || fail(step, error, p);
     }
 
-    // Copies what the open source folder srcFd holds into the open folder dstFd.
-    bool copyContents(int srcFd, int dstFd, const QString &path)
+    // Copies what the open source folder holds into the open destination folder,
+    // depth first, with one handle on each side however deep the tree goes; root
+    // is the source folder's path, for hooks and failures.
+    bool copyContents(int srcFd, int dstFd, const QString &root)
     {
-        QList<QByteArray> names;
-        if (!FolderHandles::EntryNames(srcFd, names))
-            return fail(Step::OpenSource, errno, path);
-        for (const QByteArray &name : names) {
-            const QString itemPath = path + QLatin1Char('/') + NativeName::Decode(name);
+        FolderHandles::FolderChain src(::dup(srcFd));
+        FolderHandles::FolderChain dst(::dup(dstFd));
+        struct Level
+        {
+            QList<QByteArray> names;
+            qsizetype next = 0;
+            struct stat seen; // the source folder, for its times at the end
+        };
+        QList<Level> levels(1);
+        if (src.fd() < 0 || dst.fd() < 0)
+            return fail(Step::OpenSource, errno, root);
+        if (!FolderHandles::EntryNames(src.fd(), levels.last().names))
+            return fail(Step::OpenSource, errno, root);
+        for (;;) {
+            Level &top = levels.last();
+            if (top.next == top.names.size()) {
+                if (levels.size() == 1)
+                    return true;
+                // The folder's times go last: filling it changes them.
+                const auto here = [&] { return src.path(root); };
+                if (!keepAttributes(dst.fd(), top.seen, here))
+                    return false;
+                levels.removeLast();
+                // Back up only into the folders the walk came down from.
+                if (!src.leave())
+                    return fail(Step::OpenSource, errno, here());
+                if (!dst.leave())
+                    return fail(Step::MakeFolder, errno, here());
+                continue;
+            }
+            const QByteArray name = top.names.at(top.next++);
+            const auto itemPath = [&] { return src.path(root, &name); };
             struct stat seen;
-            if (::fstatat(srcFd, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (::fstatat(src.fd(), name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno == ENOENT)
                     continue; // gone since the folder was read
-                return fail(Step::OpenSource, errno, itemPath);
+                return fail(Step::OpenSource, errno, itemPath());
+            }
+            if (S_ISDIR(seen.st_mode)) {
+                // Enters the source sub-folder as it was seen, and the folder of the
+                // same name made for it in the copy.
+                if (!mayRun(Step::OpenSource, itemPath))
+                    return false;
+                if (!src.enter(name, &seen))
+                    return fail(Step::OpenSource, errno, itemPath()); // a link put in its place: ENOTDIR
+                const auto here = [&] { return src.path(root); };
+                if (!mayRun(Step::MakeFolder, here))
+                    return false;
+                if (::mkdirat(dst.fd(), name.constData(), 0700) != 0 || !dst.enter(name))
+                    return fail(Step::MakeFolder, errno, here());
+                Level entered;
+                entered.seen = seen;
+                if (!FolderHandles::EntryNames(src.fd(), entered.names))
+                    return fail(Step::OpenSource, errno, here());
+                levels.append(entered);
+                continue;
             }
             bool copied = false;
-            if (S_ISDIR(seen.st_mode))
-                copied = copyFolder(srcFd, dstFd, name, seen, itemPath);
-            else if (S_ISREG(seen.st_mode))
-                copied = copyFile(srcFd, dstFd, name, seen, itemPath);
+            if (S_ISREG(seen.st_mode))
+                copied = copyFile(src.fd(), dst.fd(), name, seen, itemPath);
             else if (S_ISLNK(seen.st_mode))
-                copied = copyLink(srcFd, dstFd, name, seen, itemPath);
+                copied = copyLink(src.fd(), dst.fd(), name, seen, itemPath);
             else
-                copied = fail(Step::OpenSource, ENOTSUP, itemPath); // a device, pipe or socket
+                copied = fail(Step::OpenSource, ENOTSUP, itemPath()); // a device, pipe or socket
             if (!copied)
                 return false;
         }
-        return true;
     }
 
     // Gives the open item fd of the copy the source's permissions and times.
-    bool keepAttributes(int fd, const struct stat &st, const QString &path)
+    template<typename PathFn>
+    bool keepAttributes(int fd, const struct stat &st, const PathFn &path)
     {
         if (!mayRun(Step::KeepTimes, path))
             return false;
@@ -156,46 +211,32 @@ public:
         ::fchmod(fd, copiedMode(st));
         const struct timespec times[2] = { st.st_atim, st.st_mtim };
         if (::futimens(fd, times) != 0)
-            return fail(Step::KeepTimes, errno, path);
+            return fail(Step::KeepTimes, errno, path());
         return true;
     }
 
     // Opens the source entry name as it was seen: the same kind and the same inode,
     // never through a link.
+    template<typename PathFn>
     bool openSeen(int srcFd, const QByteArray &name, const struct stat &seen, int flags, Handle &out,
-                  const QString &path)
+                  const PathFn &path)
     {
         if (!mayRun(Step::OpenSource, path))
             return false;
         Handle fd(::openat(srcFd, name.constData(), flags | O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
         if (!fd.valid())
-            return fail(Step::OpenSource, errno, path); // a link put in its place: ELOOP
+            return fail(Step::OpenSource, errno, path()); // a link put in its place: ELOOP
         struct stat now;
         if (::fstat(fd.get(), &now) != 0)
-            return fail(Step::OpenSource, errno, path);
+            return fail(Step::OpenSource, errno, path());
         if (!FolderHandles::SameEntry(now, seen) || (now.st_mode & S_IFMT) != (seen.st_mode & S_IFMT))
-            return fail(Step::OpenSource, ESTALE, path); // swapped since it was looked at
+            return fail(Step::OpenSource, ESTALE, path()); // swapped since it was looked at
         out.reset(fd.take());
         return true;
     }
 
-    bool copyFolder(int srcFd, int dstFd, const QByteArray &name, const struct stat &seen, const QString &path)
-    {
-        Handle src;
-        if (!openSeen(srcFd, name, seen, O_DIRECTORY, src, path))
-            return false;
-        if (!mayRun(Step::MakeFolder, path))
-            return false;
-        if (::mkdirat(dstFd, name.constData(), 0700) != 0)
-            return fail(Step::MakeFolder, errno, path);
-        Handle dst(::openat(dstFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!dst.valid())
-            return fail(Step::MakeFolder, errno, path);
-        // The folder's times go last: filling it changes them.
-        return copyContents(src.get(), dst.get(), path) && keepAttributes(dst.get(), seen, path);
-    }
-
-    bool copyFile(int srcFd, int dstFd, const QByteArray &name, const struct stat &seen, const QString &path)
+    template<typename PathFn>
+    bool copyFile(int srcFd, int dstFd, const QByteArray &name, const struct stat &seen, const PathFn &path)
     {
         // O_NONBLOCK: a pipe put in the file's place does not hang the open.
         Handle src;
@@ -205,17 +246,18 @@ public:
             return false;
         Handle dst(::openat(dstFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!dst.valid())
-            return fail(Step::CopyFile, errno, path);
+            return fail(Step::CopyFile, errno, path());
         if (!copyData(src.get(), dst.get(), path) || !keepAttributes(dst.get(), seen, path))
             return false;
         if (!dst.close())
-            return fail(Step::CopyFile, errno, path);
+            return fail(Step::CopyFile, errno, path());
         return true;
     }
 
     // The contents through the kernel's copy; read and write only where the
     // system has no copy between these two file systems.
-    bool copyData(int in, int out, const QString &path)
+    template<typename PathFn>
+    bool copyData(int in, int out, const PathFn &path)
     {
         for (;;) {
             const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
@@ -227,7 +269,7 @@ public:
                 continue;
             if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)
                 break;
-            return fail(Step::CopyFile, errno, path);
+            return fail(Step::CopyFile, errno, path());
         }
         std::vector<char> buffer(size_t(1) << 18);
         for (;;) {
@@ -237,21 +279,22 @@ public:
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                return fail(Step::CopyFile, errno, path);
+                return fail(Step::CopyFile, errno, path());
             }
             for (ssize_t done = 0; done < n;) {
                 const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
                 if (w < 0) {
                     if (errno == EINTR)
                         continue;
-                    return fail(Step::CopyFile, errno, path);
+                    return fail(Step::CopyFile, errno, path());
                 }
                 done += w;
             }
         }
     }
 
-    bool copyLink(int srcFd, int dstFd, const QByteArray &name, const struct stat &seen, const QString &path)
+    template<typename PathFn>
+    bool copyLink(int srcFd, int dstFd, const QByteArray &name, const struct stat &seen, const PathFn &path)
     {
         if (!mayRun(Step::CopyLink, path))
             return false;
@@ -260,7 +303,7 @@ public:
         for (;;) {
             const ssize_t n = ::readlinkat(srcFd, name.constData(), target.data(), size_t(target.size()));
             if (n < 0)
-                return fail(Step::CopyLink, errno, path); // no longer a link: EINVAL
+                return fail(Step::CopyLink, errno, path()); // no longer a link: EINVAL
             if (n < target.size()) {
                 target.truncate(n);
                 break;
@@ -268,12 +311,12 @@ public:
             target.resize(target.size() * 2);
         }
         if (::symlinkat(target.constData(), dstFd, name.constData()) != 0)
-            return fail(Step::CopyLink, errno, path);
+            return fail(Step::CopyLink, errno, path());
         if (!mayRun(Step::KeepTimes, path))
             return false;
         const struct timespec times[2] = { seen.st_atim, seen.st_mtim };
         if (::utimensat(dstFd, name.constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
-            return fail(Step::KeepTimes, errno, path);
+            return fail(Step::KeepTimes, errno, path());
         return true;
     }
 };
@@ -290,6 +333,7 @@ Staged Staged::make(const QString &source, const QString &destFolder, const Chec
     Staged staged;
     Copier copier;
     staged.m_folderPath = destFolder;
+    const auto sourcePath = [&] { return source; };
 
     const FolderItem item(source);
     const FolderItem holder = item.parent();
@@ -314,23 +358,26 @@ Staged Staged::make(const QString &source, const QString &destFolder, const Chec
         } else if (checks.source && !(FolderIdentity::of(sourceSt) == *checks.source)) {
             copier.fail(Step::OpenSource, ESTALE, source); // not the folder the caller saw
         } else {
-            copier.openSeen(holderFd.get(), sourceName, sourceSt, O_DIRECTORY, src, source);
+            copier.openSeen(holderFd.get(), sourceName, sourceSt, O_DIRECTORY, src, sourcePath);
         }
     }
     if (copier.outcome.ok) {
         staged.m_folderFd = ::open(NativeName::Encode(destFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (staged.m_folderFd < 0)
             copier.fail(Step::MakeFolder, errno, source);
+        else if (checks.destination && !(FolderIdentity::ofHandle(staged.m_folderFd) == *checks.destination))
+            copier.fail(Step::MakeFolder, ESTALE, source); // not the folder the caller saw: nothing goes there
         else if (liesInside(staged.m_folderFd, sourceSt))
             copier.fail(Step::MakeFolder, EINVAL, source);
     }
-    if (copier.outcome.ok && copier.mayRun(Step::MakeFolder, source)) {
+    if (copier.outcome.ok && copier.mayRun(Step::MakeFolder, sourcePath)) {
         // A hidden name: no game list shows it while it is being filled.
         for (int tries = 0; tries < 100; ++tries) {
             const QByteArray name = ".vambrolith-copy-"
                                     + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
             if (::mkdirat(staged.m_folderFd, name.constData(), 0700) == 0) {
                 staged.m_tempName = name;
+                staged.m_copy = EntryIdentity::in(staged.m_folderFd, name);
                 break;
             }
             if (errno != EEXIST)
@@ -342,10 +389,13 @@ Staged Staged::make(const QString &source, const QString &destFolder, const Chec
     if (copier.outcome.ok) {
         Handle dst(::openat(staged.m_folderFd, staged.m_tempName.constData(),
                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!dst.valid())
+        struct stat dstSt;
+        if (!dst.valid() || ::fstat(dst.get(), &dstSt) != 0)
             copier.fail(Step::MakeFolder, errno, source);
+        else if (!EntryIdentity::of(dstSt).sameAs(staged.m_copy))
+            copier.fail(Step::MakeFolder, ESTALE, source); // another folder moved in at once
         else if (copier.copyContents(src.get(), dst.get(), source))
-            copier.keepAttributes(dst.get(), sourceSt, source);
+            copier.keepAttributes(dst.get(), sourceSt, sourcePath);
     }
     staged.m_outcome = copier.outcome;
     if (!staged.m_outcome.ok)
@@ -358,6 +408,7 @@ Staged::Staged(Staged &&other) noexcept
     , m_folderFd(other.m_folderFd)
     , m_folderPath(other.m_folderPath)
     , m_tempName(other.m_tempName)
+    , m_copy(other.m_copy)
 {
     other.m_folderFd = -1;
     other.m_tempName.clear();
@@ -373,6 +424,7 @@ Staged &Staged::operator=(Staged &&other) noexcept
         m_folderFd = other.m_folderFd;
         m_folderPath = other.m_folderPath;
         m_tempName = other.m_tempName;
+        m_copy = other.m_copy;
         other.m_folderFd = -1;
         other.m_tempName.clear();
     }
@@ -393,45 +445,98 @@ QString Staged::temporaryPath() const
     return m_folderPath + QLatin1Char('/') + NativeName::Decode(m_tempName);
 }
 
-bool Staged::place(const QString &name)
+bool Staged::fail(int error, const QString &name)
 {
-    return rename(name, RENAME_NOREPLACE);
+    if (m_outcome.ok)
+        m_outcome = Outcome { false, Step::Place, error ? error : EIO, name };
+    return false;
 }
 
-bool Staged::rename(const QString &name, unsigned int flags)
+bool Staged::checkedRename(const QByteArray &from, const EntryIdentity &expected, const QByteArray &to,
+                           const EntryIdentity &expectedAtTo, unsigned int flags)
 {
-    Copier copier;
-    const QByteArray target = NativeName::Encode(name);
-    if (!m_outcome.ok || m_tempName.isEmpty() || m_folderFd < 0) {
-        copier.fail(Step::Place, m_outcome.ok ? EINVAL : m_outcome.error, name);
-    } else if (!validName(target)) {
-        copier.fail(Step::Place, EINVAL, name);
-    } else if (copier.mayRun(Step::Place, name)
-               && ::renameat2(m_folderFd, m_tempName.constData(), m_folderFd, target.constData(), flags) != 0) {
-        copier.fail(Step::Place, errno, name);
+    const QString name = NativeName::Decode(to);
+    if (const int error = injected(Step::Place, name))
+        return fail(error, name);
+    const bool exchange = flags & RENAME_EXCHANGE;
+    // Only the entries looked at: never a link or another folder put in their place.
+    if (!EntryIdentity::in(m_folderFd, from).sameAs(expected)
+        || (exchange && !EntryIdentity::in(m_folderFd, to).sameAs(expectedAtTo)))
+        return fail(ESTALE, name);
+    if (::renameat2(m_folderFd, from.constData(), m_folderFd, to.constData(), flags) != 0)
+        return fail(errno, name);
+    // Swapped in the instant between the look and the rename: put back.
+    if (!EntryIdentity::in(m_folderFd, to).sameAs(expected)
+        || (exchange && !EntryIdentity::in(m_folderFd, from).sameAs(expectedAtTo))) {
+        ::renameat2(m_folderFd, to.constData(), m_folderFd, from.constData(), flags);
+        return fail(ESTALE, name);
     }
-    if (!copier.outcome.ok) {
-        if (m_outcome.ok)
-            m_outcome = copier.outcome;
-        return false;
-    }
-    // After an exchange the former entry stands at the temporary name.
-    if (!(flags & RENAME_EXCHANGE))
-        m_tempName.clear();
     return true;
+}
+
+bool Staged::place(const QString &name)
+{
+    const QByteArray target = NativeName::Encode(name);
+    if (!m_outcome.ok || m_tempName.isEmpty() || m_folderFd < 0)
+        return fail(m_outcome.ok ? EINVAL : m_outcome.error, name);
+    if (!validName(target))
+        return fail(EINVAL, name);
+    if (!checkedRename(m_tempName, m_copy, target, EntryIdentity(), RENAME_NOREPLACE))
+        return false;
+    m_tempName.clear();
+    return true;
+}
+
+Replacement Staged::replace(const QString &name, const EntryIdentity &seen)
+{
+    const QByteArray target = NativeName::Encode(name);
+    if (!m_outcome.ok || m_tempName.isEmpty() || m_folderFd < 0 || !validName(target)) {
+        fail(EINVAL, name);
+        return Replacement::Failed;
+    }
+    if (!EntryIdentity::in(m_folderFd, target).sameAs(seen)) {
+        fail(ESTALE, name);
+        return Replacement::Failed;
+    }
+    // The former entry as the removal must find it: in the folder held open, the
+    // very folder seen (a file or link is removed as itself).
+    RemovalChecks checks;
+    checks.parent = FolderIdentity::ofHandle(m_folderFd);
+    if (seen.kind == EntryIdentity::Kind::Folder)
+        checks.item = FolderIdentity { seen.device, seen.inode, true };
+    // What can't all go is not touched: it stands as it was.
+    if (!TreeRemovable(m_folderPath + QLatin1Char('/') + name, checks)) {
+        fail(EPERM, name);
+        return Replacement::OldKept;
+    }
+    if (!checkedRename(m_tempName, m_copy, target, seen, RENAME_EXCHANGE))
+        return Replacement::Failed;
+    // The former entry now stands at the hidden name.
+    if (RemoveTree(temporaryPath(), checks).complete()) {
+        m_tempName.clear();
+        return Replacement::Done;
+    }
+    fail(EBUSY, name);
+    if (checkedRename(m_tempName, seen, target, m_copy, RENAME_EXCHANGE))
+        return Replacement::OldKept; // the copy, back at the hidden name, goes with discard()
+    // The copy stays in place; what is left of the former entry is not the copy.
+    m_tempName.clear();
+    return Replacement::OldLeft;
 }
 
 bool Staged::discard()
 {
     if (m_tempName.isEmpty() || m_folderFd < 0)
         return true;
-    struct stat folderSt;
-    struct stat entrySt;
+    const EntryIdentity now = EntryIdentity::in(m_folderFd, m_tempName);
     RemovalChecks checks;
-    if (::fstat(m_folderFd, &folderSt) == 0)
-        checks.parent = FolderIdentity::of(folderSt);
-    if (::fstatat(m_folderFd, m_tempName.constData(), &entrySt, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entrySt.st_mode))
-        checks.item = FolderIdentity::of(entrySt);
+    checks.parent = FolderIdentity::ofHandle(m_folderFd);
+    if (now.kind == EntryIdentity::Kind::Folder) {
+        // Only the folder the copy filled: another put at the hidden name is not ours.
+        if (!now.sameAs(m_copy))
+            return false;
+        checks.item = FolderIdentity { now.device, now.inode, true };
+    }
     if (!RemoveTree(temporaryPath(), checks).complete())
         return false;
     m_tempName.clear();

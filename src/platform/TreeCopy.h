@@ -15,6 +15,7 @@
 // text, never what it leads to); files, folders and links keep their modification
 // times; file contents go through the kernel's copy (copy_file_range, a reflink
 // where the file system offers one). A destination inside the source is refused.
+// The walk holds a few handles and no call stack, however deep the tree goes.
 //
 // The copy is made under a temporary hidden name in the destination folder and
 // only put in place by one rename when all of it succeeded; a failed copy is
@@ -28,13 +29,26 @@ enum class Step {
     CopyFile,    // a file's contents
     CopyLink,    // a link
     KeepTimes,   // permissions and times of an item of the copy
-    Place,       // the final rename
+    Place,       // the final rename, an exchange, or an exchange undone
+};
+
+// How a replacement ended (Staged::replace).
+enum class Replacement {
+    Done,        // the copy stands at the name, the former entry is gone
+    Failed,      // nothing changed: the former entry stands as it was
+    OldKept,     // the former entry could not be removed: it stands at its name
+                 // (whole when a look told so before anything changed)
+    OldLeft,     // the copy stands at the name, but what is left of the former
+                 // entry could neither go nor be put back: it stays hidden
 };
 
 struct Checks
 {
     // When set, the source must still be this folder.
     std::optional<FolderIdentity> source;
+    // When set, the destination folder, once opened, must be this folder: checked
+    // before anything is written.
+    std::optional<FolderIdentity> destination;
 };
 
 struct Outcome
@@ -75,14 +89,18 @@ public:
     // stands there (RENAME_NOREPLACE). On success the copy is no longer temporary.
     // On failure the outcome holds the reason and the copy is still temporary.
     bool place(const QString &name);
-    // A final step chosen by the caller, renameat2 with flags in the destination
-    // folder: RENAME_EXCHANGE leaves the former entry at the temporary name,
-    // which discard() then removes. False, with the outcome's reason, on failure.
-    bool rename(const QString &name, unsigned int flags);
+    // Puts the copy in the place of the entry standing at name, which must still
+    // be the one seen: when a look tells it could all be removed, the two are
+    // exchanged in one step and the former entry is removed from the hidden name;
+    // when its removal fails after all, the exchange is undone, the copy goes and
+    // what is left of the former entry stands at its name again. The copy takes
+    // that name, the former entry's own.
+    Replacement replace(const QString &name, const EntryIdentity &seen);
 
-    // Removes whatever folder tree stands at the temporary name now (through
-    // RemoveTree, the destination folder checked to be the one held open). True
-    // when nothing is left.
+    // Removes what stands at the temporary name now: the copy (through RemoveTree,
+    // the destination folder checked to be the one held open), or a file or link
+    // put there since; a folder that is not the copy is not this object's to
+    // remove. True when nothing is left.
     bool discard();
     // Keeps what stands at the temporary name: it is no longer this object's.
     void release();
@@ -90,10 +108,19 @@ public:
 private:
     Staged() = default;
 
+    // Checks that from holds expected (and, for an exchange, that to holds
+    // expectedAtTo), then renames with flags; afterwards checks the same entries
+    // stand where they should, undoing the rename when not. False, with the
+    // outcome's reason, when it did not happen or was undone.
+    bool checkedRename(const QByteArray &from, const EntryIdentity &expected, const QByteArray &to,
+                       const EntryIdentity &expectedAtTo, unsigned int flags);
+    bool fail(int error, const QString &name);
+
     Outcome m_outcome;
     int m_folderFd = -1;
     QString m_folderPath;
     QByteArray m_tempName; // empty once placed, released or discarded
+    EntryIdentity m_copy;  // the folder the copy filled
 };
 
 // Copies the folder at source into destFolder as name: staged, then placed; on any

@@ -9,10 +9,12 @@
 #include "app/App.h"
 #include "app/App_GameExchange.h"
 #include "controls/PopupList.h"
+#include "platform/RemoveTree.h"
 #include "platform/TreeCopy.h"
 #include "util/Fncts.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
@@ -84,6 +86,8 @@ private slots:
     void cleanup()
     {
         TreeCopy::SetFaultHook(nullptr);
+        SetRemoveTreeHook(nullptr);
+        SetRemoveTreeFault(nullptr);
         QVERIFY(marker->unchanged());
         marker.reset();
         ed.reset();
@@ -202,6 +206,7 @@ private slots:
         QTest::newRow("the rename into place refused") << "place";
         QTest::newRow("the old game swapped for a link during the question") << "link";
         QTest::newRow("the games folder swapped for another during the copy") << "folder";
+        QTest::newRow("the hidden copy swapped for a link before the exchange") << "hidden";
     }
 
     void failedReplaceKeepsTheOldGame()
@@ -227,6 +232,15 @@ private slots:
                 QVERIFY(::rename(QFile::encodeName(game).constData(), QFile::encodeName(moved).constData()) == 0);
                 QVERIFY(TestSupport::MakeLink(marker->path(), game));
             };
+        if (fault == "hidden")
+            TreeCopy::SetFaultHook([&](TreeCopy::Step step, const QString &) {
+                const QString hidden = entries(games).filter(QRegularExpression("^\\.vambrolith-copy-")).value(0);
+                if (step == TreeCopy::Step::Place && !hidden.isEmpty() && !QFileInfo::exists(moved)) {
+                    ::rename(QFile::encodeName(games + "/" + hidden).constData(), QFile::encodeName(moved).constData());
+                    TestSupport::MakeLink(marker->path(), games + "/" + hidden);
+                }
+                return 0;
+            });
         if (fault == "folder")
             TreeCopy::SetFaultHook([&](TreeCopy::Step step, const QString &path) {
                 if (step == TreeCopy::Step::CopyFile && path.endsWith("Lion-1.txt") && !QFileInfo::exists(moved)) {
@@ -248,6 +262,140 @@ private slots:
             QVERIFY(QFileInfo(game).isSymLink());
         QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
         QCOMPARE(ed->w->PopupJeux()->selectedRowText(), QStringLiteral("Essai"));
+        QVERIFY(App::DossImpExp.isNull());
+    }
+
+    // A game that differs only in letter case or Unicode form is the same game, as
+    // the game-name dialog judges: the question names the one that stands there,
+    // "Remplacer" puts the copy in its place (under its name), any other answer
+    // changes nothing. Never two games that differ only so.
+    void twinInLetterCaseOrForm_data()
+    {
+        QTest::addColumn<bool>("exporting");
+        QTest::addColumn<QString>("standing"); // at the target
+        QTest::addColumn<QString>("copied");   // the name of the folder copied
+        QTest::addColumn<bool>("replace");
+        const QString nfc = QStringLiteral("Z\u00E8bre");
+        const QString nfd = QStringLiteral("Ze\u0300bre");
+        QTest::newRow("import of essai over Essai") << false << "Essai" << "essai" << true;
+        QTest::newRow("import of essai over Essai, not replaced") << false << "Essai" << "essai" << false;
+        QTest::newRow("import of Zèbre in form D over Zèbre in form C") << false << nfc << nfd << true;
+        QTest::newRow("import of Zèbre in form C over Zèbre in form D") << false << nfd << nfc << true;
+        QTest::newRow("export of Essai into a folder holding ESSAI") << true << "ESSAI" << "Essai" << true;
+        QTest::newRow("export of Essai into a folder holding essai, not replaced")
+            << true << "essai" << "Essai" << false;
+    }
+
+    void twinInLetterCaseOrForm()
+    {
+        QFETCH(bool, exporting);
+        QFETCH(QString, standing);
+        QFETCH(QString, copied);
+        QFETCH(bool, replace);
+        const QString target = exporting ? ed->home.path("out") : games;
+        if (standing != "Essai")
+            QVERIFY(TestSupport::WriteFile(target + "/" + standing + "/vieux.txt", "old"));
+        const QString source = exporting ? game : ed->home.path("in/" + copied);
+        if (!exporting)
+            QVERIFY(TestSupport::WriteFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
+        const Snapshot copy = OutsideMarker::snapshot(source);
+        const Snapshot old = OutsideMarker::snapshot(target + "/" + standing);
+        const QStringList before = entries(target);
+
+        seam().boxAnswers << (replace ? Button::Action : Button::Cancel);
+        if (exporting)
+            exportTo(target);
+        else
+            importFrom(source);
+        const QString shown = standing.normalized(QString::NormalizationForm_C);
+        // The imported game is then checked, with its own alerts.
+        QCOMPARE(seam().messages().value(0), replaceQuestion(shown));
+        QCOMPARE(seam().messages().filter(QStringLiteral("existe déjà")).size(), 1);
+        QVERIFY(!seam().messages().contains(FolderError));
+        QCOMPARE(entries(target), before);
+        QCOMPARE(OutsideMarker::snapshot(target + "/" + standing), replace ? copy : old);
+        QCOMPARE(ed->w->NomJeuCour, !exporting && replace ? shown : QStringLiteral("Essai"));
+        QCOMPARE(ed->w->PopupJeux()->selectedRowText(), ed->w->NomJeuCour);
+    }
+
+    // Two games stand for the name, each in another letter case, neither by that
+    // very name: no telling which to replace, so nothing is asked or changed.
+    void twoTwinsAndNoneExact()
+    {
+        const QString source = ed->home.path("in/ESSAI");
+        QVERIFY(TestSupport::WriteFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
+        QVERIFY(TestSupport::WriteFile(games + "/essai/vieux.txt", "old"));
+        const Snapshot before = OutsideMarker::snapshot(games);
+        importFrom(source);
+        QCOMPARE(seam().messages(), QStringList { FolderError });
+        QCOMPARE(OutsideMarker::snapshot(games), before);
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
+    }
+
+    // The old game can't all be removed: the replace does not happen, the old game
+    // stands at its name (whole when that was seen before anything changed), the
+    // message says "Remplacement impossible !", and nothing hidden is left.
+    void oldGameThatCannotGo_data()
+    {
+        QTest::addColumn<bool>("seenBefore");
+        QTest::newRow("a file that can't go, seen before anything changes") << true;
+        QTest::newRow("a file that can't go once the copy stands in its place") << false;
+    }
+
+    void oldGameThatCannotGo()
+    {
+        QFETCH(bool, seenBefore);
+        const QString source = ed->home.path("in/Essai");
+        QVERIFY(TestSupport::WriteFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
+        QVERIFY(TestSupport::WriteFile(game + "/Cartes/Ours-1.txt", "Ours\n"));
+        const Snapshot before = OutsideMarker::snapshot(game);
+        if (seenBefore) {
+            SetRemoveTreeFault([&](const QString &path) { return path == game + "/Cartes/Ours-1.txt" ? EPERM : 0; });
+        } else {
+            // The file swapped for a folder that holds something, as the removal reaches it.
+            SetRemoveTreeHook([&](const QString &path) {
+                if (!path.contains("/.vambrolith-copy-") || !path.endsWith("/Cartes/Ours-1.txt"))
+                    return;
+                QVERIFY(::rename(QFile::encodeName(path).constData(),
+                                 QFile::encodeName(ed->home.path("ours")).constData()) == 0);
+                QVERIFY(TestSupport::WriteFile(path + "/dedans.txt", "in"));
+            });
+        }
+        seam().boxAnswers << Button::Action; // "Remplacer"
+        importFrom(source);
+
+        QCOMPARE(seam().messages(), QStringList({ replaceQuestion("Essai"),
+                                                  FolderError + "\n \nRemplacement impossible !" }));
+        QCOMPARE(entries(games), QStringList { "Essai" });
+        if (seenBefore)
+            QCOMPARE(OutsideMarker::snapshot(game), before);
+        else
+            QCOMPARE(TestSupport::ReadFile(game + "/Cartes/Ours-1.txt/dedans.txt"), QByteArray("in"));
+        QVERIFY(!QFileInfo::exists(game + "/Cartes/Lion-1.txt"));
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
+        QVERIFY(App::DossImpExp.isNull());
+    }
+
+    // The destination swapped for a link to another folder while the question is
+    // up: nothing at all is written where the link leads.
+    void destinationSwappedDuringTheQuestion()
+    {
+        const QString out = ed->home.path("out");
+        const QString moved = ed->home.path("moved");
+        QVERIFY(TestSupport::WriteFile(out + "/Essai/vieux.txt", "old"));
+        const auto markerTimes = OutsideMarker::mtimes(marker->path());
+        seam().onMessageBox = [&](const Platform::MessageBoxRequest &request) {
+            if (request.message != replaceQuestion("Essai"))
+                return;
+            QVERIFY(::rename(QFile::encodeName(out).constData(), QFile::encodeName(moved).constData()) == 0);
+            QVERIFY(TestSupport::MakeLink(marker->path(), out));
+        };
+        seam().boxAnswers << Button::Action; // "Remplacer"
+        exportTo(out);
+        QCOMPARE(seam().messages(), QStringList({ replaceQuestion("Essai"), FolderError }));
+        QCOMPARE(OutsideMarker::mtimes(marker->path()), markerTimes);
+        QCOMPARE(entries(moved), QStringList { "Essai" });
+        QCOMPARE(TestSupport::ReadFile(moved + "/Essai/vieux.txt"), QByteArray("old"));
         QVERIFY(App::DossImpExp.isNull());
     }
 };

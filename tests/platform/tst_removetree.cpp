@@ -1,8 +1,10 @@
 // The removal of files and folder trees from open folder handles: nothing outside
 // the tree is ever reached, even when an entry is swapped while it is removed.
+#include "DeepTree.h"
 #include "OutsideMarker.h"
 #include "Sandbox.h"
 #include "TestSupport.h"
+#include "UndeletableFile.h"
 
 #include "platform/RemoveTree.h"
 
@@ -70,6 +72,7 @@ private slots:
     void cleanup()
     {
         SetRemoveTreeHook(nullptr);
+        SetRemoveTreeFault(nullptr);
         QVERIFY(marker->unchanged());
         marker.reset();
         box.reset();
@@ -224,6 +227,68 @@ private slots:
 
         QCOMPARE(RemoveTree("/").notRemoved, QStringList { "/" });
         QVERIFY(!RemoveTree(QString()).complete());
+    }
+
+    // The look before a removal: it tells an entry that can't go, changes nothing,
+    // and the removal then leaves exactly that entry and the folders holding it.
+    void removableOrNot_data()
+    {
+        QTest::addColumn<QString>("refusing"); // relative to the game; "" none
+        QTest::addColumn<bool>("immutable");   // refused by a real mark, not a fault
+        QTest::newRow("every entry can go") << "" << false;
+        QTest::newRow("a file deep down refuses") << "Cartes/Sub/deep/b.txt" << false;
+        QTest::newRow("a link refuses") << "Cartes/lienDossier" << false;
+        QTest::newRow("an empty folder refuses") << "Vide" << false;
+        QTest::newRow("the game itself refuses") << "." << false;
+        QTest::newRow("an immutable file") << "Cartes/Lion-1.png" << true;
+    }
+
+    void removableOrNot()
+    {
+        QFETCH(QString, refusing);
+        QFETCH(bool, immutable);
+        makeTree();
+        const QString target = refusing == "." ? game : game + "/" + refusing;
+        if (immutable && !TestSupport::MakeUndeletable(target))
+            QSKIP("this file system can't mark a file immutable");
+        if (!immutable && !refusing.isEmpty())
+            SetRemoveTreeFault([&](const QString &path) { return path == target ? EPERM : 0; });
+        const QMap<QByteArray, QByteArray> before = OutsideMarker::snapshot(game);
+        const bool removable = TreeRemovable(game);
+        QCOMPARE(OutsideMarker::snapshot(game), before);
+        QCOMPARE(removable, refusing.isEmpty());
+        const RemovalResult r = RemoveTree(game);
+        if (immutable)
+            TestSupport::MakeDeletable(target);
+        QCOMPARE(r.complete(), refusing.isEmpty());
+        if (!refusing.isEmpty()) {
+            QVERIFY(Present(target));
+            QCOMPARE(r.notRemoved.first(), target);
+            QCOMPARE(r.notRemoved.last(), game);
+        }
+        QVERIFY(TreeRemovable(box->path("absent")));
+        QVERIFY(!TreeRemovable("/"));
+    }
+
+    // A chain of folders deeper than a small call stack can recurse through:
+    // looked at and removed with little stack and a few handles.
+    void deepChain()
+    {
+        const int depth = 600;
+        QVERIFY(MakeFolder(game));
+        QVERIFY(TestSupport::MakeFolderChain(game, depth, "bottom"));
+        bool removable = false;
+        RemovalResult r;
+        {
+            TestSupport::FewHandles handles(16);
+            TestSupport::RunOnSmallStack([&] {
+                removable = TreeRemovable(game);
+                r = RemoveTree(game);
+            });
+        }
+        QVERIFY(removable);
+        QVERIFY(r.complete());
+        QVERIFY(!Present(game));
     }
 };
 

@@ -1,5 +1,6 @@
 // The one tree copy: made whole under a hidden name and renamed into place, or
 // not at all; links copied as links, times kept, nothing outside the tree reached.
+#include "DeepTree.h"
 #include "FileSizeLimit.h"
 #include "OutsideMarker.h"
 #include "Sandbox.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cerrno>
@@ -26,6 +28,7 @@ using TestSupport::Present;
 using TestSupport::WriteFile;
 
 Q_DECLARE_METATYPE(TreeCopy::Step)
+Q_DECLARE_METATYPE(TreeCopy::Replacement)
 
 namespace {
 
@@ -98,6 +101,7 @@ private slots:
     void cleanup()
     {
         TreeCopy::SetFaultHook(nullptr);
+        SetRemoveTreeFault(nullptr);
         QVERIFY(marker->unchanged());
         marker.reset();
         box.reset();
@@ -263,28 +267,101 @@ private slots:
         QVERIFY(!TreeCopy::CopyTree("/", games, "Racine").ok);
     }
 
-    // The caller's own final step: an exchange with the folder standing at the
-    // name, whose former content then goes with discard().
-    void stagedCopyExchanged()
+    // A copy put in the place of a folder that stands at the name: done whole, or
+    // not at all with the old folder standing at its name; never a hidden leftover
+    // but where neither removing the old folder nor putting it back could be done.
+    void replace_data()
     {
-        QVERIFY(WriteFile(games + "/Ancien/vieux.txt", "old"));
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<TreeCopy::Replacement>("result");
+        QTest::addColumn<QStringList>("oldLeft"); // what stands of the old folder afterwards
+        using R = TreeCopy::Replacement;
+        const QStringList whole { "Cartes", "Cartes/Ours-1.png", "vieux.txt" };
+        QTest::newRow("replaced") << "" << R::Done << QStringList();
+        QTest::newRow("a file of the old folder can't go: seen before anything changes")
+            << "look" << R::OldKept << whole;
+        QTest::newRow("a file of the old folder can't go after all: the exchange undone")
+            << "removal" << R::OldKept << QStringList { "Cartes", "Cartes/Ours-1.png" };
+        QTest::newRow("... and the exchange can't be undone: the copy stays")
+            << "removal and undo" << R::OldLeft << QStringList { "Cartes", "Cartes/Ours-1.png" };
+        QTest::newRow("the exchange refused") << "exchange" << R::Failed << whole;
+        QTest::newRow("another folder at the name since it was seen") << "moved" << R::Failed << QStringList();
+    }
+
+    void replace()
+    {
+        QFETCH(QString, fault);
+        QFETCH(TreeCopy::Replacement, result);
+        QFETCH(QStringList, oldLeft);
+        const QString old = games + "/Ancien";
+        QVERIFY(WriteFile(old + "/vieux.txt", "old"));
+        QVERIFY(WriteFile(old + "/Cartes/Ours-1.png", "old card"));
+        const EntryIdentity seen = EntryIdentity::of(old);
         const Snapshot source = OutsideMarker::snapshot(game);
+        const Snapshot oldMade = OutsideMarker::snapshot(old);
+        if (fault == "moved") {
+            QVERIFY(QFile::rename(old, box->path("away")));
+            QVERIFY(WriteFile(old + "/autre.txt", "other"));
+        }
+        // The look sees the old folder at its name, the removal at the hidden one.
+        SetRemoveTreeFault([&](const QString &path) {
+            const bool hidden = path.contains("/.vambrolith-copy-");
+            if (fault == "look" && !hidden && path.endsWith("/Cartes/Ours-1.png"))
+                return EPERM;
+            if (fault.startsWith("removal") && hidden && path.endsWith("/Cartes/Ours-1.png"))
+                return EPERM;
+            return 0;
+        });
+        int exchanges = 0;
+        TreeCopy::SetFaultHook([&](TreeCopy::Step step, const QString &) {
+            if (step != TreeCopy::Step::Place)
+                return 0;
+            ++exchanges;
+            if (fault == "exchange" || (fault == "removal and undo" && exchanges == 2))
+                return EIO;
+            return 0;
+        });
+        TreeCopy::Replacement got;
         {
             TreeCopy::Staged staged = TreeCopy::Staged::make(game, games);
             QVERIFY(staged.ok());
-            QVERIFY(QFileInfo(staged.temporaryPath()).fileName().startsWith('.'));
-            QCOMPARE(staged.folderFd() >= 0, true);
-            QVERIFY(staged.rename("Ancien", RENAME_EXCHANGE));
-            QCOMPARE(OutsideMarker::snapshot(games + "/Ancien"), source);
-            QCOMPARE(TestSupport::ReadFile(staged.temporaryPath() + "/vieux.txt"), QByteArray("old"));
-            QVERIFY(staged.discard());
+            got = staged.replace("Ancien", seen);
         }
-        QCOMPARE(gamesEntries(), (QStringList { "Ancien", "Jeu" }));
+        SetRemoveTreeFault(nullptr);
+        QCOMPARE(got, result);
+        QCOMPARE(OutsideMarker::snapshot(game), source);
+        QStringList entries = gamesEntries();
+        const QStringList hidden = entries.filter(QRegularExpression("^\\.vambrolith-copy-"));
+        for (const QString &h : hidden)
+            entries.removeAll(h);
+        QCOMPARE(entries, (QStringList { "Ancien", "Jeu" }));
+        QCOMPARE(hidden.size(), result == TreeCopy::Replacement::OldLeft ? 1 : 0);
+        if (fault == "moved") {
+            QCOMPARE(TestSupport::ReadFile(old + "/autre.txt"), QByteArray("other"));
+        } else if (result == TreeCopy::Replacement::Done || result == TreeCopy::Replacement::OldLeft) {
+            QCOMPARE(OutsideMarker::snapshot(old), source);
+        } else {
+            Snapshot expected;
+            for (const QString &rel : oldLeft)
+                expected.insert(rel.toUtf8(), oldMade.value(rel.toUtf8()));
+            QCOMPARE(OutsideMarker::snapshot(old), expected);
+        }
+        if (result == TreeCopy::Replacement::OldLeft) {
+            Snapshot expected;
+            for (const QString &rel : oldLeft)
+                expected.insert(rel.toUtf8(), oldMade.value(rel.toUtf8()));
+            QCOMPARE(OutsideMarker::snapshot(games + "/" + hidden.first()), expected);
+        }
+    }
 
-        // Released, the copy stays at its hidden name; dropped, it goes.
+    // Released, the copy stays at its hidden name; dropped, it goes.
+    void stagedCopyReleasedOrDropped()
+    {
+        const Snapshot source = OutsideMarker::snapshot(game);
         QString kept;
         {
             TreeCopy::Staged staged = TreeCopy::Staged::make(game, games);
+            QVERIFY(QFileInfo(staged.temporaryPath()).fileName().startsWith('.'));
             kept = staged.temporaryPath();
             staged.release();
         }
@@ -294,7 +371,98 @@ private slots:
             TreeCopy::Staged staged = TreeCopy::Staged::make(game, games);
             QVERIFY(Present(staged.temporaryPath()));
         }
+        QCOMPARE(gamesEntries(), QStringList { "Jeu" });
+    }
+
+    // Nothing is written into a destination folder that is no longer the one the
+    // caller saw, and the hidden copy swapped for something else just before it
+    // is put in place is never what gets placed.
+    void checkedBeforeWritingAndPlacing_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("the destination is a link to another folder") << "destination";
+        QTest::newRow("the hidden copy swapped for a link before it is placed") << "copy for link";
+        QTest::newRow("the hidden copy swapped for a link before the exchange") << "copy for link, replacing";
+    }
+
+    void checkedBeforeWritingAndPlacing()
+    {
+        QFETCH(QString, swap);
+        const bool replacing = swap.endsWith("replacing");
+        QVERIFY(WriteFile(games + "/Ancien/vieux.txt", "old"));
+        const Snapshot old = OutsideMarker::snapshot(games + "/Ancien");
+        const auto markerTimes = mtimes(marker->path());
+        TreeCopy::Checks checks;
+        checks.destination = FolderIdentity::of(games);
+        QString dest = games;
+        if (swap == "destination") {
+            QVERIFY(MakeLink(marker->path(), box->path("lien")));
+            dest = box->path("lien");
+        }
+        QString moved;
+        TreeCopy::SetFaultHook([&](TreeCopy::Step step, const QString &) {
+            if (step != TreeCopy::Step::Place || !moved.isEmpty())
+                return 0;
+            const QString hidden = games + "/" + gamesEntries().filter(QRegularExpression("^\\.vambrolith-copy-")).value(0);
+            moved = box->path("moved");
+            if (!QFile::rename(hidden, moved) || !MakeLink(marker->path(), hidden))
+                return EBADF;
+            return 0;
+        });
+        {
+            TreeCopy::Staged staged = TreeCopy::Staged::make(game, dest, checks);
+            if (swap == "destination") {
+                QVERIFY(!staged.ok());
+                QCOMPARE(staged.outcome().error, ESTALE);
+            } else if (replacing) {
+                QCOMPARE(staged.replace("Ancien", EntryIdentity::of(games + "/Ancien")), TreeCopy::Replacement::Failed);
+            } else {
+                QVERIFY(!staged.place("Copie"));
+                QCOMPARE(staged.outcome().error, ESTALE);
+            }
+        }
+        // Nothing written where the link leads, not even for a moment.
+        QCOMPARE(mtimes(marker->path()), markerTimes);
         QCOMPARE(gamesEntries(), (QStringList { "Ancien", "Jeu" }));
+        QCOMPARE(OutsideMarker::snapshot(games + "/Ancien"), old);
+    }
+
+    // A chain of folders deeper than a small call stack can recurse through: copied
+    // and removed with little stack and a few handles; a copy that fails at the
+    // bottom leaves nothing.
+    void deepChain()
+    {
+        const int depth = 600;
+        QVERIFY(TestSupport::MakeFolderChain(game + "/Cartes", depth, QByteArray(400000, 'b')));
+        TreeCopy::Outcome copied;
+        TreeCopy::Outcome failed;
+        RemovalResult removed;
+        int copiedDepth = 0;
+        QByteArray copiedBottom;
+        {
+            TestSupport::FewHandles handles(16);
+            TestSupport::RunOnSmallStack([&] {
+                copied = TreeCopy::CopyTree(game, games, "Copie");
+                copiedDepth = TestSupport::FolderChainDepth(games + "/Copie/Cartes", &copiedBottom);
+                removed = RemoveTree(games + "/Copie");
+                FileSizeLimit limit(350000);
+                failed = TreeCopy::CopyTree(game, games, "Copie");
+            });
+        }
+        QVERIFY(copied.ok);
+        QCOMPARE(copiedDepth, depth);
+        QCOMPARE(copiedBottom, QByteArray(400000, 'b'));
+        QVERIFY(removed.complete());
+        QVERIFY(!failed.ok);
+        QCOMPARE(failed.step, TreeCopy::Step::CopyFile);
+        QCOMPARE(failed.error, EFBIG);
+        QVERIFY(failed.path.endsWith("/d/d/bas.txt"));
+        QCOMPARE(gamesEntries(), QStringList { "Jeu" });
+        QByteArray bottom;
+        QCOMPARE(TestSupport::FolderChainDepth(game + "/Cartes", &bottom), depth);
+        QCOMPARE(bottom.size(), 400000);
+        // The sandbox's own clean-up can't reach that deep.
+        QVERIFY(RemoveTree(game + "/Cartes").complete());
     }
 };
 
