@@ -1,20 +1,33 @@
 #include "controls/UrlConnection.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 
-// Whether the reply is a whole answer: no error, or only the one Qt derives from an
-// HTTP status (the content and server codes). A connection lost, a timeout or a
-// protocol fault after the status line leaves the content incomplete.
-bool isWholeAnswer(QNetworkReply::NetworkError e)
+// Whether an error cut the answer short: a fault of the connection (lost, refused,
+// timed out, aborted, TLS), of a proxy's connection, or of the answer's framing.
+// The error Qt derives from an HTTP status of 400 or more (which one depends on
+// the code: 400 and 418 give a protocol error, 407 the proxy-authentication one)
+// comes only once the whole answer is in.
+bool cutShort(QNetworkReply::NetworkError e)
 {
-    return e == QNetworkReply::NoError
-        || (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError
-            && e != QNetworkReply::ContentReSendError)
-        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+    using E = QNetworkReply;
+    return (e > E::NoError && e < E::ProxyConnectionRefusedError)
+        || (e >= E::ProxyConnectionRefusedError && e <= E::UnknownProxyError
+            && e != E::ProxyAuthenticationRequiredError)
+        || e == E::ContentReSendError || e == E::ProtocolFailure;
+}
+
+// Whether the reply is a whole answer, judged by its body whatever its status.
+bool isWholeAnswer(QNetworkReply::NetworkError e, const QVariant &status)
+{
+    if (!status.isValid())
+        return false;
+    return e == QNetworkReply::NoError || (status.toInt() >= 400 && !cutShort(e));
 }
 
 } // namespace
@@ -38,15 +51,30 @@ QNetworkAccessManager *UrlConnection::manager()
 
 void UrlConnection::send(const QString &method, const QUrl &url, int timeoutSeconds)
 {
+    send(method, url, std::chrono::seconds(timeoutSeconds));
+}
+
+void UrlConnection::send(const QString &method, const QUrl &url, std::chrono::milliseconds timeout)
+{
     abort();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          m_followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
                                            : QNetworkRequest::ManualRedirectPolicy);
-    if (timeoutSeconds > 0)
-        request.setTransferTimeout(timeoutSeconds * 1000);
     QNetworkReply *reply = manager()->sendCustomRequest(request, method.toUpper().toLatin1());
     m_reply = reply;
+    // Qt's transfer timeout counts only silence; the deadline counts from the send.
+    if (timeout.count() > 0) {
+        auto *deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        deadline->setTimerType(Qt::PreciseTimer);
+        connect(deadline, &QTimer::timeout, reply, [reply] {
+            reply->setProperty("timedOut", true);
+            reply->abort(); // finishes the reply: reported there
+        });
+        connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+        deadline->start(timeout);
+    }
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { checkSize(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { checkSize(reply); });
@@ -80,11 +108,15 @@ void UrlConnection::finished(QNetworkReply *reply)
         m_reply.clear();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool whole = status.isValid() && isWholeAnswer(reply->error());
+    const bool timedOut = reply->property("timedOut").toBool();
+    const bool whole = !timedOut && isWholeAnswer(reply->error(), status);
     const QByteArray content = whole ? reply->readAll() : QByteArray();
     if (reply->property("tooLarge").toBool() || (m_maxContentBytes > 0 && content.size() > m_maxContentBytes)) {
         m_errorNumber = TooLargeError;
         emit error(QStringLiteral("Answer larger than %1 bytes").arg(m_maxContentBytes));
+    } else if (timedOut) {
+        m_errorNumber = QNetworkReply::TimeoutError;
+        emit error(QCoreApplication::translate("QNativeSocketEngine", "Network operation timed out"));
     } else if (whole) {
         emit contentReceived(reply->url(), status.toInt(), content);
     } else {

@@ -28,7 +28,8 @@ public:
     UpdateCheck(UrlConnection *connection, ActionTimer *timer, QObject *parent);
 
     // GET of the version file on the server at base (one request: no redirect is
-    // followed, the answer is cut off past its size limit).
+    // followed, the answer is cut off past its size limit, and TimeoutSeconds bounds
+    // the whole request, not only a silence).
     void Send(const QUrl &base);
     // The connection's events: store the text, then start the timer once.
     void ContentReceived(const QString &url, const QByteArray &content);

@@ -1,5 +1,6 @@
-// The update check against a server that never answers: the 10-second timeout is
-// an error, shown in the loud mode only.
+// The update check against a server that never answers, or that trickles its
+// answer: the 10-second bound of the whole request is an error, shown in the loud
+// mode only.
 
 #include "LoopbackServer.h"
 #include "UpdateCheckRun.h"
@@ -29,6 +30,23 @@ private slots:
                      QString());
             QVERIFY(Fncts::AlertVerAjour);
         }
+    }
+
+    // A byte every second after the headers keeps the connection busy, never silent:
+    // the check ends all the same once 10 seconds have passed since the request.
+    void serverTrickles()
+    {
+        LoopbackServer server;
+        server.trickleMs = 1000;
+        server.answer = LoopbackServer::http(200, "OK", QByteArray(60, 'x'));
+        UpdateCheckRun check;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(check.run(server.base(), true, 16000));
+        QVERIFY(clock.elapsed() >= 9500);
+        QCOMPARE(check.checkShown(UpdateCheckRun::Shown::Error, 1), QString());
+        QCOMPARE(check.sb.seam.eventsOf(QStringLiteral("messageBox")).first().box.explanation,
+                 QStringLiteral("Server Error 4 Network operation timed out"));
     }
 };
 

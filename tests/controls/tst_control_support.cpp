@@ -1,8 +1,12 @@
+#include "LoopbackServer.h"
+
 #include "controls/ActionTimer.h"
 #include "controls/ControlArea.h"
 #include "controls/UrlConnection.h"
 #include "util/Fncts_WindowBlocking.h"
 
+#include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -125,6 +129,14 @@ private slots:
             << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/x\r\nContent-Length: 0\r\n"
                           "Connection: close\r\n\r\n")
             << 302 << QByteArray();
+        // An error status with its page is a whole answer too, whichever error Qt
+        // makes of the status.
+        for (const auto &[status, reason] : { std::pair { 400, "Bad Request" }, { 401, "Unauthorized" },
+                                              { 407, "Proxy Authentication Required" }, { 418, "I'm a teapot" },
+                                              { 451, "Unavailable" }, { 500, "Internal Server Error" },
+                                              { 503, "Service Unavailable" } })
+            QTest::addRow("status %d", status) << LoopbackServer::http(status, reason, "<h1>page</h1>") << status
+                                               << QByteArray("<h1>page</h1>");
     }
 
     void connectionAnswers()
@@ -192,6 +204,37 @@ private slots:
         QVERIFY(failed.wait());
         QCOMPARE(received.count(), 0);
         QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+    }
+
+    // The timeout bounds the whole request: a server that says nothing and one that
+    // keeps the connection alive with a byte now and then are cut off alike.
+    void deadlineBoundsTheWholeRequest_data()
+    {
+        QTest::addColumn<bool>("trickles");
+        QTest::newRow("silent server") << false;
+        QTest::newRow("a byte every 50 ms") << true;
+    }
+
+    void deadlineBoundsTheWholeRequest()
+    {
+        QFETCH(bool, trickles);
+        LoopbackServer server;
+        server.answer = LoopbackServer::http(200, "OK", QByteArray(200, 'x')); // 10 s of trickle
+        server.answers = trickles;
+        server.trickleMs = 50;
+        UrlConnection connection;
+        QSignalSpy received(&connection, &UrlConnection::contentReceived);
+        QSignalSpy failed(&connection, &UrlConnection::error);
+        QElapsedTimer clock;
+        clock.start();
+        connection.send(QStringLiteral("Get"), server.base(), std::chrono::milliseconds(400));
+        QVERIFY(failed.wait(3000));
+        QVERIFY(clock.elapsed() >= 390);
+        QCOMPARE(received.count(), 0);
+        QCOMPARE(connection.errorNumber(), int(QNetworkReply::TimeoutError));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Network operation timed out"));
+        QVERIFY(!connection.isBusy());
+        QCOMPARE(server.requests.size(), 1);
     }
 };
 

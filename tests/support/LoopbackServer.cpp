@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace {
 
@@ -77,8 +78,23 @@ void LoopbackServer::incomingConnection(qintptr handle)
         requests.append(seen->left(seen->indexOf("\r\n")));
         if (!answers)
             return;
-        socket->write(answer);
-        socket->disconnectFromHost();
+        const qsizetype head = answer.indexOf("\r\n\r\n");
+        if (trickleMs <= 0 || head < 0) {
+            socket->write(answer);
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(answer.left(head + 4));
+        auto *drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket, drip, rest = answer.mid(head + 4), sent = qsizetype(0)]() mutable {
+            if (sent < rest.size())
+                socket->write(rest.mid(sent++, 1));
+            if (sent == rest.size()) {
+                drip->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        drip->start(trickleMs);
     });
 }
 

@@ -8,8 +8,9 @@
 
 // A web server on 127.0.0.1 for the update check's tests: it reads one request per
 // connection and writes answer, raw, then closes; or, with answers off, keeps the
-// connection open and says nothing. With tls, it speaks HTTPS with the self-signed
-// certificate kept beside this file.
+// connection open and says nothing; or, with a trickle period, writes the answer's
+// head at once and then its body one byte per period. With tls, it speaks HTTPS
+// with the self-signed certificate kept beside this file.
 class LoopbackServer : public QTcpServer
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
 
     QByteArray answer;
     bool answers = true;
+    int trickleMs = 0;
     // The request lines received ("GET /path HTTP/1.1"), in order.
     QList<QByteArray> requests;
 
