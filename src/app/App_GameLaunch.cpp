@@ -32,8 +32,9 @@ bool chooseGameApplication(QWidget *window)
     const FolderItem chosen = Fncts::MyDialogLoad(
         ApplicationsFolder(), Localisation::Txt_SelectApplicPlmJeu(),
         FileTypes::NameFilter(FileTypes::FilterText({ FileTypes::QueApp() })), window, true);
-    // A folder is no program.
-    if (chosen.isNull() || chosen.resolved().isFolder())
+    // Only a program stands for the application bundle: a folder, a plain file or a
+    // broken link is no application, refused without a word.
+    if (chosen.isNull() || !chosen.isProgram())
         return false;
     AppPlmJeu = Fncts::GetItemMoT_f(chosen, false);
     return !AppPlmJeu.isNull();

@@ -163,6 +163,15 @@ bool FolderItem::isAlias() const
     return !isNull() && lstatOf(m_path, st) && S_ISLNK(st.st_mode);
 }
 
+bool FolderItem::isProgram() const
+{
+    if (isNull())
+        return false;
+    const QByteArray native = NativeName::Encode(m_path);
+    struct stat st;
+    return ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(native.constData(), X_OK) == 0;
+}
+
 FolderItem FolderItem::parent() const
 {
     if (isNull() || m_path == QLatin1String("/"))

@@ -32,6 +32,9 @@ public:
     bool exists() const;     // the item itself (a broken link exists)
     bool isFolder() const;   // a real folder, never a link
     bool isAlias() const;    // a symbolic link
+    // A regular file that may be run (execute permission), reached through any links:
+    // what stands for an application bundle on Linux.
+    bool isProgram() const;
 
     FolderItem parent() const; // nil for the root
 

@@ -139,21 +139,29 @@ private slots:
         QCOMPARE(seam().count(QStringLiteral("fileDialog")), 0);
     }
 
-    // The game application is chosen when none is known or with Alt held; a folder
-    // is refused without a word; a new choice is used at once.
+    // The game application is chosen when none is known or with Alt held; only a
+    // program (an executable file, or a link to one, kept as the link) is taken:
+    // anything else is refused without a word; a new choice is used at once.
     void choosingTheApplication_data()
     {
         QTest::addColumn<QString>("known"); // "": none; "gone": a deleted file; "app": the file
         QTest::addColumn<bool>("alt");
-        QTest::addColumn<QString>("chosen"); // "": cancelled; "folder"; "other"
+        QTest::addColumn<QString>("chosen"); // "": cancelled; else one of the items below
         QTest::addColumn<QString>("remembered");
         QTest::addColumn<bool>("started");
         QTest::newRow("none known, cancelled") << "" << false << "" << "" << false;
         QTest::newRow("deleted, cancelled") << "gone" << false << "" << "gone" << false;
         QTest::newRow("Alt, cancelled") << "app" << true << "" << "app" << false;
         QTest::newRow("Alt, a folder") << "app" << true << "folder" << "app" << false;
+        QTest::newRow("Alt, a link to a folder") << "app" << true << "link to folder" << "app" << false;
+        QTest::newRow("Alt, a text file") << "app" << true << "text" << "app" << false;
+        QTest::newRow("Alt, a link to a text file") << "app" << true << "link to text" << "app" << false;
+        QTest::newRow("Alt, a dangling link") << "app" << true << "dangling link" << "app" << false;
+        QTest::newRow("Alt, a missing file") << "app" << true << "missing" << "app" << false;
+        QTest::newRow("none known, a text file") << "" << false << "text" << "" << false;
         QTest::newRow("none known, chosen") << "" << false << "other" << "other" << true;
         QTest::newRow("Alt, another chosen") << "app" << true << "other" << "other" << true;
+        QTest::newRow("Alt, a link to a program") << "app" << true << "link to other" << "link to other" << true;
         QTest::newRow("known, no dialog") << "app" << false << "unused" << "app" << true;
     }
 
@@ -165,11 +173,29 @@ private slots:
         QFETCH(QString, remembered);
         QFETCH(bool, started);
         const QString other = sb->path(QStringLiteral("Autre Pelomira"));
-        QVERIFY(TestSupport::WriteFile(other, "x"));
+        QVERIFY(TestSupport::WriteFile(other, "#!/bin/sh\n"));
+        QVERIFY(QFile::setPermissions(other, QFileDevice::Permissions(0x7755)));
+        const QString text = sb->path(QStringLiteral("Pelomira.txt"));
+        QVERIFY(TestSupport::WriteFile(text, "Pelomira"));
         const QString folder = sb->path(QStringLiteral("Pelomira.app"));
         QVERIFY(TestSupport::MakeFolder(folder));
         const QString gone = sb->path(QStringLiteral("Parti"));
-        const QHash<QString, QString> paths { { "app", app }, { "gone", gone }, { "other", other }, { "folder", folder } };
+        const QHash<QString, QString> paths {
+            { "app", app },
+            { "gone", gone },
+            { "other", other },
+            { "folder", folder },
+            { "text", text },
+            { "missing", sb->path(QStringLiteral("Absent")) },
+            { "link to other", sb->path(QStringLiteral("Lien Pelomira")) },
+            { "link to text", sb->path(QStringLiteral("Lien texte")) },
+            { "link to folder", sb->path(QStringLiteral("Lien dossier")) },
+            { "dangling link", sb->path(QStringLiteral("Lien mort")) },
+        };
+        QVERIFY(QFile::link(other, paths["link to other"]));
+        QVERIFY(QFile::link(text, paths["link to text"]));
+        QVERIFY(QFile::link(folder, paths["link to folder"]));
+        QVERIFY(QFile::link(gone, paths["dangling link"]));
         App::AppPlmJeu = known.isEmpty() ? FolderItem() : FolderItem(paths.value(known));
         if (alt)
             seam().heldKeys.insert(Qt::Key_Alt);
@@ -207,16 +233,16 @@ private slots:
     }
 
     // The program starts for real, without a shell and without arguments, whatever
-    // its name; a file that can't start is told about.
+    // its name; a remembered file that can't start (its execute permission gone
+    // since it was chosen) is told about.
     void realStart_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("mode"); // file permissions; 0: no file
+        QTest::addColumn<int>("mode"); // file permissions
         QTest::addColumn<bool>("starts");
         QTest::newRow("plain") << "Pelomira" << 0755 << true;
         QTest::newRow("spaces and a leading -") << "dossier avec espaces/-Pelomira jeu" << 0755 << true;
         QTest::newRow("shell characters") << "-Pelomira $(touch injected); touch injected" << 0755 << true;
-        QTest::newRow("missing") << "Absent" << 0 << false;
         QTest::newRow("not executable") << "dossier/-Pelomira" << 0644 << false;
     }
 
@@ -227,13 +253,15 @@ private slots:
         QFETCH(bool, starts);
         const QString path = sb->path(name);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        if (mode) {
-            QVERIFY(QFile::copy(QStringLiteral(PELOMIRA_STUB), path));
-            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(mode == 0755 ? 0x7755 : 0x6644)));
-        }
+        QVERIFY(QFile::copy(QStringLiteral(PELOMIRA_STUB), path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(mode == 0755 ? 0x7755 : 0x6644)));
         seam().launchForReal = true;
-        seam().fileAnswers.enqueue(path);
-        seam().heldKeys.insert(Qt::Key_Alt);
+        if (starts) {
+            seam().fileAnswers.enqueue(path);
+            seam().heldKeys.insert(Qt::Key_Alt);
+        } else {
+            App::AppPlmJeu = FolderItem(path);
+        }
         w->NomJeuCour.clear();
         launch();
         QCOMPARE(launched(), path);
