@@ -2,6 +2,7 @@
 
 #include "mainwindow/WinMain.h"
 #include "texts/Localisation.h"
+#include "texts/ToolkitTranslation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,19 @@ struct MenuEntry
     const char *shortcut;
     bool autoEnabled;    // off: the application sets its state
 };
+
+// Undo and Quit are the toolkit's own items: they read in the language of the
+// texts as Qt's catalogue words them (it keeps its quit item under the macOS
+// menu's context), "&Undo" and "&Quit" where it has no translation.
+QString undoText(const QString &)
+{
+    return Localisation::ToolkitText("QLineEdit", "&Undo");
+}
+
+QString quitText(const QString &)
+{
+    return MenuBar1::titleWithMnemonic(Localisation::ToolkitText("QCocoaMenuItem", "Quit"));
+}
 
 QMenu *buildMenu(QMenuBar *bar, const char *name, const QString &title, std::initializer_list<MenuEntry> entries,
                const std::function<void(QAction *, const MenuEntry &)> &made)
@@ -181,7 +195,7 @@ void MenuBar1::Untitled0()
                               { "FichierRefaireMenuJ", Kind::Plain, &Btn_RefaireMenuJ, nullptr, nullptr, false },
                               { "UntitledSeparator4", Kind::Separator, nullptr, "-", nullptr, true },
                               { "FichierLancePlmJeu", Kind::Plain, &Menu_FichLaPlmJeu, nullptr, nullptr, false },
-                              { "FichierQuitter", Kind::Quit, nullptr, "&Quit", "Cmd+Cmd+Q", true },
+                              { "FichierQuitter", Kind::Quit, &quitText, nullptr, "Cmd+Cmd+Q", true },
                           },
                           made);
     connect(menu, &QMenu::aboutToShow, this, &MenuBar1::raiseSelected);
@@ -196,7 +210,7 @@ void MenuBar1::Untitled1()
     };
     QMenu *menu = buildMenu(this, "EditMenu", Menu_Edit(),
                           {
-                              { "EditUndo", Kind::Plain, nullptr, "&Undo", "Cmd+Z", true },
+                              { "EditUndo", Kind::Plain, &undoText, nullptr, "Cmd+Z", true },
                               { "UntitledSeparator7", Kind::Separator, nullptr, "-", nullptr, true },
                               { "EditCut", Kind::Plain, &Menu_EditCut, nullptr, "Cmd+X", true },
                               { "EditCopy", Kind::Plain, &Menu_EditCopy, nullptr, "Cmd+C", true },

@@ -13,4 +13,8 @@ QString ShownLanguage();
 // too. Returns whether a translation was found; without one Qt's English stays.
 bool InstallToolkitTranslation();
 
+// Qt's own translation of one of its texts (context and source as Qt's catalogue
+// has them) in the shown language; source itself when there is none.
+QString ToolkitText(const char *context, const char *source);
+
 } // namespace Localisation

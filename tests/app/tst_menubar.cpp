@@ -14,6 +14,7 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
+#include "texts/Localisation.h"
 #include "util/DialogCloseGuard.h"
 #include "util/Fncts.h"
 
@@ -101,6 +102,7 @@ private slots:
         WinMain::HandlerTrace = nullptr;
         w.reset();
         sb.reset();
+        Localisation::SetCurrentLanguage(std::nullopt);
     }
 
     // ---- The tree.
@@ -139,10 +141,10 @@ private slots:
                              { "FichierRefaireMenuJ", "plain", "Rafraîchir popupmenu Jeu" },
                              { "UntitledSeparator4", "separator" },
                              { "FichierLancePlmJeu", "plain", "Lancer Pelomira…" },
-                             { "FichierQuitter", "quit", "&Quit", "Ctrl+Q" },
+                             { "FichierQuitter", "quit", "&Quitter", "Ctrl+Q" },
                          });
         menu("EditMenu", {
-                             { "EditUndo", "plain", "&Undo", "Ctrl+Z" },
+                             { "EditUndo", "plain", "&Annuler", "Ctrl+Z" },
                              { "UntitledSeparator7", "separator" },
                              { "EditCut", "plain", "Couper", "Ctrl+X" },
                              { "EditCopy", "plain", "Copier", "Ctrl+C" },
@@ -186,6 +188,37 @@ private slots:
             return;
         QCOMPARE(a->text(), text);
         QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+    }
+
+    // Undo and Quit read in the language of the texts, as the menus around them do,
+    // and keep their shortcuts.
+    void standardItemsFollowTheTextsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("captions"); // File menu, Undo, Quit
+        const QStringList french { "&Fichier", "&Annuler", "&Quitter" };
+        QTest::newRow("no language (C locale)") << "" << french;
+        QTest::newRow("French") << "fr-fr" << french;
+        QTest::newRow("a language without a table") << "de-de" << french;
+        QTest::newRow("the test table's language") << "qaa" << QStringList { "&File", "&Undo", "&Quit" };
+    }
+
+    void standardItemsFollowTheTextsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, captions);
+        Localisation::SetCurrentLanguage(language);
+        w.reset(); // the bar goes with its window; the new one gets a new bar
+        w = std::make_unique<WinMain>();
+        App::InstallMenuBar(*w);
+        MenuBar1 *bar = MenuBar1::instance();
+        QAction *undo = bar->entry(QStringLiteral("EditUndo"));
+        QAction *quit = bar->entry(QStringLiteral("FichierQuitter"));
+        QCOMPARE((QStringList { bar->findChild<QMenu *>(QStringLiteral("FichMenu"))->title(), undo->text(),
+                                quit->text() }),
+                 captions);
+        QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }
 
     // Three menus in order, forty entries in all; a second request gives the same bar.
