@@ -2,9 +2,10 @@
 
 #include "app/App.h"
 #include "app/BuildDate.h"
-#include "app/DialogLayout.h"
+#include "app/DialogHandlers.h"
 #include "app/MakerServer.h"
 #include "controls/Canvas.h"
+#include "controls/DialogLayout.h"
 #include "controls/TextLabel.h"
 #include "platform/Platform.h"
 #include "texts/Localisation.h"
@@ -19,10 +20,13 @@
 #include <QTextEdit>
 
 using DialogLayout::AllEdges;
+using DialogLayout::ButtonRole;
+using DialogLayout::CaptionFont;
 using DialogLayout::LB;
 using DialogLayout::LT;
 using DialogLayout::LTR;
-using DialogLayout::Place;
+using DialogLayout::MakeLabel;
+using DialogLayout::Placed;
 using DialogLayout::RB;
 using DialogLayout::TR;
 using DialogLayout::RunGuarded;
@@ -43,15 +47,6 @@ namespace {
 const QColor Black(0, 0, 0);
 const QColor Blue(0, 0, 255);
 
-// A label of the window's face at pixels, bold or not.
-TextLabel *makeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks, int pixels, bool bold,
-                     Qt::Alignment alignment, const QString &text)
-{
-    TextLabel *label = DialogLayout::MakeLabel(window, name, rect, locks, alignment, text);
-    label->setFont(DialogLayout::CaptionFont(pixels, bold));
-    return label;
-}
-
 // A mail address or a subject as one component of a mailto URL.
 QByteArray encodeComponent(const QString &text)
 {
@@ -70,13 +65,12 @@ WinInfos::WinInfos(QWidget *parent)
 
 void WinInfos::CreateControls()
 {
-    m_StaticTextVersion = makeLabel(this, "StaticTextVersion", { 310, 151, 100, 16 }, TR, 10, true, Qt::AlignRight,
-                                    QStringLiteral("v.0.0.0"));
-    m_StTextCopRight = makeLabel(this, "StTextCopRight", { 20, 179, 390, 16 }, LTR, 10, false, Qt::AlignHCenter,
-                                 Localisation::Infos_StTextCopRight());
+    m_StaticTextVersion = MakeLabel(this, "StaticTextVersion", { 310, 151, 100, 16 }, TR, Qt::AlignRight,
+                                    QStringLiteral("v.0.0.0"), CaptionFont(10, true));
+    m_StTextCopRight = MakeLabel(this, "StTextCopRight", { 20, 179, 390, 16 }, LTR, Qt::AlignHCenter,
+                                 Localisation::Infos_StTextCopRight(), CaptionFont(10));
 
-    m_TexteInfo = new QTextEdit(this);
-    m_TexteInfo->setObjectName(QStringLiteral("TexteInfo"));
+    m_TexteInfo = Placed(new QTextEdit(this), "TexteInfo", { 20, 205, 390, 162 }, AllEdges);
     {
         QPalette p = m_TexteInfo->palette();
         p.setColor(QPalette::Text, Black);
@@ -85,25 +79,22 @@ void WinInfos::CreateControls()
     }
     m_TexteInfo->setAcceptRichText(false);
     m_TexteInfo->setPlainText(Localisation::Infos_Texte());
-    m_TexteInfo->setFont(DialogLayout::CaptionFont(11));
+    m_TexteInfo->setFont(CaptionFont(11));
     m_TexteInfo->setReadOnly(true);
     m_TexteInfo->setTabChangesFocus(true);
     m_TexteInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_TexteInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_TexteInfo->setLineWrapMode(QTextEdit::WidgetWidth);
-    Place(m_TexteInfo, { 20, 205, 390, 162 }, AllEdges);
 
-    m_BoutonOk = new QPushButton(Localisation::Btn_Ok(), this);
-    m_BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
-    m_BoutonOk->setDefault(true);
-    Place(m_BoutonOk, { 336, 440, 74, 20 }, RB);
+    m_BoutonOk = DialogLayout::MakeButton(this, "BoutonOk", { 336, 440, 74, 20 }, RB, Localisation::Btn_Ok(),
+                                          ButtonRole::Default);
 
-    m_StaticTextNomProg = makeLabel(this, "StaticTextNomProg", { 111, 139, 208, 36 }, LTR, 16, true,
-                                    Qt::AlignHCenter, QStringLiteral("Vambrolith"));
+    m_StaticTextNomProg = MakeLabel(this, "StaticTextNomProg", { 111, 139, 208, 36 }, LTR, Qt::AlignHCenter,
+                                    QStringLiteral("Vambrolith"), CaptionFont(16, true));
 
     const auto link = [this](const char *name, const QRect &rect, Qt::Edges locks, Qt::Alignment alignment,
                              const QString &text, bool shown) {
-        TextLabel *label = makeLabel(this, name, rect, locks, 10, false, alignment, text);
+        TextLabel *label = MakeLabel(this, name, rect, locks, alignment, text, CaptionFont(10));
         QFont f = label->font();
         f.setUnderline(true);
         label->setFont(f);
@@ -122,9 +113,7 @@ void WinInfos::CreateControls()
     m_Email2 = link("Email2", { 250, 375, 160, 12 }, RB, Qt::AlignRight, Email2Text, true);
     m_Email1 = link("Email1", { 250, 390, 160, 12 }, RB, Qt::AlignRight, Email1Text, false);
 
-    m_CanvDevLogo = new Canvas(this);
-    m_CanvDevLogo->setObjectName(QStringLiteral("CanvDevLogo"));
-    Place(m_CanvDevLogo, { 20, 439, 148, 22 }, LB);
+    m_CanvDevLogo = Placed(new Canvas(this), "CanvDevLogo", { 20, 439, 148, 22 }, LB);
     m_CanvDevLogo->onPaint = [this](QPainter &g, const QRect &) {
         RunGuarded("CanvDevLogo_Paint", [&] { CanvDevLogo_Paint(g); });
     };
@@ -139,9 +128,7 @@ void WinInfos::CreateControls()
         RunGuarded("CanvDevLogo_MouseUp", [&] { CanvDevLogo_MouseUp(x, y); });
     };
 
-    m_CanvIcon = new Canvas(this);
-    m_CanvIcon->setObjectName(QStringLiteral("CanvIcon"));
-    Place(m_CanvIcon, { 151, 14, 128, 128 }, LT);
+    m_CanvIcon = Placed(new Canvas(this), "CanvIcon", { 151, 14, 128, 128 }, LT);
     m_CanvIcon->onPaint = [this](QPainter &g, const QRect &) {
         RunGuarded("CanvIcon_Paint", [&] { CanvIcon_Paint(g); });
     };

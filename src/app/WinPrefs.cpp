@@ -2,7 +2,8 @@
 
 #include "app/App.h"
 #include "app/App_PrefsDialog.h"
-#include "app/DialogLayout.h"
+#include "app/DialogHandlers.h"
+#include "controls/DialogLayout.h"
 #include "controls/PopupList.h"
 #include "controls/TextLabel.h"
 #include "mainwindow/WinMain.h"
@@ -24,10 +25,13 @@
 #include <algorithm>
 #include <cmath>
 
+using DialogLayout::ButtonRole;
+using DialogLayout::MakeButton;
+using DialogLayout::MakeCheckBox;
 using DialogLayout::MakeLabel;
 using DialogLayout::LT;
 using DialogLayout::LTR;
-using DialogLayout::Place;
+using DialogLayout::Placed;
 using DialogLayout::RB;
 using DialogLayout::TR;
 using DialogLayout::RunGuarded;
@@ -36,24 +40,6 @@ const QString WinPrefs::SupportFolderName = QStringLiteral("PelomiraSupp");
 const QString WinPrefs::GamesFolderName = QStringLiteral("RazodAzida");
 
 namespace {
-
-QPushButton *makeButton(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks, const QString &caption)
-{
-    auto *button = new QPushButton(caption, window);
-    button->setObjectName(QString::fromLatin1(name));
-    // Return belongs to OK whichever button has the focus.
-    button->setAutoDefault(false);
-    Place(button, rect, locks);
-    return button;
-}
-
-QCheckBox *makeCheckBox(QWidget *window, const char *name, const QRect &rect, const QString &caption)
-{
-    auto *box = new QCheckBox(caption, window);
-    box->setObjectName(QString::fromLatin1(name));
-    Place(box, rect, LTR);
-    return box;
-}
 
 // A folder the games can be kept in: there, and a folder once links are followed.
 bool isFolder(const FolderItem &item)
@@ -75,35 +61,33 @@ void WinPrefs::CreateControls()
 {
     m_StTextPathDossBtn =
         MakeLabel(this, "StTextPathDossBtn", { 20, 20, 130, 20 }, LT, Qt::AlignLeft, Localisation::StTxtPathDossJeux());
-    m_StTextDossJeuxPath =
-        MakeLabel(this, "StTextDossJeuxPath", { 28, 44, 352, 52 }, LTR, Qt::AlignLeft, Localisation::Txt_Attente());
-    m_StTextDossJeuxPath->setFont(DialogLayout::CaptionFont(12));
+    m_StTextDossJeuxPath = MakeLabel(this, "StTextDossJeuxPath", { 28, 44, 352, 52 }, LTR, Qt::AlignLeft,
+                                     Localisation::Txt_Attente(), DialogLayout::CaptionFont(12));
     m_StTextDossJeuxPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_StTextDossJeuxPath->setWrapAnywhere(true);
-    m_CheckBoxAutoUpdt = makeCheckBox(this, "CheckBoxAutoUpdt", { 20, 171, 360, 20 }, Localisation::Pref_ChBoxAutoUpdt());
+    m_CheckBoxAutoUpdt =
+        MakeCheckBox(this, "CheckBoxAutoUpdt", { 20, 171, 360, 20 }, LTR, Localisation::Pref_ChBoxAutoUpdt());
     m_PushButt_ChoiDossJeux =
-        makeButton(this, "PushButt_ChoiDossJeux", { 169, 20, 130, 20 }, LT, Localisation::Btn_ChoisirDoss());
+        MakeButton(this, "PushButt_ChoiDossJeux", { 169, 20, 130, 20 }, LT, Localisation::Btn_ChoisirDoss());
     m_PushButt_ChoiDossJeux->setToolTip(Localisation::Btn_ChDossWpref_HT());
-    m_PushButtAnnuler = makeButton(this, "PushButtAnnuler", { 199, 248, 100, 20 }, RB, Localisation::Btn_Annuler());
+    m_PushButtAnnuler = MakeButton(this, "PushButtAnnuler", { 199, 248, 100, 20 }, RB, Localisation::Btn_Annuler());
 
-    m_PopupTailleTextCartes = new PopupList(this);
-    m_PopupTailleTextCartes->setObjectName(QStringLiteral("PopupTailleTextCartes"));
+    m_PopupTailleTextCartes = Placed(new PopupList(this), "PopupTailleTextCartes", { 320, 107, 60, 20 }, TR);
     for (int size = 9; size <= 19; ++size)
         m_PopupTailleTextCartes->addRow(QString::number(size));
     m_PopupTailleTextCartes->setSelectedRowIndex(0);
-    Place(m_PopupTailleTextCartes, { 320, 107, 60, 20 }, TR);
 
     m_StaticText15 =
         MakeLabel(this, "StaticText15", { 20, 107, 294, 20 }, TR, Qt::AlignRight, Localisation::Pref_StTextTtextCarte());
-    m_CheckBoxCreDossJ = makeCheckBox(this, "CheckBoxCreDossJ", { 20, 139, 360, 20 }, Localisation::Pref_ChBoxCreDossJ());
+    m_CheckBoxCreDossJ =
+        MakeCheckBox(this, "CheckBoxCreDossJ", { 20, 139, 360, 20 }, LTR, Localisation::Pref_ChBoxCreDossJ());
     m_CheckBoxCreDossJ->setToolTip(Localisation::Pref_ChBoxCreDossJ_HT());
-    m_PushButtOk = makeButton(this, "PushButtOk", { 311, 248, 69, 20 }, RB, Localisation::Btn_Ok());
-    m_PushButtOk->setDefault(true);
+    m_PushButtOk =
+        MakeButton(this, "PushButtOk", { 311, 248, 69, 20 }, RB, Localisation::Btn_Ok(), ButtonRole::Default);
     m_StTextVolume = MakeLabel(this, "StTextVolume", { 100, 203, 130, 20 }, RB, Qt::AlignRight,
                                Localisation::StText_VolSfx());
 
-    m_SliderVol = new QSlider(Qt::Horizontal, this);
-    m_SliderVol->setObjectName(QStringLiteral("SliderVol"));
+    m_SliderVol = Placed(new QSlider(Qt::Horizontal, this), "SliderVol", { 240, 203, 140, 23 }, RB);
     m_SliderVol->setRange(0, 100);
     m_SliderVol->setSingleStep(1);
     m_SliderVol->setPageStep(20);
@@ -111,7 +95,6 @@ void WinPrefs::CreateControls()
     m_SliderVol->setTickPosition(QSlider::NoTicks);
     m_SliderVol->setValue(80);
     m_SliderVol->setToolTip(QStringLiteral("80"));
-    Place(m_SliderVol, { 240, 203, 140, 23 }, RB);
 
     connect(m_PushButt_ChoiDossJeux, &QPushButton::clicked, this, [this] {
         RunGuarded("PushButt_ChoiDossJeux_Pressed", [&] { PushButt_ChoiDossJeux_Pressed(); });

@@ -1,5 +1,7 @@
 #include "gamefolders/WinNomDossJeu.h"
 
+#include "controls/DialogLayout.h"
+#include "controls/TextLabel.h"
 #include "gamefolders/GameFolderMaking.h"
 #include "gamefolders/GameNameCleaning.h"
 #include "library/NameOrder.h"
@@ -19,25 +21,15 @@
 
 #include <algorithm>
 
+using DialogLayout::ButtonRole;
+using DialogLayout::LTR;
+using DialogLayout::PointFont;
+using DialogLayout::RB;
+
 namespace {
 
 constexpr int Width = 380;
 constexpr int Height = 123;
-
-template<typename T>
-T *made(T *control, const char *name, const QRect &place)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(place);
-    return control;
-}
-
-void setPointSize(QWidget *control, int size)
-{
-    QFont f = control->font();
-    f.setPointSize(size);
-    control->setFont(f);
-}
 
 } // namespace
 
@@ -53,17 +45,14 @@ WinNomDossJeu::WinNomDossJeu(QString &request, const FolderItem &gamesFolder, co
     setWindowTitle(QString());
     setFixedSize(Width, Height);
 
-    m_ok = made(new QPushButton(QStringLiteral("# Defini dans event Open #"), this), "PushButtonOk",
-                QRect(180, 83, 180, 20));
-    m_ok->setDefault(true);
-    m_annul = made(new QPushButton(Localisation::Btn_Annuler(), this), "PushButtonAnnul", QRect(73, 83, 95, 20));
-    m_annul->setAutoDefault(false);
-    m_label = made(new QLabel(Localisation::StText_SaisirNomDossJeu(), this), "StaticTextSaisirNomCpte",
-                   QRect(20, 14, 340, 14));
-    m_label->setStyleSheet(QStringLiteral("color: black"));
-    setPointSize(m_label, 11);
-    m_field = made(new QLineEdit(this), "EdFieldNomDossJeu", QRect(20, 40, 340, 22));
-    setPointSize(m_field, 12);
+    m_ok = DialogLayout::MakeButton(this, "PushButtonOk", { 180, 83, 180, 20 }, RB,
+                                    QStringLiteral("# Defini dans event Open #"), ButtonRole::Default);
+    m_annul = DialogLayout::MakeButton(this, "PushButtonAnnul", { 73, 83, 95, 20 }, RB, Localisation::Btn_Annuler());
+    m_label = DialogLayout::MakeLabel(this, "StaticTextSaisirNomCpte", { 20, 14, 340, 14 }, LTR, Qt::AlignLeft,
+                                      Localisation::StText_SaisirNomDossJeu(), PointFont(this, 11));
+    DialogLayout::SetTextColour(m_label, Qt::black);
+    m_field = DialogLayout::Placed(new QLineEdit(this), "EdFieldNomDossJeu", { 20, 40, 340, 22 }, LTR);
+    m_field->setFont(PointFont(this, 12));
     setTabOrder(m_ok, m_annul);
     setTabOrder(m_annul, m_field);
 

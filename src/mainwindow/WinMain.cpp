@@ -3,12 +3,12 @@
 
 #include "controls/Canvas.h"
 #include "controls/ControlArea.h"
+#include "controls/DialogLayout.h"
 #include "controls/UrlConnection.h"
 #include "controls/WorkerThread.h"
 #include "library/CardFileName.h"
 #include "util/Fncts_WindowBlocking.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -67,10 +67,7 @@ void WinMain::Layout()
     // font is pinned, face and size, so that the captions fit their controls
     // whatever the desktop's font: DejaVu Sans, wider than the designed face,
     // takes about the same room at 12 pixels.
-    QFont f = QApplication::font();
-    f.setFamilies({ QStringLiteral("DejaVu Sans") });
-    f.setPixelSize(CaptionPixels);
-    setFont(f);
+    setFont(DialogLayout::CaptionFont());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

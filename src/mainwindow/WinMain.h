@@ -94,9 +94,6 @@ public:
     // Raises the controls' opening events, then the window's own.
     void RunOpening();
 
-    // Pixel size of the window's font (a control of the table may set its own).
-    static constexpr int CaptionPixels = 12;
-
     // Puts the application's menu bar above the control area.
     void setMenuBar(QMenuBar *menuBar);
     ControlArea *ContentArea() const { return m_area; }

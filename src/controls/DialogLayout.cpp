@@ -1,16 +1,14 @@
-#include "app/DialogLayout.h"
+#include "controls/DialogLayout.h"
 
 #include "controls/ControlArea.h"
 #include "controls/TextLabel.h"
-#include "mainwindow/WinMain.h"
-#include "mainwindow/WinMain_Dispatch.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
-
-#include <exception>
 
 namespace DialogLayout {
 
@@ -27,8 +25,15 @@ QFont CaptionFont(int pixelSize, bool bold)
 {
     QFont f = QApplication::font();
     f.setFamilies({ QStringLiteral("DejaVu Sans") });
-    f.setPixelSize(pixelSize > 0 ? pixelSize : WinMain::CaptionPixels);
+    f.setPixelSize(pixelSize > 0 ? pixelSize : CaptionPixels);
     f.setBold(bold);
+    return f;
+}
+
+QFont PointFont(const QWidget *window, int points)
+{
+    QFont f = window->font();
+    f.setPointSize(points);
     return f;
 }
 
@@ -38,14 +43,36 @@ void Place(QWidget *control, const QRect &rect, Qt::Edges locks)
     Controls::SetLocks(control, locks);
 }
 
+QPushButton *MakeButton(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
+                        const QString &caption, ButtonRole role)
+{
+    auto *button = Placed(new QPushButton(caption, window), name, rect, locks);
+    // Return belongs to the default button whichever button has the focus.
+    button->setAutoDefault(false);
+    button->setDefault(role == ButtonRole::Default);
+    return button;
+}
+
+QCheckBox *MakeCheckBox(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
+                        const QString &caption)
+{
+    return Placed(new QCheckBox(caption, window), name, rect, locks);
+}
+
 TextLabel *MakeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
                      Qt::Alignment alignment, const QString &text)
 {
-    auto *label = new TextLabel(window);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = Placed(new TextLabel(window), name, rect, locks);
     label->setText(text);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    Place(label, rect, locks);
+    return label;
+}
+
+TextLabel *MakeLabel(QWidget *window, const char *name, const QRect &rect, Qt::Edges locks,
+                     Qt::Alignment alignment, const QString &text, const QFont &font)
+{
+    TextLabel *label = MakeLabel(window, name, rect, locks, alignment, text);
+    label->setFont(font);
     return label;
 }
 
@@ -65,11 +92,6 @@ bool IsDarkMode(const QWidget *widget)
 bool ReleaseInside(const QWidget *control, int x, int y)
 {
     return x >= 0 && x <= control->width() && y >= 0 && y <= control->height();
-}
-
-void RunGuarded(const char *handler, const std::function<void()> &f)
-{
-    WinMainDetail::Guarded(handler, f);
 }
 
 } // namespace DialogLayout
