@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include <functional>
+
 namespace {
 
 constexpr int Lines = 1600;
@@ -65,7 +67,13 @@ int main(int argc, char **argv)
         out << "The editor could not be set up.\n";
         return 1;
     }
-    WinNomDossJeu::WhenShown = [](WinNomDossJeu &d) { d.PushButtonOk()->click(); };
+    // Every game-name dialog takes the name proposed.
+    std::function<void(QWidget *)> takeName = [&](QWidget *window) {
+        ed.seam().windowActions.enqueue(takeName);
+        if (auto *d = qobject_cast<WinNomDossJeu *>(window))
+            d->PushButtonOk()->click();
+    };
+    ed.seam().windowActions.enqueue(takeName);
     // Shift held at the first question: each card sized by the first-line rule.
     ed.seam().heldKeys.insert(Qt::Key_Shift);
     const QString games = ed.home.documents() + QStringLiteral("/RazodAzidaDev");
@@ -107,7 +115,7 @@ int main(int argc, char **argv)
         if (files.size() != 2 * Lines)
             out << "Warning: the import wrote " << files.size() << " card files, not " << 2 * Lines << ".\n";
     }
-    WinNomDossJeu::WhenShown = nullptr;
+    ed.seam().windowActions.clear();
 
     const double import = BenchTiming::Median(importMs);
     const double loop = BenchTiming::Median(loopMs);

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -70,9 +69,7 @@ std::optional<QString> WinNomDossJeu::Ask(QString &request, const FolderItem &ga
 {
     WinNomDossJeu win(request, gamesFolder, currentGame, mainWindow);
     win.Event_Opening();
-    if (WhenShown)
-        QTimer::singleShot(0, &win, [&win] { WhenShown(win); });
-    win.exec();
+    win.ShowModal();
     return win.m_answer;
 }
 

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -28,10 +27,6 @@ public:
     // holding the mode letter (the shell passes its App::ThrPt1).
     static std::optional<QString> Ask(QString &request, const FolderItem &gamesFolder, const QString &currentGame,
                                       const QWidget *mainWindow);
-
-    // Tests: called once the dialog is on screen, from inside its modal loop, so a
-    // test acts there as the user would.
-    static inline std::function<void(WinNomDossJeu &)> WhenShown;
 
     WinNomDossJeu(QString &request, const FolderItem &gamesFolder, const QString &currentGame,
                   const QWidget *mainWindow);

@@ -1,10 +1,12 @@
 #include "util/DialogCloseGuard.h"
 
+#include "platform/Platform.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Sounds.h"
 #include "util/Fncts_WindowBlocking.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,12 @@ DialogCloseGuard::~DialogCloseGuard()
         m_restored = true;
         Fncts::DrapMenu = m_drapMenuTemp;
     }
+}
+
+void DialogCloseGuard::ShowModal()
+{
+    QTimer::singleShot(0, this, [this] { CurrentPlatform().modalWindowShown(this); });
+    exec();
 }
 
 void DialogCloseGuard::FermeFentr()

@@ -16,6 +16,10 @@ public:
     explicit DialogCloseGuard(QWidget *parent = nullptr);
     ~DialogCloseGuard() override;
 
+    // Runs the window's modal loop and returns once it has closed; the seam hears
+    // when the window is on screen and waits for the user.
+    void ShowModal();
+
     // The window's own close path.
     void FermeFentr();
 

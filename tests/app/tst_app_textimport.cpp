@@ -77,17 +77,20 @@ class TestAppTextImport : public QObject
     // "cancel" cancels, any other text is typed, then OK.
     void answerNameDialogs()
     {
-        WinNomDossJeu::WhenShown = [this](WinNomDossJeu &d) {
-            proposed << d.EdFieldNomDossJeu()->text();
+        ed->seam().windowActions.enqueue([this](QWidget *window) {
+            answerNameDialogs(); // the next one alike
+            auto *d = qobject_cast<WinNomDossJeu *>(window);
+            QVERIFY(d);
+            proposed << d->EdFieldNomDossJeu()->text();
             const QString answer = nameAnswers.isEmpty() ? Cancel : nameAnswers.takeFirst();
             if (answer == Cancel) {
-                d.PushButtonAnnul()->click();
+                d->PushButtonAnnul()->click();
                 return;
             }
             if (answer != Ok)
-                d.EdFieldNomDossJeu()->setText(answer);
-            d.PushButtonOk()->click();
-        };
+                d->EdFieldNomDossJeu()->setText(answer);
+            d->PushButtonOk()->click();
+        });
     }
 
     QString writeImportFile(const QString &name, const QByteArray &bytes)
@@ -119,7 +122,6 @@ private slots:
 
     void cleanup()
     {
-        WinNomDossJeu::WhenShown = nullptr;
         SafeFileWriter::SetFaultHook(nullptr);
         ed.reset();
     }

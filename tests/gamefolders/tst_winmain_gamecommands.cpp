@@ -58,11 +58,12 @@ class TestWinMainGameCommands : public QObject
     // Runs the command the user chose, the dialog answered by act.
     static void choose(RunningEditor &e, Way way, const QString &mode, const std::function<void(WinNomDossJeu &)> &act)
     {
-        WinNomDossJeu::WhenShown = [&](WinNomDossJeu &d) {
-            act(d);
-            if (d.isVisible())
-                d.PushButtonAnnul()->click();
-        };
+        // Cancel after act when the dialog is still open.
+        e.seam().windowActions.enqueue([&](QWidget *window) {
+            auto *d = qobject_cast<WinNomDossJeu *>(window);
+            QVERIFY(d);
+            act(*d);
+        });
         if (way == Way::FileMenu) {
             const char *item = mode == "+" ? "FichierNouvJeuC" : mode == "d" ? "FichierDupliqJeuC" : "FichierRenomJeuC";
             MenuBar1::instance()->entry(QString::fromLatin1(item))->trigger();
@@ -77,7 +78,6 @@ class TestWinMainGameCommands : public QObject
                 QVERIFY(spy.wait(3000));
             }
         }
-        WinNomDossJeu::WhenShown = nullptr;
     }
 
     static std::function<void(WinNomDossJeu &)> typeAndOk(const QString &name)
@@ -89,11 +89,6 @@ class TestWinMainGameCommands : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        WinNomDossJeu::WhenShown = nullptr;
-    }
-
     void commands_data()
     {
         QTest::addColumn<Way>("way");

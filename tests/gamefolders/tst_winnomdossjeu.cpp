@@ -42,12 +42,15 @@ struct Seen
 
 // Shows the dialog for request; act runs while it is up (then Cancel if it is still
 // open). Returns the answer.
-std::optional<QString> runDialog(const QString &request, const QString &current, Seen &seen,
+std::optional<QString> runDialog(ScriptedPlatform &seam, const QString &request, const QString &current, Seen &seen,
                                  const std::function<void(WinNomDossJeu &)> &act = {},
                                  const QWidget *main = nullptr)
 {
     App::ThrPt1 = request;
-    WinNomDossJeu::WhenShown = [&](WinNomDossJeu &d) {
+    seam.windowActions.enqueue([&](QWidget *window) {
+        auto *shown = qobject_cast<WinNomDossJeu *>(window);
+        QVERIFY(shown);
+        WinNomDossJeu &d = *shown;
         seen.caption = d.PushButtonOk()->text();
         seen.okEnabled = d.PushButtonOk()->isEnabled();
         seen.field = d.EdFieldNomDossJeu()->text();
@@ -56,12 +59,8 @@ std::optional<QString> runDialog(const QString &request, const QString &current,
         if (act)
             act(d);
         seen.stillOpen = d.isVisible();
-        if (d.isVisible())
-            d.PushButtonAnnul()->click();
-    };
-    const std::optional<QString> answer = WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, current, main);
-    WinNomDossJeu::WhenShown = nullptr;
-    return answer;
+    });
+    return WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, current, main);
 }
 
 } // namespace
@@ -109,7 +108,6 @@ private slots:
 
     void cleanup()
     {
-        WinNomDossJeu::WhenShown = nullptr;
         TreeCopy::SetFaultHook(nullptr);
         GameFolderMaking::SetFaultHook(nullptr);
         box.reset();
@@ -160,7 +158,7 @@ private slots:
         Fncts::DrapMenu = true;
         bool menusOffMeanwhile = false;
         Seen seen;
-        const auto answer = runDialog(request, "Cartes", seen, [&](WinNomDossJeu &) {
+        const auto answer = runDialog(box->seam, request, "Cartes", seen, [&](WinNomDossJeu &) {
             menusOffMeanwhile = !Fncts::DrapMenu;
         });
         QCOMPARE(seen.caption, caption);
@@ -205,7 +203,7 @@ private slots:
         Seen seen;
         bool enabled = false;
         QString shown;
-        runDialog(request, "Cartes", seen, [&](WinNomDossJeu &d) {
+        runDialog(box->seam, request, "Cartes", seen, [&](WinNomDossJeu &d) {
             d.EdFieldNomDossJeu()->end(false);
             for (QChar c : keys)
                 QTest::sendKeyEvent(QTest::Click, d.EdFieldNomDossJeu(), Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -233,7 +231,7 @@ private slots:
         QWidget window;
         window.setGeometry(main);
         Seen seen;
-        runDialog("+\tJeu", QString(), seen, {}, &window);
+        runDialog(box->seam, "+\tJeu", QString(), seen, {}, &window);
         QCOMPARE(seen.geometry.topLeft(), at);
         QCOMPARE(seen.geometry.size(), QSize(380, 123));
     }
@@ -342,7 +340,8 @@ private slots:
 
         Seen seen;
         // A rename proposes the current name.
-        const auto got = runDialog(mode + "\t" + (mode == "r" ? current : typed), current, seen, [&](WinNomDossJeu &d) {
+        const QString request = mode + "\t" + (mode == "r" ? current : typed);
+        const auto got = runDialog(box->seam, request, current, seen, [&](WinNomDossJeu &d) {
             d.EdFieldNomDossJeu()->setText(typed);
             if (fault == Fault::SwappedForLink || fault == Fault::SwappedForFolder) {
                 ++hits;
@@ -425,7 +424,7 @@ private slots:
         Seen seen;
         bool openAfterClose = false;
         int beepsAfterClose = 0;
-        const auto answer = runDialog("+\tJeu", QString(), seen, [&](WinNomDossJeu &d) {
+        const auto answer = runDialog(box->seam, "+\tJeu", QString(), seen, [&](WinNomDossJeu &d) {
             d.close();
             openAfterClose = d.isVisible();
             beepsAfterClose = box->seam.count("beep");

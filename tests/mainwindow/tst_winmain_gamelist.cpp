@@ -382,13 +382,14 @@ private slots:
         w->NomJeuCour = current;
         QString shownCaption;
         QString shownName;
-        WinNomDossJeu::WhenShown = [&](WinNomDossJeu &d) {
-            shownCaption = d.PushButtonOk()->text();
-            shownName = d.EdFieldNomDossJeu()->text();
-            d.PushButtonAnnul()->click();
-        };
+        p->windowActions.enqueue([&](QWidget *window) {
+            auto *d = qobject_cast<WinNomDossJeu *>(window);
+            QVERIFY(d);
+            shownCaption = d->PushButtonOk()->text();
+            shownName = d->EdFieldNomDossJeu()->text();
+            d->PushButtonAnnul()->click();
+        });
         pick(w->PopupJeux(), w->PopupJeux()->rowCount() - fromEnd);
-        WinNomDossJeu::WhenShown = nullptr;
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownName, proposed);
         QCOMPARE(App::ThrPt1, caption == u"Nouveau Jeu de cartes…"_qs ? "+" : caption.startsWith('D') ? "d" : "r");

@@ -147,7 +147,7 @@ void ScriptedPlatform::modalWindowShown(QWidget *window)
         windowActions.dequeue()(window);
     if (!window->isVisible())
         return;
-    for (const char *name : { "PushButtAnnuler", "BoutonOk", "PushButtOk" }) {
+    for (const char *name : { "PushButtAnnuler", "PushButtonAnnul", "BoutonOk", "PushButtOk" }) {
         if (auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name))) {
             button->click();
             return;
