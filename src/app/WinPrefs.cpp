@@ -123,11 +123,7 @@ void WinPrefs::Event_Opening()
     ShowBlockLabelWhenActive();
 
     const WinMain *main = WinMain::existingInstance();
-    if (main) {
-        const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
-        move(DialogPlacement(QRect(main->pos(), main->size()), width(),
-                             screens.isEmpty() ? 0 : screens.first().geometry.width()));
-    }
+    PlaceOverMainWindow(this, main);
 
     TampDossJ = Fncts::GetItemMoT_f(App::DossJeux, false);
     m_StTextDossJeuxPath->setText(Fncts::PasNil_Existe_Alias(App::DossJeux, true)

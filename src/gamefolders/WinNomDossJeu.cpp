@@ -5,7 +5,6 @@
 #include "gamefolders/GameFolderMaking.h"
 #include "gamefolders/GameNameCleaning.h"
 #include "library/NameOrder.h"
-#include "platform/Platform.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Controls.h"
 #include "util/Fncts_Dialogs.h"
@@ -75,14 +74,7 @@ std::optional<QString> WinNomDossJeu::Ask(QString &request, const FolderItem &ga
 
 void WinNomDossJeu::Event_Opening()
 {
-    // Over the main window, 30 points below its top, centred across it, kept on the
-    // first screen from side to side.
-    if (m_mainWindow) {
-        const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
-        const QPoint at = DialogPlacement(m_mainWindow->geometry(), Width,
-                                          screens.isEmpty() ? 0 : screens.first().geometry.width());
-        setGeometry(at.x(), at.y(), Width, Height);
-    }
+    PlaceOverMainWindow(this, m_mainWindow);
 
     const QString request = m_request;
     if (request.size() < 2 || request.at(1) != QLatin1Char('\t'))

@@ -90,3 +90,13 @@ QPoint DialogPlacement(const QRect &mainWindow, int dialogWidth, int firstScreen
         x = std::min(x, double(firstScreenWidth - dialogWidth));
     return QPoint(int(std::trunc(x)), mainWindow.top() + 30);
 }
+
+void PlaceOverMainWindow(QWidget *dialog, const QWidget *mainWindow)
+{
+    if (!mainWindow)
+        return;
+    const QList<Platform::ScreenInfo> screens = CurrentPlatform().screens();
+    const QPoint at = DialogPlacement(mainWindow->geometry(), dialog->width(),
+                                      screens.isEmpty() ? 0 : screens.first().geometry.width());
+    dialog->setGeometry(QRect(at, dialog->size()));
+}

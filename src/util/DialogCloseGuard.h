@@ -52,3 +52,8 @@ private:
 // right of the screen's left edge and then, last, left of the right edge of a
 // first screen firstScreenWidth wide (0: no screen known, no bound).
 QPoint DialogPlacement(const QRect &mainWindow, int dialogWidth, int firstScreenWidth);
+
+// Puts dialog over mainWindow (none: leaves it where it is) by DialogPlacement,
+// on the first screen. Both rectangles are the windows' contents, their frames
+// left out, so that every dialog lands alike whatever the frames.
+void PlaceOverMainWindow(QWidget *dialog, const QWidget *mainWindow);

@@ -8,6 +8,7 @@
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
 #include "controls/TextLabel.h"
+#include "gamefolders/WinNomDossJeu.h"
 #include "mainwindow/DeferredAction.h"
 #include "textcards/TextCardRenderer.h"
 #include "util/AppResources.h"
@@ -97,6 +98,40 @@ private slots:
         QFETCH(int, screenWidth);
         QFETCH(QPoint, place);
         QCOMPARE(DialogPlacement(main, 400, screenWidth), place);
+    }
+
+    // The preferences and the game-name dialog land by one rule: the dialog's
+    // content 30 points below the main window's content, centred across it, held
+    // by the first screen's edges (1440 points wide), whatever the windows' frames.
+    void placedLikeTheGameNameDialog_data()
+    {
+        QTest::addColumn<QPoint>("main"); // the main window's content
+        QTest::addColumn<QPoint>("prefs");
+        QTest::addColumn<QPoint>("gameName");
+        QTest::newRow("centred") << QPoint(100, 50) << QPoint(370, 80) << QPoint(380, 80);
+        QTest::newRow("held by the screen's right edge") << QPoint(1000, 50) << QPoint(1040, 80) << QPoint(1060, 80);
+        QTest::newRow("held by the left edge") << QPoint(-600, 50) << QPoint(0, 80) << QPoint(0, 80);
+    }
+
+    void placedLikeTheGameNameDialog()
+    {
+        QFETCH(QPoint, main);
+        QFETCH(QPoint, prefs);
+        QFETCH(QPoint, gameName);
+        RunningEditor e;
+        QVERIFY(e.w);
+        e.w->setGeometry(QRect(main, e.w->size()));
+        QCOMPARE(e.w->geometry().topLeft(), main);
+        // The windows have frames: a frame's corner is not the content's.
+        QVERIFY(e.w->frameGeometry().topLeft() != main);
+        QRect prefsShown;
+        showPrefs(e.seam(), [&](WinPrefs &d) { prefsShown = d.geometry(); });
+        QCOMPARE(prefsShown, QRect(prefs, QSize(400, 288)));
+        QRect gameNameShown;
+        e.seam().windowActions.enqueue([&](QWidget *window) { gameNameShown = window->geometry(); });
+        App::ThrPt1 = QStringLiteral("+\tJeu");
+        QVERIFY(!WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, QString(), e.w.get()));
+        QCOMPARE(gameNameShown, QRect(gameName, QSize(380, 123)));
     }
 
     // The dialog as it opens: its frame and controls, filled from the settings,
