@@ -11,11 +11,11 @@
 #include "controls/Canvas.h"
 #include "gamefolders/GameNameRequest.h"
 #include "mainwindow/WinMain.h"
-#include "mainwindow/WinMain_Dispatch.h"
 #include "platform/Platform.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Sounds.h"
+#include "util/HandlerRun.h"
 
 #include <QAction>
 #include <QUrl>
@@ -69,8 +69,7 @@ const Binding *bindingOf(Item item)
 void runCommand(const Binding &b)
 {
     const QByteArray handler = QByteArray(EnablingRules::Name(b.item)) + "_Action";
-    WinMainDetail::Trace(handler.constData());
-    WinMainDetail::Guarded(handler.constData(), [&b] {
+    HandlerRun::Run(handler.constData(), [&b] {
         // The handler reads its item's state: it is the state of this moment.
         Event_MenuBarSelected();
         b.handler();
@@ -89,7 +88,7 @@ void bindMenuCommands(MenuBar1 &bar)
         QObject::connect(item, &QAction::triggered, item, [&b] { runCommand(b); });
     }
     QObject::connect(&bar, &MenuBar1::menuBarSelected, &bar,
-                     [] { WinMainDetail::Guarded("Event_MenuBarSelected", [] { Event_MenuBarSelected(); }); });
+                     [] { HandlerRun::Guarded("Event_MenuBarSelected", [] { Event_MenuBarSelected(); }); });
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include "app/WinInfos.h"
 #include "app/WinPrefs.h"
 #include "mainwindow/WinMain.h"
-#include "mainwindow/WinMain_Dispatch.h"
+#include "util/HandlerRun.h"
 
 namespace App {
 
 void ShowWinPrefs()
 {
-    WinMainDetail::Trace("ShowWinPrefs");
+    HandlerRun::Trace("ShowWinPrefs");
     // Over the main window, which keeps it in front.
     WinPrefs window(WinMain::existingInstance());
     window.ShowModal();
@@ -17,7 +17,7 @@ void ShowWinPrefs()
 
 void ShowWinInfos()
 {
-    WinMainDetail::Trace("ShowWinInfos");
+    HandlerRun::Trace("ShowWinInfos");
     WinInfos window(WinMain::existingInstance());
     window.ShowModal();
 }

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/BuildDate.h"
-#include "app/DialogHandlers.h"
 #include "app/MakerServer.h"
 #include "controls/Canvas.h"
 #include "controls/DialogLayout.h"

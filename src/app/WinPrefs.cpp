@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/App_PrefsDialog.h"
-#include "app/DialogHandlers.h"
 #include "controls/DialogLayout.h"
 #include "controls/PopupList.h"
 #include "controls/TextLabel.h"

@@ -2,6 +2,7 @@
 
 #include "controls/ControlArea.h"
 #include "controls/TextLabel.h"
+#include "util/HandlerRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,6 +93,11 @@ bool IsDarkMode(const QWidget *widget)
 bool ReleaseInside(const QWidget *control, int x, int y)
 {
     return x >= 0 && x <= control->width() && y >= 0 && y <= control->height();
+}
+
+void RunGuarded(const char *handler, const std::function<void()> &f)
+{
+    HandlerRun::Guarded(handler, f);
 }
 
 } // namespace DialogLayout

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QDialog;
 class QPushButton;
@@ -82,5 +84,9 @@ bool IsDarkMode(const QWidget *widget);
 // A release at (x, y) in control coordinates counts as inside the control, both
 // far edges included.
 bool ReleaseInside(const QWidget *control, int x, int y);
+
+// Runs a handler of a dialog: a failure is told to the user and the event ends
+// normally.
+void RunGuarded(const char *handler, const std::function<void()> &f);
 
 } // namespace DialogLayout

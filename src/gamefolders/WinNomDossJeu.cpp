@@ -11,6 +11,7 @@
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
 #include "util/Fncts_WindowBlocking.h"
+#include "util/HandlerRun.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,9 +55,13 @@ WinNomDossJeu::WinNomDossJeu(QString &request, const FolderItem &gamesFolder, co
     setTabOrder(m_ok, m_annul);
     setTabOrder(m_annul, m_field);
 
-    connect(m_ok, &QPushButton::clicked, this, &WinNomDossJeu::PushButtonOk_Pressed);
-    connect(m_annul, &QPushButton::clicked, this, &WinNomDossJeu::PushButtonAnnul_Pressed);
-    connect(m_field, &QLineEdit::textChanged, this, &WinNomDossJeu::EdFieldNomDossJeu_TextChanged);
+    connect(m_ok, &QPushButton::clicked, this,
+            [this] { HandlerRun::Guarded("PushButtonOk_Pressed", [this] { PushButtonOk_Pressed(); }); });
+    connect(m_annul, &QPushButton::clicked, this,
+            [this] { HandlerRun::Guarded("PushButtonAnnul_Pressed", [this] { PushButtonAnnul_Pressed(); }); });
+    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) {
+        HandlerRun::Guarded("EdFieldNomDossJeu_TextChanged", [&] { EdFieldNomDossJeu_TextChanged(text); });
+    });
 
     Fncts::DecPosCtrl(this);
     Fncts::LabBlockUI_Opening(this, Qt::red);

@@ -98,9 +98,6 @@ public:
     void setMenuBar(QMenuBar *menuBar);
     ControlArea *ContentArea() const { return m_area; }
 
-    // Names of the handlers that ran, in order, while a test has set this.
-    static inline QStringList *HandlerTrace = nullptr;
-
     // ---- Card 1 slot (on rows 0 to 2 of the card list: the copyright text,
     // background or back). Its text, centring and title flag are the contents of
     // TxtAreaC1, SegButtCentrTxt and ChBoxPrLgTitr; its scales the values of
@@ -490,10 +487,11 @@ private:
 public:
     void TimerAct_Action(ActionTimer *control);
 
-    // ---- WinMain_Dispatch.cpp (templates in WinMain_Dispatch.h): how handlers run.
+    // ---- WinMain_Dispatch.h: how handlers run (templates).
 private:
-    // Run a handler: record it for tests and turn an exception into a message, so
-    // that none leaves the event; a handler with a result gives fallback then.
+    // Run a handler through HandlerRun: recorded for tests, an exception turned
+    // into a message so that none leaves the event; a handler with a result gives
+    // fallback then.
     template <class F>
     void dispatch(const char *handler, F &&f);
     template <class R, class F>

@@ -511,7 +511,7 @@ void WinMain::ConnectHandlers()
     // may show a message); WorkerThread catches its failures itself.
     m_ThreadPivotImg->onRun = [this](WorkerThread *thread) { ThreadPivotImg_Run(thread); };
     connect(m_ThreadPivotImg, &WorkerThread::failed, this, [](const QString &what) {
-        WinMainDetail::ReportFailure("ThreadPivotImg_Run", what);
+        HandlerRun::ReportFailure("ThreadPivotImg_Run", what);
     }, Qt::QueuedConnection);
 
     // ---- WinMain_Drops.cpp

@@ -5,11 +5,11 @@
 #include "app/App.h"
 #include "controls/UrlConnection.h"
 #include "mainwindow/UpdateCheck.h"
-#include "mainwindow/WinMain_Dispatch.h"
+#include "util/HandlerRun.h"
 
 void WinMain::SendUpdateRequest()
 {
-    WinMainDetail::Trace("SendUpdateRequest");
+    HandlerRun::Trace("SendUpdateRequest");
     m_updateCheck->Send(App::UpdateServer);
 }
 

@@ -17,6 +17,7 @@
 #include "texts/Localisation.h"
 #include "util/DialogCloseGuard.h"
 #include "util/Fncts.h"
+#include "util/HandlerRun.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,12 +95,12 @@ private slots:
         w->PopupCartes()->setSelectedRowIndex(3);
         w->NomJeuCour = QStringLiteral("Mon jeu");
         trace.clear();
-        WinMain::HandlerTrace = &trace;
+        HandlerRun::TraceLog = &trace;
     }
 
     void cleanup()
     {
-        WinMain::HandlerTrace = nullptr;
+        HandlerRun::TraceLog = nullptr;
         w.reset();
         sb.reset();
         Localisation::SetCurrentLanguage(std::nullopt);

@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <stdexcept>
 
 using TestSupport::MakeFolder;
 using TestSupport::MakeLink;
@@ -415,6 +416,22 @@ private slots:
         const GameFolderMaking::Result r = GameFolderMaking::BtnOkVal(request);
         QVERIFY(!r.ok);
         QCOMPARE(r.reason, "\n \n" + Fncts::FillMarks(Localisation::Txt_JeuExistDeja(), { "tmp" }));
+    }
+
+    // A failure thrown inside OK's work ends neither the dialog nor the program: it
+    // is told, nothing is made, and the dialog waits for another name or Cancel.
+    void failureInsideOkIsTold()
+    {
+        GameFolderMaking::SetFaultHook([](GameFolderMaking::Step) -> int { throw std::runtime_error("disque parti"); });
+        Seen seen;
+        const auto answer = runDialog(box->seam, "+\tNouveau", QString(), seen, [&](WinNomDossJeu &d) {
+            d.PushButtonOk()->click();
+        });
+        QVERIFY(!answer);
+        QVERIFY(seen.stillOpen);
+        QCOMPARE(box->seam.alerts(),
+                 QStringList { "Error !\nPlease contact the authors.\nPushButtonOk_Pressed\ndisque parti" });
+        QCOMPARE(QDir(games).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList { "Jeu" });
     }
 
     // A close other than by the dialog's buttons: one beep, still open. Escape

@@ -11,6 +11,7 @@
 #include "ScriptedPlatform.h"
 #include "TempHome.h"
 #include "util/Fncts.h"
+#include "util/HandlerRun.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -60,10 +61,10 @@ void drag(QWidget *target, QEvent::Type type)
 // Runs setup without recording it, so that a row's trace holds its own event only.
 void untraced(const std::function<void()> &setup)
 {
-    QStringList *trace = WinMain::HandlerTrace;
-    WinMain::HandlerTrace = nullptr;
+    QStringList *trace = HandlerRun::TraceLog;
+    HandlerRun::TraceLog = nullptr;
     setup();
-    WinMain::HandlerTrace = trace;
+    HandlerRun::TraceLog = trace;
 }
 
 // A platform whose first plain alert fails, as a handler's own failure would.
@@ -236,9 +237,9 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QStringList trace;
-        WinMain::HandlerTrace = &trace;
+        HandlerRun::TraceLog = &trace;
         trigger(w);
-        WinMain::HandlerTrace = nullptr;
+        HandlerRun::TraceLog = nullptr;
         QCOMPARE(trace, QStringList { QString::fromLatin1(QTest::currentDataTag()) } + alsoRaised);
     }
 
@@ -269,9 +270,9 @@ private slots:
         ScriptedPlatform p;
         WinMain w;
         QStringList trace;
-        WinMain::HandlerTrace = &trace;
+        HandlerRun::TraceLog = &trace;
         w.RunOpening();
-        WinMain::HandlerTrace = nullptr;
+        HandlerRun::TraceLog = nullptr;
         QCOMPARE(trace.mid(0, 3), (QStringList { "LabBlockUI_Opening", "LabBlockUI_Opening", "Event_Opening" }));
         // Paints come whenever the shown window gets to draw, its activation
         // whenever the window system makes it active.

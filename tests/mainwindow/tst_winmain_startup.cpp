@@ -15,6 +15,7 @@
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_WindowBlocking.h"
+#include "util/HandlerRun.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -66,8 +67,8 @@ struct StartUp
     Sandbox box;
     QStringList trace;
 
-    StartUp() { WinMain::HandlerTrace = &trace; }
-    ~StartUp() { WinMain::HandlerTrace = nullptr; }
+    StartUp() { HandlerRun::TraceLog = &trace; }
+    ~StartUp() { HandlerRun::TraceLog = nullptr; }
 
     int updateRequests() const { return int(trace.count(QStringLiteral("SendUpdateRequest"))); }
     // How many times the window of that name was shown.

@@ -18,6 +18,7 @@
 #include "textcards/TextLineEnds.h"
 #include "util/AppResources.h"
 #include "util/Fncts.h"
+#include "util/HandlerRun.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -217,11 +218,11 @@ private slots:
         WinMain &w = e.w;
         e.pressEdit();
         QStringList trace;
-        WinMain::HandlerTrace = &trace;
+        HandlerRun::TraceLog = &trace;
         QTest::keyClicks(e.area(), "Lion");
         QTest::keyClick(e.area(), Qt::Key_Return);
         QTest::keyClicks(e.area(), "Roi");
-        WinMain::HandlerTrace = nullptr;
+        HandlerRun::TraceLog = nullptr;
         QCOMPARE(w.TxtAreaC1Text(), QStringLiteral("Lion\nRoi"));
         QCOMPARE(weights(e.area()), QStringLiteral("BBBB|ppp"));
         QCOMPARE(e.caret(), 8);
@@ -549,9 +550,9 @@ private slots:
         const QColor blue(0, 128, 255);
         e.box.seam.colorAnswers.enqueue(blue);
         QStringList trace;
-        WinMain::HandlerTrace = &trace;
+        HandlerRun::TraceLog = &trace;
         w.PushButtSelColText()->click();
-        WinMain::HandlerTrace = nullptr;
+        HandlerRun::TraceLog = nullptr;
         QCOMPARE(w.CoulTextCart1, blue);
         QVERIFY(w.ChBoxCoulText()->isChecked());
         QVERIFY(w.DrapSauverCart1);

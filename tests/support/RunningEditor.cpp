@@ -4,6 +4,7 @@
 
 #include "app/App_Menus.h"
 #include "controls/PopupList.h"
+#include "util/HandlerRun.h"
 
 RunningEditor::RunningEditor()
 {
@@ -14,7 +15,7 @@ RunningEditor::RunningEditor()
     w->RunOpening();
     w->PopupCartes()->setSelectedRowIndex(4);
     box.seam.clear();
-    WinMain::HandlerTrace = &trace;
+    HandlerRun::TraceLog = &trace;
 }
 
 bool RunningEditor::makeGame(const TempHome &home)
@@ -25,5 +26,5 @@ bool RunningEditor::makeGame(const TempHome &home)
 
 RunningEditor::~RunningEditor()
 {
-    WinMain::HandlerTrace = nullptr;
+    HandlerRun::TraceLog = nullptr;
 }

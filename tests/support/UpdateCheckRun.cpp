@@ -3,19 +3,20 @@
 #include "app/App.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
+#include "util/HandlerRun.h"
 
 #include <QTest>
 
 UpdateCheckRun::UpdateCheckRun()
     : w(std::make_unique<WinMain>())
 {
-    WinMain::HandlerTrace = &trace;
+    HandlerRun::TraceLog = &trace;
     Fncts::DrapMenu = true;
 }
 
 UpdateCheckRun::~UpdateCheckRun()
 {
-    WinMain::HandlerTrace = nullptr;
+    HandlerRun::TraceLog = nullptr;
     w.reset();
 }
 

@@ -1,8 +1,8 @@
-#include "mainwindow/WinMain_Dispatch.h"
+#include "util/HandlerRun.h"
 
 #include "util/Fncts_Dialogs.h"
 
-namespace WinMainDetail {
+namespace HandlerRun {
 
 void ReportFailure(const char *handler, const QString &what)
 {
@@ -13,4 +13,4 @@ void ReportFailure(const char *handler, const QString &what)
     }
 }
 
-} // namespace WinMainDetail
+} // namespace HandlerRun
