@@ -79,7 +79,7 @@ void apply(bool toControls)
         for (std::size_t i = 0; i < ItemCount; ++i) {
             const auto item = Item(i);
             if (QAction *a = bar->entry(QLatin1String(Name(item))))
-                a->setEnabled(r[item] && MenuCommandLanded(item));
+                a->setEnabled(r[item]);
         }
     }
 }

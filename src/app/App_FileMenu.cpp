@@ -7,43 +7,37 @@
 
 namespace {
 
-// A command on the current game: nothing while its item is off or while cards are
-// unsaved and kept; the game list is rebuilt when the current game changed.
+// A command on the current game: nothing while cards are unsaved and kept; the
+// game list is rebuilt when the current game changed.
 template<typename Act>
-bool currentGameCommand(WinMain &window, bool itemEnabled, Act act)
+void currentGameCommand(WinMain &window, Act act)
 {
-    if (!itemEnabled)
-        return true;
     if (!window.VrifCartesSauvees())
-        return true;
+        return;
     const QString nameBefore = window.NomJeuCour;
     act();
     if (!GamePopupRows::sameGame(nameBefore, window.NomJeuCour))
         window.FairePopJeux(WinMain::GamesFolderUsable());
-    return true;
 }
 
 } // namespace
 
-bool GameNameCommand(WinMain &window, bool itemEnabled, QString (*request)(const QString &currentGame))
+void GameNameCommand(WinMain &window, QString (*request)(const QString &currentGame))
 {
-    return currentGameCommand(window, itemEnabled, [&] {
+    currentGameCommand(window, [&] {
         App::ThrPt1 = request(window.NomJeuCour);
         window.ShowGameNameDialog();
     });
 }
 
-bool DeleteCurrentGameCommand(WinMain &window, bool itemEnabled)
+void DeleteCurrentGameCommand(WinMain &window)
 {
-    return currentGameCommand(window, itemEnabled, [&] { window.SupprimJeuCcour(); });
+    currentGameCommand(window, [&] { window.SupprimJeuCcour(); });
 }
 
-bool RebuildGameListCommand(WinMain &window, bool itemEnabled)
+void RebuildGameListCommand(WinMain &window)
 {
-    if (!itemEnabled)
-        return true;
     if (!window.VrifCartesSauvees())
-        return true;
+        return;
     window.FairePopJeux(WinMain::GamesFolderUsable());
-    return true;
 }

@@ -66,17 +66,19 @@ QString copyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &d
 
 bool FichierExpDossJeu_Action()
 {
-    WinMain *w = WinMain::existingInstance();
-    if (w && ItemOn(::FichierExpDossJeu()))
-        ExportGame(*w);
+    WinMain *w = WindowFor(::FichierExpDossJeu());
+    if (!w)
+        return true;
+    ExportGame(*w);
     return true;
 }
 
 bool FichierImpDossJeu_Action()
 {
-    WinMain *w = WinMain::existingInstance();
-    if (w && ItemOn(::FichierImpDossJeu()))
-        ImportGame(*w);
+    WinMain *w = WindowFor(::FichierImpDossJeu());
+    if (!w)
+        return true;
+    ImportGame(*w);
     return true;
 }
 
@@ -107,7 +109,7 @@ void ImportGame(WinMain &w)
     if (chosen.isNull())
         return;
     const QString name = chosen.name();
-    if (!WinMain::GamesFolderUsable() || !GameExchange::UsableFolderName(name) || !chosen.isFolder()
+    if (!WinMain::GamesFolderUsable() || !FolderItem::IsChildName(name) || !chosen.isFolder()
         || GameExchange::CopyRefused(chosen.path(), DossJeux.path())) {
         showFailure(w);
         return;

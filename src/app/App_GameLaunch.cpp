@@ -67,20 +67,19 @@ FolderItem HandOffGameFolder(const QString &gameName)
 
 bool FichierLancePlmJeu_Action()
 {
-    QAction *item = ::FichierLancePlmJeu();
-    if (!ItemOn(item))
+    WinMain *window = WindowFor(::FichierLancePlmJeu());
+    if (!window)
         return true;
     // Read before any dialog.
     const bool chooseAgain = CurrentPlatform().isKeyHeld(Qt::Key_Alt);
-    WinMain *window = WinMain::existingInstance();
-    if (window && !window->VrifCartesSauvees())
+    if (!window->VrifCartesSauvees())
         return true;
 
     if ((chooseAgain || !Fncts::PasNil_Existe_Alias(AppPlmJeu, true)) && !chooseGameApplication(window))
         return true;
 
     qint16 answer = Fncts::DialogBoxNone;
-    const QString game = window ? window->NomJeuCour : QString();
+    const QString game = window->NomJeuCour;
     if (Fncts::PasNil_Existe_Alias(DossJeux, true) && !game.isEmpty()) {
         answer = Fncts::MyDialogBox(Localisation::Txt_TestJeuDsPlm(), QString(), Localisation::Btn_Tester(),
                                     Localisation::Btn_Annuler(), QString(), 0, window, true,

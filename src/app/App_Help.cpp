@@ -28,11 +28,10 @@ QString AideText()
 
 bool AideAide_Action()
 {
-    QAction *item = ::AideAide();
-    if (!ItemOn(item))
+    WinMain *w = WindowFor(::AideAide());
+    if (!w)
         return true;
-    if (WinMain *w = WinMain::existingInstance())
-        w->CanvFocus()->setFocus();
+    w->CanvFocus()->setFocus();
     const qint16 answer = Fncts::MyDialogBox(AideText(), QString(), Localisation::Btn_LireAbout(),
                                              Localisation::Btn_Fermer(), Localisation::Btn_FAQ(), 0, nullptr, false,
                                              Fncts::SafeAnswer::Cancel);

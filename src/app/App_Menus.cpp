@@ -58,14 +58,6 @@ constexpr Binding Bindings[] = {
     { Item::FichierImgFond, &FichierImgFond_Action },
 };
 
-const Binding *bindingOf(Item item)
-{
-    for (const Binding &b : Bindings)
-        if (b.item == item)
-            return &b;
-    return nullptr;
-}
-
 void runCommand(const Binding &b)
 {
     const QByteArray handler = QByteArray(EnablingRules::Name(b.item)) + "_Action";
@@ -101,19 +93,15 @@ void InstallMenuBar(WinMain &window)
     Event_MenuBarSelected();
 }
 
-bool MenuCommandLanded(Item item)
+WinMain *WindowFor(const QAction *item)
 {
-    return bindingOf(item) != nullptr;
-}
-
-bool ItemOn(const QAction *item)
-{
-    return item && item->isEnabled();
+    return item && item->isEnabled() ? WinMain::existingInstance() : nullptr;
 }
 
 bool ApplePrefs_Action()
 {
-    if (!ItemOn(::ApplePrefs()))
+    WinMain *w = WindowFor(::ApplePrefs());
+    if (!w)
         return true;
     // Shift and Alt held: the preferences folder in the file manager, nothing else.
     if (CurrentPlatform().isKeyHeld(Qt::Key_Shift) && CurrentPlatform().isKeyHeld(Qt::Key_Alt)) {
@@ -123,7 +111,7 @@ bool ApplePrefs_Action()
             Fncts::BeepNbT(1);
         return true;
     }
-    if (WinMain *w = WinMain::existingInstance(); w && !w->VrifCartesSauvees())
+    if (!w->VrifCartesSauvees())
         return true;
     ShowWinPrefs();
     EnableMenuBoutons();
@@ -132,70 +120,84 @@ bool ApplePrefs_Action()
 
 bool AppleApropos_Action()
 {
-    if (!ItemOn(::AppleApropos()))
+    WinMain *w = WindowFor(::AppleApropos());
+    if (!w)
         return true;
-    if (WinMain *w = WinMain::existingInstance())
-        w->CanvFocus()->setFocus();
+    w->CanvFocus()->setFocus();
     ShowWinInfos();
     return true;
 }
 
 bool FichierOuvrFich_Action()
 {
-    if (!ItemOn(::FichierOuvrFich()))
+    WinMain *w = WindowFor(::FichierOuvrFich());
+    if (!w)
         return true;
-    if (WinMain *w = WinMain::existingInstance())
-        w->ActOuvrF(FolderItem());
+    w->ActOuvrF(FolderItem());
     return true;
 }
 
 bool FichierSauvFich_Action()
 {
-    if (!ItemOn(::FichierSauvFich()))
+    WinMain *w = WindowFor(::FichierSauvFich());
+    if (!w)
         return true;
-    if (WinMain *w = WinMain::existingInstance())
-        w->ActSauvF();
+    w->ActSauvF();
     return true;
 }
 
 bool FichierImgFond_Action()
 {
-    if (!ItemOn(::FichierImgFond()))
+    WinMain *w = WindowFor(::FichierImgFond());
+    if (!w)
         return true;
-    if (WinMain *w = WinMain::existingInstance())
-        w->ActImgFond(FolderItem());
+    w->ActImgFond(FolderItem());
     return true;
 }
 
 bool FichierNouvJeuC_Action()
 {
-    WinMain *w = WinMain::existingInstance();
-    return !w
-           || GameNameCommand(*w, ItemOn(::FichierNouvJeuC()), [](const QString &) { return GameNameRequest::New(); });
+    WinMain *w = WindowFor(::FichierNouvJeuC());
+    if (!w)
+        return true;
+    GameNameCommand(*w, [](const QString &) { return GameNameRequest::New(); });
+    return true;
 }
 
 bool FichierDupliqJeuC_Action()
 {
-    WinMain *w = WinMain::existingInstance();
-    return !w || GameNameCommand(*w, ItemOn(::FichierDupliqJeuC()), &GameNameRequest::Duplicate);
+    WinMain *w = WindowFor(::FichierDupliqJeuC());
+    if (!w)
+        return true;
+    GameNameCommand(*w, &GameNameRequest::Duplicate);
+    return true;
 }
 
 bool FichierRenomJeuC_Action()
 {
-    WinMain *w = WinMain::existingInstance();
-    return !w || GameNameCommand(*w, ItemOn(::FichierRenomJeuC()), &GameNameRequest::Rename);
+    WinMain *w = WindowFor(::FichierRenomJeuC());
+    if (!w)
+        return true;
+    GameNameCommand(*w, &GameNameRequest::Rename);
+    return true;
 }
 
 bool FichierSuppJeuC_Action()
 {
-    WinMain *w = WinMain::existingInstance();
-    return !w || DeleteCurrentGameCommand(*w, ItemOn(::FichierSuppJeuC()));
+    WinMain *w = WindowFor(::FichierSuppJeuC());
+    if (!w)
+        return true;
+    DeleteCurrentGameCommand(*w);
+    return true;
 }
 
 bool FichierRefaireMenuJ_Action()
 {
-    WinMain *w = WinMain::existingInstance();
-    return !w || RebuildGameListCommand(*w, ItemOn(::FichierRefaireMenuJ()));
+    WinMain *w = WindowFor(::FichierRefaireMenuJ());
+    if (!w)
+        return true;
+    RebuildGameListCommand(*w);
+    return true;
 }
 
 } // namespace App

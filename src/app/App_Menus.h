@@ -19,13 +19,10 @@ void InstallMenuBar(WinMain &window);
 // used (a menu opens, a shortcut key) and before a command runs.
 void Event_MenuBarSelected();
 
-// A command is bound to that item. An item without one stays disabled whatever
-// its rule says.
-bool MenuCommandLanded(EnablingRules::Item item);
-
-// The item exists and is enabled: what every command handler asks first, as
-// tests call the handlers while their items are off.
-bool ItemOn(const QAction *item);
+// The main window when the command's item exists and is enabled, else null: what
+// every command handler asks first, doing nothing more without a window (tests
+// call the handlers while their items are off).
+WinMain *WindowFor(const QAction *item);
 
 bool ApplePrefs_Action();
 bool AppleApropos_Action();

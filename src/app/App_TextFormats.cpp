@@ -16,12 +16,6 @@ namespace App {
 
 namespace {
 
-// The window when the command's item is on.
-WinMain *windowFor(QAction *item)
-{
-    return ItemOn(item) ? WinMain::existingInstance() : nullptr;
-}
-
 void menuShouldBeOff()
 {
     Fncts::DeveloperAlert(Fncts::AlertForm::Short, QStringLiteral("This menu should not be active !"));
@@ -31,7 +25,7 @@ void menuShouldBeOff()
 
 bool EditCopiFormatTxt_Action()
 {
-    WinMain *w = windowFor(::EditCopiFormatTxt());
+    WinMain *w = WindowFor(::EditCopiFormatTxt());
     if (!w)
         return true;
     // A size still being typed is applied by the field's focus loss first.
@@ -45,7 +39,7 @@ bool EditCopiFormatTxt_Action()
 
 bool EditAppliqFtxtC_Action()
 {
-    WinMain *w = windowFor(::EditAppliqFtxtC());
+    WinMain *w = WindowFor(::EditAppliqFtxtC());
     if (!w)
         return true;
     w->CanvFocus()->setFocus();
@@ -58,15 +52,19 @@ bool EditAppliqFtxtC_Action()
 
 bool EditAppliqFtxtJ_Action()
 {
-    if (WinMain *w = windowFor(::EditAppliqFtxtJ()))
-        w->AppliqFtxtJeu(CopiedTextFormat::Field(FormTxtCtext, 5), CopiedTextFormat::Field(FormTxtCtext, 6));
+    WinMain *w = WindowFor(::EditAppliqFtxtJ());
+    if (!w)
+        return true;
+    w->AppliqFtxtJeu(CopiedTextFormat::Field(FormTxtCtext, 5), CopiedTextFormat::Field(FormTxtCtext, 6));
     return true;
 }
 
 bool EditReFormatCtext_Action()
 {
-    if (WinMain *w = windowFor(::EditReFormatCtext()))
-        w->ReFormatCtext();
+    WinMain *w = WindowFor(::EditReFormatCtext());
+    if (!w)
+        return true;
+    w->ReFormatCtext();
     return true;
 }
 

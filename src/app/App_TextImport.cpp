@@ -114,10 +114,10 @@ bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QStr
 
 bool FichierImpFichText_Action()
 {
-    const QAction *item = ::FichierImpFichText();
-    WinMain *w = WinMain::existingInstance();
-    if (w && ItemOn(item))
-        ImpFichText(*w);
+    WinMain *w = WindowFor(::FichierImpFichText());
+    if (!w)
+        return true;
+    ImpFichText(*w);
     return true;
 }
 

@@ -10,11 +10,10 @@ namespace App {
 
 bool AppleVMaJ_Action()
 {
-    QAction *item = ::AppleVMaJ();
-    if (!ItemOn(item))
+    WinMain *w = WindowFor(::AppleVMaJ());
+    if (!w)
         return true;
-    if (WinMain *w = WinMain::existingInstance())
-        w->SendUpdateRequest();
+    w->SendUpdateRequest();
     return true;
 }
 

@@ -17,11 +17,6 @@ QString canonical(const QString &path)
 
 } // namespace
 
-bool UsableFolderName(const QString &name)
-{
-    return FolderItem::IsChildName(name);
-}
-
 bool CopyRefused(const QString &source, const QString &destFolder)
 {
     const QString s = canonical(source);

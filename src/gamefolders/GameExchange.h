@@ -9,10 +9,6 @@
 // that replaces a game only once its replacement is whole.
 namespace GameExchange {
 
-// A chosen folder's name can be a game's: one path component, not empty, not "."
-// or ".." (the root "/" has an empty name).
-bool UsableFolderName(const QString &name);
-
 // Copying the folder source into destFolder under its own name is refused: the copy
 // would stand where the source stands (destFolder holds the source), or inside the
 // source itself. Compared as real folders (device and inode) and as canonical paths.

@@ -59,21 +59,6 @@ bool OkEnabled(const QString &cleaned, const QString &refusedName)
     return !cleaned.isEmpty() && !SameNameAnyCase(cleaned, refusedName);
 }
 
-Settled Settle(const QString &text, const QString &refusedName)
-{
-    Settled settled;
-    settled.field = text;
-    for (;;) {
-        const Step step = Clean(settled.field);
-        if (step.shown == settled.field) {
-            settled.okEnabled = OkEnabled(step.cleaned, refusedName);
-            return settled;
-        }
-        ++settled.beeps;
-        settled.field = step.shown;
-    }
-}
-
 QString NameAtOk(const QString &fieldText)
 {
     return fieldText.endsWith(QLatin1Char(' ')) ? fieldText.chopped(1) : fieldText;

@@ -26,16 +26,6 @@ Step Clean(const QString &fieldText);
 // ignored, from the name the dialog must not give again (mode "r": the current one).
 bool OkEnabled(const QString &cleaned, const QString &refusedName);
 
-// What the field settles on after a change to text: each run that rewrites the
-// field beeps once and runs the cleaning again, until a run changes nothing.
-struct Settled
-{
-    QString field;
-    int beeps = 0;
-    bool okEnabled = false;
-};
-Settled Settle(const QString &text, const QString &refusedName);
-
 // The name OK hands on: the field's text less its one trailing space.
 QString NameAtOk(const QString &fieldText);
 

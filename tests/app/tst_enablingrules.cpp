@@ -197,8 +197,8 @@ private slots:
     void rulesOnTheWindow_data() { rules_data(); }
 
     // The same states set on the real window, applied by EnableMenuBoutons: every
-    // control is enabled (the swatches shown) exactly as the table says, and every
-    // item whose command has landed. Applying twice changes nothing.
+    // control is enabled (the swatches shown) exactly as the table says, and so is
+    // every bound menu item. Applying twice changes nothing.
     void rulesOnTheWindow()
     {
         QFETCH(State, s);
@@ -240,7 +240,7 @@ private slots:
             for (std::size_t i = 0; i < ItemCount; ++i) {
                 QAction *a = MenuBar1::instance()->entry(AllItems.at(int(i)));
                 QVERIFY(a);
-                const bool expected = on.contains(AllItems.at(int(i))) && App::MenuCommandLanded(Item(i));
+                const bool expected = on.contains(AllItems.at(int(i)));
                 QVERIFY2(a->isEnabled() == expected, qPrintable(AllItems.at(int(i))));
             }
         }

@@ -286,9 +286,8 @@ private slots:
         QTRY_VERIFY(!m->isVisible());
     }
 
-    // A command whose work has not landed keeps its item off whatever the rules allow;
-    // the items follow the rules when a menu opens.
-    void onlyLandedCommandsAreEnabled()
+    // The items follow the rules when a menu opens.
+    void itemsFollowTheRulesWhenAMenuOpens()
     {
         Fncts::DrapMenu = true;
         w->TypCart1 = QStringLiteral("CarteTypeTxt");
@@ -308,11 +307,11 @@ private slots:
                                          "FichierImpFichText", "FichierLancePlmJeu", "FichierNouvJeuC",
                                          "FichierRefaireMenuJ", "FichierRenomJeuC", "FichierSauvFich",
                                          "FichierSuppJeuC" }));
-        // The text-format commands have landed.
+        // The text-format commands: a text card on each side and a format copied.
         for (QAction *a : { EditCopiFormatTxt(), EditAppliqFtxtC(), EditAppliqFtxtJ(), EditReFormatCtext() })
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 
-        // Open is landed: on with card 1 empty.
+        // Open: on with card 1 empty.
         w->TypCart1.clear();
         emit fichier->aboutToShow();
         QVERIFY(FichierOuvrFich()->isEnabled());

@@ -1,7 +1,12 @@
-// The cleaning of a typed game name: what the field settles on, how many beeps it
-// took, and whether OK is enabled.
-#include "gamefolders/GameNameCleaning.h"
+// The cleaning of a typed game name: what the game-name dialog's field settles
+// on, how many beeps it took, and whether OK is enabled.
+#include "Sandbox.h"
 
+#include "gamefolders/GameNameCleaning.h"
+#include "gamefolders/WinNomDossJeu.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 class TestGameNameCleaning : public QObject
@@ -51,11 +56,20 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, beeps);
         QFETCH(bool, ok);
-        const GameNameCleaning::Settled s = GameNameCleaning::Settle(typed, refused);
-        QCOMPARE(s.field, field);
-        QCOMPARE(s.beeps, beeps);
-        QCOMPARE(s.okEnabled, ok);
-        QVERIFY(s.field.size() <= GameNameCleaning::MaxLength + 1);
+        Sandbox box;
+        QString request = QStringLiteral("+\tx");
+        WinNomDossJeu dialog(request, FolderItem(), QString(), nullptr);
+        dialog.TpNomDossJeu = refused;
+        QLineEdit *edit = dialog.EdFieldNomDossJeu();
+        // The field held a name; the text comes in whole, as a paste: each rewrite
+        // beeps once and runs the cleaning again, until a run changes nothing.
+        edit->setText(QStringLiteral("x"));
+        box.seam.clear();
+        edit->setText(typed);
+        QCOMPARE(edit->text(), field);
+        QCOMPARE(box.seam.count(QStringLiteral("beep")), beeps);
+        QCOMPARE(dialog.PushButtonOk()->isEnabled(), ok);
+        QVERIFY(edit->text().size() <= GameNameCleaning::MaxLength + 1);
     }
 
     void filterAndNameAtOk()

@@ -1,5 +1,6 @@
 #include "app/App.h"
-#include "app/App_FileMenu.h"
+#include "app/App_Menus.h"
+#include "app/MenuBar1.h"
 #include "controls/ActionTimer.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
@@ -15,6 +16,7 @@
 #include "TestSupport.h"
 #include "UndeletableFile.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -672,7 +674,9 @@ private slots:
         for (const int a : answers)
             p->boxAnswers.enqueue(Platform::Button(a));
 
-        QVERIFY(DeleteCurrentGameCommand(*w, enabled));
+        App::InstallMenuBar(*w);
+        FichierSuppJeuC()->setEnabled(enabled);
+        QVERIFY(App::FichierSuppJeuC_Action());
         QCOMPARE(p->messages(), messages);
         QCOMPARE(QFileInfo::exists(games + QStringLiteral("/Beta")), !deleted);
         // Rebuilt at once: the game above is current and loaded.
