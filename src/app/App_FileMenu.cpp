@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include "library/GamePopupRows.h"
+#include "library/GamesFolderListing.h"
 #include "mainwindow/WinMain.h"
 
 namespace {
@@ -17,7 +18,7 @@ void currentGameCommand(WinMain &window, Act act)
     const QString nameBefore = window.NomJeuCour;
     act();
     if (!GamePopupRows::sameGame(nameBefore, window.NomJeuCour))
-        window.FairePopJeux(WinMain::GamesFolderUsable());
+        window.FairePopJeux(IsUsableGamesFolder(App::DossJeux));
 }
 
 } // namespace
@@ -39,5 +40,5 @@ void RebuildGameListCommand(WinMain &window)
 {
     if (!window.VrifCartesSauvees())
         return;
-    window.FairePopJeux(WinMain::GamesFolderUsable());
+    window.FairePopJeux(IsUsableGamesFolder(App::DossJeux));
 }

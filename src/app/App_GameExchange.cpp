@@ -92,7 +92,7 @@ void ExportGame(WinMain &w)
     const QString name = Fncts::Naff(w.NomJeuCour, false, true);
     // Exactly the folder the list shows: never a link, nor a game differing in case.
     const FolderItem source =
-        WinMain::GamesFolderUsable() && !name.isEmpty() ? ShownGameFolder(DossJeux, w.NomJeuCour) : FolderItem();
+        IsUsableGamesFolder(DossJeux) && !name.isEmpty() ? ShownGameFolder(DossJeux, w.NomJeuCour) : FolderItem();
     if (source.isNull() || GameExchange::CopyRefused(source.path(), dest.path())) {
         showFailure(w);
         return;
@@ -109,7 +109,7 @@ void ImportGame(WinMain &w)
     if (chosen.isNull())
         return;
     const QString name = chosen.name();
-    if (!WinMain::GamesFolderUsable() || !FolderItem::IsChildName(name) || !chosen.isFolder()
+    if (!IsUsableGamesFolder(DossJeux) || !FolderItem::IsChildName(name) || !chosen.isFolder()
         || GameExchange::CopyRefused(chosen.path(), DossJeux.path())) {
         showFailure(w);
         return;

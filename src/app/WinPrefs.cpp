@@ -5,6 +5,7 @@
 #include "controls/DialogLayout.h"
 #include "controls/PopupList.h"
 #include "controls/TextLabel.h"
+#include "library/GamesFolderListing.h"
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
 #include "texts/Localisation.h"
@@ -37,16 +38,6 @@ using DialogLayout::RunGuarded;
 
 const QString WinPrefs::SupportFolderName = QStringLiteral("PelomiraSupp");
 const QString WinPrefs::GamesFolderName = QStringLiteral("RazodAzida");
-
-namespace {
-
-// A folder the games can be kept in: there, and a folder once links are followed.
-bool isFolder(const FolderItem &item)
-{
-    return Fncts::PasNil_Existe_Alias(item, true) && Fncts::IsDoss_f(item.resolved());
-}
-
-} // namespace
 
 WinPrefs::WinPrefs(QWidget *parent)
     : DialogCloseGuard(parent)
@@ -180,7 +171,7 @@ void WinPrefs::PushButt_ChoiDossJeux_Pressed()
     const FolderItem chosen = Fncts::MyDialogFolder(start, Localisation::Txt_SelectDossCG(), nullptr, false);
     if (chosen.isNull())
         return;
-    if (!isFolder(chosen)) {
+    if (!IsUsableGamesFolder(chosen)) {
         Tell(Localisation::Txt_FichNonConform(), Localisation::Btn_Ok(), 0);
         return;
     }
@@ -194,7 +185,7 @@ void WinPrefs::ChooseInSupportFolder(const FolderItem &support)
 {
     const FolderItem games = support.child(GamesFolderName, true);
     const QString intro = Localisation::Txt_ChDossJeux();
-    if (isFolder(games)) {
+    if (IsUsableGamesFolder(games)) {
         Tell(intro + Localisation::Txt_ChDossJ_1(), Localisation::Btn_Ok(), 0);
         ChooseFolder(games);
         return;
@@ -212,7 +203,7 @@ void WinPrefs::ChooseInSupportFolder(const FolderItem &support)
         // The folder's state afterwards decides, not the creation's error.
         QDir(support.path()).mkdir(GamesFolderName);
         const FolderItem created = support.child(GamesFolderName, true);
-        if (isFolder(created))
+        if (IsUsableGamesFolder(created))
             ChooseFolder(created);
         else
             Tell(Localisation::Txt_ErrCreatDoss(), Localisation::Btn_Ok(), 1);

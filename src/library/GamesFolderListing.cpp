@@ -15,6 +15,11 @@ bool isListed(const FolderEntry &entry)
 
 } // namespace
 
+bool IsUsableGamesFolder(const FolderItem &folder)
+{
+    return Fncts::PasNil_Existe_Alias(folder, true) && Fncts::IsDoss_f(folder.resolved());
+}
+
 QStringList ListGameNames(const FolderItem &gamesFolder)
 {
     QStringList names;

@@ -4,6 +4,11 @@
 
 #include <QStringList>
 
+// A folder the games can be kept in: set, there (a link that leads somewhere),
+// and a folder once links are followed. The one test of every command that
+// lists, reads or changes the games.
+bool IsUsableGamesFolder(const FolderItem &folder);
+
 // The games of a games folder: the display names of its visible plain folders (links
 // and files left out), in the folder's order. One beep for each entry that vanished
 // while it was read; events run after each entry.

@@ -533,8 +533,6 @@ public:
     // folder App::DossJeux is usable.
     void FairePopJeux(bool folderOk);
     void PopupJeux_SelectionChanged(PopupList *control, int row);
-    // The games folder is set, exists and, when it is a link, leads somewhere.
-    static bool GamesFolderUsable();
     // Shows the game-name dialog for the request in App::ThrPt1; NomJeuCour becomes
     // the game it made, copied or renamed, and stays as it was when cancelled.
     void ShowGameNameDialog();

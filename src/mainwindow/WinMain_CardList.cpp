@@ -12,6 +12,7 @@
 #include "library/CardPairing.h"
 #include "library/CardPopupRows.h"
 #include "library/GameFolderScan.h"
+#include "library/GamesFolderListing.h"
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
@@ -100,7 +101,7 @@ void WinMain::PopupCartes_SelectionChanged(PopupList *list, int)
         return;
     }
     m_MemPopInd = qint16(i);
-    const bool withFiles = GamesFolderUsable() && !NomJeuCour.isEmpty();
+    const bool withFiles = IsUsableGamesFolder(App::DossJeux) && !NomJeuCour.isEmpty();
     ChargeCartesAaff(withFiles, list->selectedRowText(), m_MemPopInd);
     CanvFocus()->setFocus();
 }

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "controls/ActionTimer.h"
+#include "library/GamesFolderListing.h"
 #include "mainwindow/DeferredAction.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
@@ -41,7 +42,7 @@ void WinMain::TimerAct_Action(ActionTimer *timer)
     case Command::RebuildGameList:
         Fncts::DrapMenu = true;
         Fncts::AinitProg = true;
-        FairePopJeux(GamesFolderUsable());
+        FairePopJeux(IsUsableGamesFolder(App::DossJeux));
         App::ThrPt1.clear();
         break;
     case Command::RotationProgress:

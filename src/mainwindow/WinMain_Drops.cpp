@@ -10,6 +10,7 @@
 #include "controls/PopupList.h"
 #include "cards/BackdropPicture.h"
 #include "imaging/FileDrops.h"
+#include "library/GamesFolderListing.h"
 #include "texts/Localisation.h"
 #include "util/FileTypes.h"
 #include "util/Fncts.h"
@@ -108,7 +109,7 @@ FileDrops::CanvasState WinMain::CanvasDropState() const
     s.openButtonEnabled = PushButtOuvFich()->isEnabled();
     s.gameCurrent = !NomJeuCour.isEmpty();
     s.menusFree = Fncts::DrapMenu;
-    s.gamesFolderUsable = GamesFolderUsable();
+    s.gamesFolderUsable = IsUsableGamesFolder(App::DossJeux);
     s.card1Empty = TypCart1.isEmpty();
     s.row = PopupCartes()->selectedRowIndex();
     return s;

@@ -28,7 +28,7 @@ void WinMain::SupprimJeuCcour()
         return;
 
     bool failed = false;
-    if (!GamesFolderUsable() || NomJeuCour.isEmpty()) {
+    if (!IsUsableGamesFolder(App::DossJeux) || NomJeuCour.isEmpty()) {
         failed = true;
     } else {
         // Exactly the folder the list showed: a folder whose name differs only in

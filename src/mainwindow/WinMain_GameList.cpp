@@ -32,11 +32,6 @@ QString popupJeuxAlert(const QString &detail)
 
 } // namespace
 
-bool WinMain::GamesFolderUsable()
-{
-    return Fncts::PasNil_Existe_Alias(App::DossJeux, true);
-}
-
 void WinMain::FairePopJeux(bool folderOk)
 {
     PopupList *list = PopupJeux();
@@ -102,7 +97,8 @@ void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
             NomJeuCour = rowText;
             alertsOn = true;
         }
-        FairePopCartes(GamesFolderUsable(), alertsOn, QString(), qint16(PopupCartes()->selectedRowIndex()));
+        FairePopCartes(IsUsableGamesFolder(App::DossJeux), alertsOn, QString(),
+                       qint16(PopupCartes()->selectedRowIndex()));
         return;
     }
 

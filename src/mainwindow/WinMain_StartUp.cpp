@@ -11,6 +11,7 @@
 #include "controls/PopupList.h"
 #include "controls/RadioGroup.h"
 #include "controls/SegmentedButton.h"
+#include "library/GamesFolderListing.h"
 #include "mainwindow/DeferredAction.h"
 #include "mainwindow/StartUpRules.h"
 #include "platform/NativeName.h"
@@ -57,12 +58,6 @@ void createFolder(const FolderItem &folder)
 {
     if (!folder.isNull())
         ::mkdir(NativeName::Encode(folder.path()).constData(), 0777);
-}
-
-// A folder the games can be kept in: there, and a folder once links are followed.
-bool usableFolder(const FolderItem &folder)
-{
-    return Fncts::PasNil_Existe_Alias(folder, true) && Fncts::IsDoss_f(folder.resolved());
 }
 
 // A swatch lies inside its button, clear of the button's border.
@@ -216,7 +211,7 @@ void WinMain::EndStartUp(const QString &message)
 
 bool WinMain::SettleGamesFolder()
 {
-    bool usable = GamesFolderUsable();
+    bool usable = IsUsableGamesFolder(App::DossJeux);
     if (!usable && !App::AutoCreDossJ) {
         Fncts::BeepNbT(1);
         Fncts::MyDialogBox(Localisation::Txt_DabSelDossCG() + QStringLiteral("\n \n")
@@ -224,7 +219,7 @@ bool WinMain::SettleGamesFolder()
                            QString(), Localisation::Menu_Preferences(), QString(), QString(), 0, this, true,
                            Fncts::SafeAnswer::Action);
         App::ShowWinPrefs();
-        usable = GamesFolderUsable();
+        usable = IsUsableGamesFolder(App::DossJeux);
     }
 
     QString name = DefaultGamesFolderName;
@@ -234,7 +229,7 @@ bool WinMain::SettleGamesFolder()
         const QString parentUrl = parent.isNull() ? QString() : parent.urlPath();
         if (documents.isNull() || parentUrl != documents.urlPath()) {
             createFolder(App::DossJeux);
-            if (usableFolder(App::DossJeux)) {
+            if (IsUsableGamesFolder(App::DossJeux)) {
                 Fncts::OkAlert(Fncts::FillMarks(Localisation::Txt_DossCGrecree(),
                                                 { Fncts::AbsPath_f(App::DossJeux, true) }),
                                0, this);
@@ -251,11 +246,11 @@ bool WinMain::SettleGamesFolder()
         const FolderItem candidate = documents.child(name, true);
         if (!candidate.isNull())
             App::DossJeux = candidate;
-        if (usableFolder(App::DossJeux)) {
+        if (IsUsableGamesFolder(App::DossJeux)) {
             usable = true;
         } else if (!App::DossJeux.exists()) {
             createFolder(App::DossJeux);
-            if (usableFolder(App::DossJeux)) {
+            if (IsUsableGamesFolder(App::DossJeux)) {
                 Fncts::OkAlert(Fncts::FillMarks(Localisation::Txt_DossCGcreeDsDoc(), { Fncts::Naff(name, true, true) }),
                                0, this);
                 usable = true;

@@ -5,11 +5,13 @@
 
 #include "mainwindow/WinMain.h"
 
+#include "app/App.h"
 #include "cards/CardSlotCodes.h"
 #include "cards/CardWriter.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
+#include "library/GamesFolderListing.h"
 #include "platform/FileReading.h"
 #include "texts/Localisation.h"
 #include "textcards/CopiedTextFormat.h"
@@ -111,8 +113,9 @@ void WinMain::ReFormatCtext()
 
 void WinMain::RewriteTextCards(const NewCardText &newText)
 {
-    const FolderItem folder =
-        GamesFolderUsable() ? RetEltCarte(GameItem::CardsFolder, QString(), QString(), true) : FolderItem();
+    const FolderItem folder = IsUsableGamesFolder(App::DossJeux)
+                                  ? RetEltCarte(GameItem::CardsFolder, QString(), QString(), true)
+                                  : FolderItem();
     const FolderIdentity holder = folder.isNull() ? FolderIdentity() : FolderIdentity::of(folder.path());
     if (!holder.valid) {
         Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, this);

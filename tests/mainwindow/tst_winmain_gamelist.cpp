@@ -297,6 +297,32 @@ private slots:
         QVERIFY(p->messages().isEmpty());
     }
 
+    // A games folder that is a file, or a link to one, holds no games: the game
+    // list finds it unusable, as the start-up does, and asks for a games folder.
+    void fileAsGamesFolderIsUnusable_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link to a file") << true;
+    }
+
+    void fileAsGamesFolderIsUnusable()
+    {
+        QFETCH(bool, link);
+        startWithGames({ QStringLiteral("Alpha") }, QStringLiteral("Alpha"));
+        const QString file = box->path(QStringLiteral("Jeux.txt"));
+        QVERIFY(TestSupport::WriteFile(file, "pas un dossier"));
+        if (link)
+            QVERIFY(TestSupport::MakeLink(file, box->path(QStringLiteral("Lien"))));
+        App::DossJeux = FolderItem(link ? box->path(QStringLiteral("Lien")) : file);
+
+        pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 1);
+        QVERIFY(waitForTimer());
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ Prompt + QStringLiteral("Préférences…") }));
+        QCOMPARE(p->messages(), QStringList { ChooseFolder });
+        QVERIFY(w->NomJeuCour.isEmpty());
+    }
+
     void deferredRebuildWaitsWhileABoxIsUp()
     {
         startWithGames({ QStringLiteral("Alpha") }, QStringLiteral("Alpha"));
