@@ -4,6 +4,7 @@
 #include "app/App_Menus.h"
 #include "app/MenuBar1.h"
 #include "gamefolders/GameExchange.h"
+#include "gamefolders/GameFolderError.h"
 #include "library/GamesFolderListing.h"
 #include "mainwindow/WinMain.h"
 #include "texts/Localisation.h"
@@ -18,11 +19,6 @@
 namespace App {
 
 namespace {
-
-void showFailure(WinMain &w, const QString &reason = QString())
-{
-    Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu() + reason, 1, &w);
-}
 
 // Asks about a game already standing for name at the target (in any letter case
 // or Unicode form), then copies source into destFolder as name. The name the copy
@@ -39,7 +35,7 @@ QString copyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &d
     copy.standing = GameExchange::StandingFor(copy.destFolder, name);
     if (copy.standing.ambiguous) {
         // Two games that differ only in case or form: no telling which to replace.
-        showFailure(w);
+        ShowGameFolderError(&w);
         return QString();
     }
     if (copy.standing.seen.exists()) {
@@ -56,9 +52,10 @@ QString copyGameFolder(WinMain &w, const FolderItem &source, const FolderItem &d
     const GameExchange::Outcome outcome = GameExchange::CopyGame(copy);
     // The old game that could not go stands at its name: the replace did not happen.
     if (!outcome.ok)
-        showFailure(w, outcome.oldKept ? QStringLiteral("\n \n") + Localisation::Txt_Rempl_Imposs() : QString());
+        ShowGameFolderError(&w,
+                            outcome.oldKept ? QStringLiteral("\n \n") + Localisation::Txt_Rempl_Imposs() : QString());
     else if (outcome.oldLeft)
-        showFailure(w);
+        ShowGameFolderError(&w);
     return outcome.ok ? outcome.placedName : QString();
 }
 
@@ -94,7 +91,7 @@ void ExportGame(WinMain &w)
     const FolderItem source =
         IsUsableGamesFolder(DossJeux) && !name.isEmpty() ? ShownGameFolder(DossJeux, w.NomJeuCour) : FolderItem();
     if (source.isNull() || GameExchange::CopyRefused(source.path(), dest.path())) {
-        showFailure(w);
+        ShowGameFolderError(&w);
         return;
     }
     if (!copyGameFolder(w, source, dest, source.name()).isEmpty())
@@ -111,7 +108,7 @@ void ImportGame(WinMain &w)
     const QString name = chosen.name();
     if (!IsUsableGamesFolder(DossJeux) || !FolderItem::IsChildName(name) || !chosen.isFolder()
         || GameExchange::CopyRefused(chosen.path(), DossJeux.path())) {
-        showFailure(w);
+        ShowGameFolderError(&w);
         return;
     }
     const QString placed = copyGameFolder(w, chosen, DossJeux, name);

@@ -7,6 +7,7 @@
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
 #include "textcards/OneWordPerLine.h"
+#include "gamefolders/GameFolderError.h"
 #include "gamefolders/TextImport.h"
 #include "gamefolders/WinNomDossJeu.h"
 #include "mainwindow/WinMain.h"
@@ -69,11 +70,6 @@ CardFormat formatOf(const WinMain &w, const KeyOptions &keys, bool card1IsText, 
     return f;
 }
 
-void showFolderError(WinMain &w)
-{
-    Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, &w);
-}
-
 // One game of the run: named through the dialog, then its pairs written. False
 // ends the run (dialog cancelled, no "Cartes" folder, a card not written).
 bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QString &baseName,
@@ -88,7 +84,7 @@ bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QStr
     const FolderItem game = DossJeux.child(Fncts::Naff(w.NomJeuCour, false, true));
     const FolderItem cards = game.isNull() ? FolderItem() : game.child(QStringLiteral("Cartes"));
     if (!cards.isFolder()) {
-        showFolderError(w);
+        ShowGameFolderError(&w);
         return false;
     }
     const QString saveType = w.TabTxtTyp.value(0);
@@ -102,7 +98,7 @@ bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QStr
         // The run stops there, every card written so far whole.
         if (w.SauvTxt(CardContent(format, fields.card1), cards, pair, suffixes.card1, saveType).isEmpty()
             || w.SauvTxt(CardContent(format, fields.card2), cards, pair, suffixes.card2, saveType).isEmpty()) {
-            showFolderError(w);
+            ShowGameFolderError(&w);
             return false;
         }
         CurrentPlatform().processEvents();
@@ -159,7 +155,7 @@ void ImpFichText(WinMain &w)
             baseName = BaseName(chosen);
             if (file.status != FileText::Status::Ok) {
                 // A refused file makes nothing; a failed read goes on with what it gave.
-                showFolderError(w);
+                ShowGameFolderError(&w);
                 if (file.refused())
                     break;
             }

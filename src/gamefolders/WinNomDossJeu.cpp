@@ -2,6 +2,7 @@
 
 #include "controls/DialogLayout.h"
 #include "controls/TextLabel.h"
+#include "gamefolders/GameFolderError.h"
 #include "gamefolders/GameFolderMaking.h"
 #include "gamefolders/GameNameCleaning.h"
 #include "library/NameOrder.h"
@@ -167,7 +168,7 @@ void WinNomDossJeu::BtnOkVal(const QString &name)
         FermeFentr();
         return;
     }
-    Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu() + result.reason, 1, nullptr);
+    ShowGameFolderError(nullptr, result.reason);
 }
 
 void WinNomDossJeu::BtnAnnul()

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
+#include "gamefolders/GameFolderError.h"
 #include "library/GamePopupRows.h"
 #include "library/GamesFolderListing.h"
 #include "platform/RemoveTree.h"
@@ -49,5 +50,5 @@ void WinMain::SupprimJeuCcour()
         }
     }
     if (failed)
-        Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, this);
+        ShowGameFolderError(this);
 }

@@ -11,6 +11,7 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/SegmentedButton.h"
+#include "gamefolders/GameFolderError.h"
 #include "library/GamesFolderListing.h"
 #include "platform/FileReading.h"
 #include "texts/Localisation.h"
@@ -118,7 +119,7 @@ void WinMain::RewriteTextCards(const NewCardText &newText)
                                   : FolderItem();
     const FolderIdentity holder = folder.isNull() ? FolderIdentity() : FolderIdentity::of(folder.path());
     if (!holder.valid) {
-        Fncts::OkAlert(Localisation::Txt_ErrOpeSurDossJeu(), 1, this);
+        ShowGameFolderError(this);
         return;
     }
 
