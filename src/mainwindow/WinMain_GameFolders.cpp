@@ -5,10 +5,8 @@
 #include "app/App.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
+#include "gamefolders/GameDeletion.h"
 #include "gamefolders/GameFolderError.h"
-#include "library/GamePopupRows.h"
-#include "library/GamesFolderListing.h"
-#include "platform/RemoveTree.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Sounds.h"
@@ -28,27 +26,15 @@ void WinMain::SupprimJeuCcour()
     if (answer != Fncts::DialogBoxCancel)
         return;
 
-    bool failed = false;
-    if (!IsUsableGamesFolder(App::DossJeux) || NomJeuCour.isEmpty()) {
-        failed = true;
-    } else {
-        // Exactly the folder the list showed: a folder whose name differs only in
-        // letter case or accents is another game, and a link is no game at all.
-        const FolderItem game = ShownGameFolder(App::DossJeux, NomJeuCour);
-        if (game.isNull()) {
-            failed = true;
-        } else {
-            RemovalChecks checks;
-            checks.item = FolderIdentity::of(game.path());
-            if (!RemoveTree(game.path(), checks).complete())
-                failed = true; // something is left: reported below
-            const PopupList *list = PopupJeux();
-            const int above = MemPopJInd - 1;
-            NomJeuCour = above >= 0 && above < list->rowCount()
-                             ? Fncts::MenuLabEt(list->rowTextAt(above), false, Fncts::MenuLabEtGameList)
-                             : QString();
-        }
+    const GameDeletion::Outcome outcome = GameDeletion::Remove(App::DossJeux, NomJeuCour);
+    if (outcome != GameDeletion::Outcome::NotTried) {
+        // The game of the row above becomes current, also when something is left.
+        const PopupList *list = PopupJeux();
+        const int above = MemPopJInd - 1;
+        NomJeuCour = above >= 0 && above < list->rowCount()
+                         ? Fncts::MenuLabEt(list->rowTextAt(above), false, Fncts::MenuLabEtGameList)
+                         : QString();
     }
-    if (failed)
+    if (outcome != GameDeletion::Outcome::Removed)
         ShowGameFolderError(this);
 }
