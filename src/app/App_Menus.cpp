@@ -1,7 +1,6 @@
 #include "app/App_Menus.h"
 
 #include "app/App.h"
-#include "app/App_FileMenu.h"
 #include "app/App_GameExchange.h"
 #include "app/App_GameLaunch.h"
 #include "app/App_TextImport.h"
@@ -9,7 +8,6 @@
 #include "app/App_Windows.h"
 #include "app/MenuBar1.h"
 #include "controls/Canvas.h"
-#include "gamefolders/GameNameRequest.h"
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
 #include "util/Fncts.h"
@@ -152,51 +150,6 @@ bool FichierImgFond_Action()
     if (!w)
         return true;
     w->ActImgFond(FolderItem());
-    return true;
-}
-
-bool FichierNouvJeuC_Action()
-{
-    WinMain *w = WindowFor(::FichierNouvJeuC());
-    if (!w)
-        return true;
-    GameNameCommand(*w, [](const QString &) { return GameNameRequest::New(); });
-    return true;
-}
-
-bool FichierDupliqJeuC_Action()
-{
-    WinMain *w = WindowFor(::FichierDupliqJeuC());
-    if (!w)
-        return true;
-    GameNameCommand(*w, &GameNameRequest::Duplicate);
-    return true;
-}
-
-bool FichierRenomJeuC_Action()
-{
-    WinMain *w = WindowFor(::FichierRenomJeuC());
-    if (!w)
-        return true;
-    GameNameCommand(*w, &GameNameRequest::Rename);
-    return true;
-}
-
-bool FichierSuppJeuC_Action()
-{
-    WinMain *w = WindowFor(::FichierSuppJeuC());
-    if (!w)
-        return true;
-    DeleteCurrentGameCommand(*w);
-    return true;
-}
-
-bool FichierRefaireMenuJ_Action()
-{
-    WinMain *w = WindowFor(::FichierRefaireMenuJ());
-    if (!w)
-        return true;
-    RebuildGameListCommand(*w);
     return true;
 }
 

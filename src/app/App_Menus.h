@@ -29,12 +29,14 @@ bool AppleApropos_Action();
 bool FichierOuvrFich_Action();
 bool FichierSauvFich_Action();
 bool FichierImgFond_Action();
+bool AideAide_Action(); // App_Help.cpp
+
+// App_GameFolders.cpp: the File menu's game folder commands.
 bool FichierNouvJeuC_Action();
 bool FichierDupliqJeuC_Action();
 bool FichierRenomJeuC_Action();
 bool FichierSuppJeuC_Action();
 bool FichierRefaireMenuJ_Action();
-bool AideAide_Action(); // App_Help.cpp
 
 // App_TextFormats.cpp: the Edit menu's text-format commands.
 bool EditCopiFormatTxt_Action();

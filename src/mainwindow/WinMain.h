@@ -520,11 +520,31 @@ private:
     // What a drop on card 1's canvas depends on, read from the window.
     FileDrops::CanvasState CanvasDropState() const;
 
-    // ---- WinMain_GameFolders.cpp: game folder commands.
+    // ---- WinMain_GameFolders.cpp: the game folder commands, from the File menu
+    // and from the game list's action rows.
 public:
+    enum class GameFolderCommand { New, Duplicate, Rename, Delete, Rebuild };
+    // When the game list is rebuilt after a command: at once, or by the action
+    // timer when the command runs inside the game list's own event.
+    enum class ListRebuild { Now, Deferred };
+    enum class GameCommandEnd {
+        CardsKept,   // the user stayed with the unsaved cards: nothing ran
+        Unchanged,   // the current game is the same: the list was left as it was
+        ListRebuilt, // the rebuild ran, or was posted
+    };
+    // The one frame of the commands: the unsaved-cards guard, then checks (the
+    // game list's own, of its row), then the command; then the game list is
+    // rebuilt, which selects and loads the current game, when the command changed
+    // the current game (letter case counts) and always for Rebuild.
+    GameCommandEnd RunGameFolderCommand(GameFolderCommand command, ListRebuild rebuild,
+                                        const std::function<void()> &checks = {});
     // Asks, then removes the current game's folder; NomJeuCour then names the game
     // of the row above, or none. Neither guards unsaved cards nor rebuilds the list.
     void SupprimJeuCcour();
+private:
+    // Shows the game-name dialog for the request in App::ThrPt1; NomJeuCour becomes
+    // the game it made, copied or renamed, and stays as it was when cancelled.
+    void ShowGameNameDialog();
 
     // ---- WinMain_GameList.cpp: the game list and the game action rows.
 public:
@@ -533,9 +553,6 @@ public:
     // folder App::DossJeux is usable.
     void FairePopJeux(bool folderOk);
     void PopupJeux_SelectionChanged(PopupList *control, int row);
-    // Shows the game-name dialog for the request in App::ThrPt1; NomJeuCour becomes
-    // the game it made, copied or renamed, and stays as it was when cancelled.
-    void ShowGameNameDialog();
 private:
     // Puts a list back on the row the user stays on, without raising its handler.
     void KeepRow(PopupList *list, int row, bool &keeping);

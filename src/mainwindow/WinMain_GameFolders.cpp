@@ -1,4 +1,5 @@
-// Deleting the current game's folder.
+// The game folder commands: new, duplicate, rename, delete and rebuild, one frame
+// for the File menu and the game list's action rows.
 
 #include "mainwindow/WinMain.h"
 
@@ -7,10 +8,58 @@
 #include "controls/PopupList.h"
 #include "gamefolders/GameDeletion.h"
 #include "gamefolders/GameFolderError.h"
+#include "gamefolders/GameNameRequest.h"
+#include "gamefolders/WinNomDossJeu.h"
+#include "library/GamePopupRows.h"
+#include "library/GamesFolderListing.h"
+#include "mainwindow/DeferredAction.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Dialogs.h"
 #include "util/Fncts_Sounds.h"
 #include "util/Fncts_TextForms.h"
+
+WinMain::GameCommandEnd WinMain::RunGameFolderCommand(GameFolderCommand command, ListRebuild rebuild,
+                                                       const std::function<void()> &checks)
+{
+    if (!VrifCartesSauvees())
+        return GameCommandEnd::CardsKept;
+    if (checks)
+        checks();
+    const QString nameBefore = NomJeuCour;
+    switch (command) {
+    case GameFolderCommand::New:
+        App::ThrPt1 = GameNameRequest::New();
+        ShowGameNameDialog();
+        break;
+    case GameFolderCommand::Duplicate:
+        App::ThrPt1 = GameNameRequest::Duplicate(NomJeuCour);
+        ShowGameNameDialog();
+        break;
+    case GameFolderCommand::Rename:
+        App::ThrPt1 = GameNameRequest::Rename(NomJeuCour);
+        ShowGameNameDialog();
+        break;
+    case GameFolderCommand::Delete:
+        SupprimJeuCcour();
+        break;
+    case GameFolderCommand::Rebuild:
+        break;
+    }
+    // Letter case counts: two games may differ only by it.
+    if (command != GameFolderCommand::Rebuild && GamePopupRows::sameGame(nameBefore, NomJeuCour))
+        return GameCommandEnd::Unchanged;
+    if (rebuild == ListRebuild::Now)
+        FairePopJeux(IsUsableGamesFolder(App::DossJeux));
+    else
+        DeferredAction::PostRebuildGameList(*this);
+    return GameCommandEnd::ListRebuilt;
+}
+
+void WinMain::ShowGameNameDialog()
+{
+    if (const std::optional<QString> made = WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, NomJeuCour, this))
+        NomJeuCour = *made;
+}
 
 void WinMain::SupprimJeuCcour()
 {

@@ -6,12 +6,9 @@
 #include "app/App.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
-#include "gamefolders/GameNameRequest.h"
-#include "gamefolders/WinNomDossJeu.h"
 #include "library/CardListKeys.h"
 #include "library/GamePopupRows.h"
 #include "library/GamesFolderListing.h"
-#include "mainwindow/DeferredAction.h"
 #include "platform/Platform.h"
 #include "texts/Localisation.h"
 #include "util/Fncts.h"
@@ -23,11 +20,35 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 namespace {
 
 QString popupJeuxAlert(const QString &detail)
 {
     return QStringLiteral("PopupJeux.Change\n") + detail;
+}
+
+// The command of an action row; none for a game, the prompt or a stray row.
+std::optional<WinMain::GameFolderCommand> commandOfRow(GamePopupRows::RowKind kind)
+{
+    using Command = WinMain::GameFolderCommand;
+    switch (kind) {
+    case GamePopupRows::RowKind::New:
+        return Command::New;
+    case GamePopupRows::RowKind::Duplicate:
+        return Command::Duplicate;
+    case GamePopupRows::RowKind::Rename:
+        return Command::Rename;
+    case GamePopupRows::RowKind::Delete:
+        return Command::Delete;
+    case GamePopupRows::RowKind::Relist:
+        return Command::Rebuild;
+    case GamePopupRows::RowKind::GameOrPrompt:
+    case GamePopupRows::RowKind::Stray:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,19 +95,44 @@ void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
             NomJeuCour.remove(0, 1);
         }
     };
+    // The user stays with the unsaved cards: back to the row they are on.
+    const auto stay = [&] {
+        prefixCheck();
+        KeepRow(list, MemPopJInd, m_keepingGameRow);
+    };
+    const auto backToRow = [&] {
+        if (MemPopJInd >= 0 && MemPopJInd < list->rowCount())
+            list->setSelectedRowIndex(MemPopJInd);
+    };
 
     if (!Fncts::AinitProg) {
         prefixCheck();
         MemPopJInd = qint16(i);
         return;
     }
-    if (!VrifCartesSauvees()) {
-        prefixCheck();
-        KeepRow(list, MemPopJInd, m_keepingGameRow);
+
+    const GamePopupRows::RowKind kind = GamePopupRows::kindOf(i, count);
+    if (const std::optional<GameFolderCommand> command = commandOfRow(kind)) {
+        // Not rebuilt inside its own event: the action timer does it.
+        const GameCommandEnd end = RunGameFolderCommand(*command, ListRebuild::Deferred, [&] {
+            prefixCheck();
+            const QString label = GamePopupRows::labelOf(kind, GameListLabels::current());
+            const QString rowText = list->rowTextAt(i);
+            if (rowText.compare(label, Qt::CaseInsensitive) != 0)
+                Fncts::DeveloperAlert(Fncts::AlertForm::Short,
+                                      popupJeuxAlert(rowText + QStringLiteral(" \u2260 ") + label));
+        });
+        if (end == GameCommandEnd::CardsKept)
+            stay();
+        else if (end == GameCommandEnd::Unchanged)
+            backToRow();
         return;
     }
 
-    const GamePopupRows::RowKind kind = GamePopupRows::kindOf(i, count);
+    if (!VrifCartesSauvees()) {
+        stay();
+        return;
+    }
     if (kind == GamePopupRows::RowKind::GameOrPrompt) {
         MemPopJInd = qint16(i);
         const QString rowText = Fncts::MenuLabEt(list->rowTextAt(i), false, Fncts::MenuLabEtGameList);
@@ -102,56 +148,12 @@ void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
         return;
     }
 
+    // A row of no kind (the separator): told, and the list goes back.
     prefixCheck();
-    const GameListLabels labels = GameListLabels::current();
-    const QString nameBefore = kind == GamePopupRows::RowKind::Relist ? QStringLiteral(":") : NomJeuCour;
-    if (kind != GamePopupRows::RowKind::Stray) {
-        const QString label = GamePopupRows::labelOf(kind, labels);
-        const QString rowText = list->rowTextAt(i);
-        if (rowText.compare(label, Qt::CaseInsensitive) != 0)
-            Fncts::DeveloperAlert(Fncts::AlertForm::Short,
-                                  popupJeuxAlert(rowText + QStringLiteral(" \u2260 ") + label));
-    }
-
-    switch (kind) {
-    case GamePopupRows::RowKind::New:
-        App::ThrPt1 = GameNameRequest::New();
-        ShowGameNameDialog();
-        break;
-    case GamePopupRows::RowKind::Duplicate:
-        App::ThrPt1 = GameNameRequest::Duplicate(NomJeuCour);
-        ShowGameNameDialog();
-        break;
-    case GamePopupRows::RowKind::Rename:
-        App::ThrPt1 = GameNameRequest::Rename(NomJeuCour);
-        ShowGameNameDialog();
-        break;
-    case GamePopupRows::RowKind::Delete:
-        SupprimJeuCcour();
-        break;
-    case GamePopupRows::RowKind::Relist:
-        break;
-    case GamePopupRows::RowKind::Stray:
-    case GamePopupRows::RowKind::GameOrPrompt:
-        Fncts::DeveloperAlert(Fncts::AlertForm::Short,
-                              popupJeuxAlert(QStringLiteral("Me.SelectedRowIndex = ") + QString::number(i)
-                                             + QStringLiteral("\nMe.RowCount = ") + QString::number(count)));
-        break;
-    }
-
-    // Letter case counts: two games may differ only by it.
-    if (!GamePopupRows::sameGame(nameBefore, NomJeuCour)) {
-        DeferredAction::PostRebuildGameList(*this);
-        return;
-    }
-    if (MemPopJInd >= 0 && MemPopJInd < list->rowCount())
-        list->setSelectedRowIndex(MemPopJInd);
-}
-
-void WinMain::ShowGameNameDialog()
-{
-    if (const std::optional<QString> made = WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, NomJeuCour, this))
-        NomJeuCour = *made;
+    Fncts::DeveloperAlert(Fncts::AlertForm::Short,
+                          popupJeuxAlert(QStringLiteral("Me.SelectedRowIndex = ") + QString::number(i)
+                                         + QStringLiteral("\nMe.RowCount = ") + QString::number(count)));
+    backToRow();
 }
 
 void WinMain::KeepRow(PopupList *list, int row, bool &keeping)

@@ -513,6 +513,62 @@ private slots:
         QVERIFY(QDir(games + QStringLiteral("/Beta")).exists());
     }
 
+    // What cannot happen is told, in order with the unsaved-cards question: a
+    // reload mark left on the current game (A), an action row whose text is not
+    // its label (B), a row of no kind such as the separator (C).
+    void oddRowsAreTold_data()
+    {
+        QTest::addColumn<int>("row"); // from the end
+        QTest::addColumn<QString>("rowText"); // put in the row first; empty: as built
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QStringList>("shown"); // message boxes and alerts, in order
+        QTest::addColumn<bool>("rebuilt");
+        const QString header = QStringLiteral("alert:Please contact the authors.\nPopupJeux.Change\n");
+        const QString a = header + QStringLiteral("NomJeuCour shouldn't be ':Beta'");
+        const QString b = header + QStringLiteral("Autre \u2260 Rafraîchir popupmenu Jeu");
+        const QString c = header + QStringLiteral("Me.SelectedRowIndex = 2\nMe.RowCount = 8");
+        const QString question = QStringLiteral("box:") + Unsaved;
+        QTest::newRow("separator") << -6 << "" << false << false << QStringList { c } << false;
+        QTest::newRow("separator, unsaved") << -6 << "" << false << true << QStringList { question } << false;
+        QTest::newRow("separator, mark") << -6 << "" << true << false << QStringList { a, c } << false;
+        QTest::newRow("relist not its label") << -1 << "Autre" << false << false << QStringList { b } << true;
+        QTest::newRow("relist, mark") << -1 << "" << true << false << QStringList { a } << true;
+        QTest::newRow("relist, mark, unsaved") << -1 << "" << true << true << QStringList { question, a } << false;
+        QTest::newRow("relist not its label, mark") << -1 << "Autre" << true << false << QStringList { a, b } << true;
+    }
+
+    void oddRowsAreTold()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, rowText);
+        QFETCH(bool, mark);
+        QFETCH(bool, unsaved);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, rebuilt);
+        startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+        pick(w->PopupJeux(), 1);
+        const int target = w->PopupJeux()->rowCount() + row;
+        if (!rowText.isEmpty())
+            w->PopupJeux()->setItemText(target, rowText);
+        if (mark)
+            w->NomJeuCour = QStringLiteral(":Beta");
+        w->DrapSauverCart2 = unsaved;
+        p->clear();
+
+        w->PopupJeux()->setSelectedRowIndex(target);
+        QStringList seen;
+        for (const ScriptedPlatform::Event &e : p->events)
+            if (e.kind == QLatin1String("messageBox"))
+                seen << QStringLiteral("box:") + e.box.message;
+            else if (e.kind == QLatin1String("plainAlert"))
+                seen << QStringLiteral("alert:") + e.text;
+        QCOMPARE(seen, shown);
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        QCOMPARE(App::ThrPt1, rebuilt ? QStringLiteral("FairePopMjeux") : QString());
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), rebuilt ? target : 1);
+    }
+
     void guardLeavesTextEditing()
     {
         w->SegButtEditTxt()->setSegmentSelected(0, true);
