@@ -181,8 +181,7 @@ private:
     // The window's code is split by area, one file each: WinMain_<Area>.cpp.
     // Each section below holds what its file defines, in the order of the
     // files: its public and private members and its event overrides. Handlers
-    // of control events receive their control first; those of work not built
-    // yet are empty in WinMain_Handlers.cpp.
+    // of control events receive their control first.
     // =====================================================================
 
     // ---- WinMain_CardArea.cpp: the card area's layout for the row kind.

@@ -408,7 +408,7 @@ void WinMain::ConnectHandlers()
             handler("PopupCartes_SelectionChanged", m_PopupCartes, &WinMain::PopupCartes_SelectionChanged));
     m_CanvFocus->onKeyDown = handler("CanvFocus_KeyDown", m_CanvFocus, &WinMain::CanvFocus_KeyDown, false);
 
-    // ---- WinMain_CardSlots.cpp
+    // ---- WinMain_CardCommands.cpp
     connect(m_RadGrpOrdo, &RadioGroup::selectionChanged, this,
             handler("RadGrpOrdo_SelectionChanged", m_RadGrpOrdo, &WinMain::RadGrpOrdo_SelectionChanged));
     connect(m_TxtFieldNomC, &QLineEdit::textChanged, this,
@@ -421,6 +421,8 @@ void WinMain::ConnectHandlers()
             handler("PushButtEffCarte_Pressed", m_PushButtEffCarte, &WinMain::PushButtEffCarte_Pressed));
     connect(m_PushButtJouerSon, &QPushButton::clicked, this,
             handler("PushButtJouerSon_Pressed", m_PushButtJouerSon, &WinMain::PushButtJouerSon_Pressed));
+
+    // ---- WinMain_CardSlots.cpp
     connect(m_PopMenuTypFichC1, &PopupList::selectionChanged, this,
             handler("PopMenuTypFichC1_SelectionChanged", m_PopMenuTypFichC1,
                     &WinMain::PopMenuTypFichC1_SelectionChanged));
@@ -545,7 +547,7 @@ void WinMain::ConnectHandlers()
     connect(m_URLCnctVerMaJ, &UrlConnection::error, this,
             handler("URLCnctVerMaJ_Error", m_URLCnctVerMaJ, &WinMain::URLCnctVerMaJ_Error));
 
-    // ---- Developer aids (hidden controls)
+    // ---- WinMain_Handlers.cpp: developer aids (hidden controls)
     connect(m_TestButtDebug, &QPushButton::clicked, this,
             handler("TestButtDebug_Pressed", m_TestButtDebug, &WinMain::TestButtDebug_Pressed));
     connect(m_TestChBoxEnabMenu, &QCheckBox::toggled, this,
