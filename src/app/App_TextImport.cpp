@@ -5,7 +5,6 @@
 #include "app/MenuBar1.h"
 #include "cards/CardSlotCodes.h"
 #include "controls/PopupList.h"
-#include "controls/SegmentedButton.h"
 #include "textcards/OneWordPerLine.h"
 #include "gamefolders/GameFolderError.h"
 #include "gamefolders/TextImport.h"
@@ -19,7 +18,6 @@
 #include "util/Fncts_TextForms.h"
 
 #include <QAction>
-#include <QCheckBox>
 
 namespace App {
 
@@ -27,46 +25,15 @@ namespace {
 
 using namespace TextImport;
 
-// The options the keys held at the first question choose.
-struct KeyOptions
-{
-    bool oneWordPerLine = false;
-    bool autoSize = false;
-    bool fitHeight = false;
-    bool wholeWords = false;
-};
-
-KeyOptions readKeys(bool card1IsText)
-{
-    Platform &p = CurrentPlatform();
-    KeyOptions o;
-    if (p.isKeyHeld(Qt::Key_Shift)) {
-        o.autoSize = card1IsText;
-        return o;
-    }
-    o.oneWordPerLine = p.isKeyHeld(Qt::Key_Tab);
-    // Control is Meta here, Option is Alt.
-    const bool control = p.isKeyHeld(Qt::Key_Meta);
-    const bool option = p.isKeyHeld(Qt::Key_Alt);
-    o.autoSize = card1IsText && (control || option);
-    o.fitHeight = card1IsText && control;
-    o.wholeWords = card1IsText && option;
-    return o;
-}
-
-// The format every card of the run gets, from card 1 as shown.
-CardFormat formatOf(const WinMain &w, const KeyOptions &keys, bool card1IsText, bool titleLine)
+// The format every card of the run gets, from card 1 as shown. Automatic sizes
+// need a header: without one the keys choose one word per line alone.
+CardFormat formatOf(const WinMain &w, const AutoSizeKeys::KeyChoice &keys, bool card1IsText)
 {
     CardFormat f;
     // The header builder writes none on the copyright, background and back rows.
     f.header = card1IsText && w.PopupCartes()->selectedRowIndex() > 2;
-    f.autoSize = f.header && keys.autoSize;
-    f.size = w.EdTailleTextCart1;
-    f.centred = w.SegButtCentrTxt()->isSegmentSelected(0);
-    f.titleLine = titleLine;
-    f.colour = w.CoulTextCart1;
-    f.fitHeight = keys.fitHeight;
-    f.wholeWords = keys.wholeWords;
+    f.shown = w.Card1Format();
+    f.keys = keys;
     return f;
 }
 
@@ -125,7 +92,7 @@ void ImpFichText(WinMain &w)
 
     QString message = Localisation::Txt_ImpFichText1();
     bool fileRead = false; // the game list is rebuilt at the end only then
-    KeyOptions keys;
+    AutoSizeKeys::KeyChoice keys;
     CardFormat format;
     FileText file;
     QString baseName;
@@ -137,8 +104,8 @@ void ImpFichText(WinMain &w)
                                                  true, Fncts::SafeAnswer::Cancel);
         const bool firstPass = next == 0;
         if (firstPass) {
-            keys = readKeys(card1IsText);
-            format = formatOf(w, keys, card1IsText, w.ChBoxPrLgTitr()->isChecked());
+            keys = AutoSizeKeys::ChoiceOf(AutoSizeKeys::Held());
+            format = formatOf(w, keys, card1IsText);
         }
         if (answer == Fncts::DialogBoxCancel)
             break;

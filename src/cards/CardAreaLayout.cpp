@@ -161,8 +161,8 @@ Plan LayOut(const Memory &memory, int r, const Rects &now, const TextProps &text
         } else {
             g[TxtAreaC1] = memory.DefTxtArea;
             // A size that is not on (0, or negative: manual size off) shows the default size.
-            const int size = text.size > 0 ? text.size : text.defaultSize;
-            plan.textStyle = TextAreaStyle { size, TextColourInUse(text.colour) ? text.colour : QColor(Qt::black) };
+            plan.textStyle = TextAreaStyle { text.format.drawnSize(text.defaultSize),
+                                             text.format.colourInUse() ? text.format.colour : QColor(Qt::black) };
         }
     }
 

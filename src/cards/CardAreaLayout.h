@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcards/TextCardFormat.h"
+
 #include <QColor>
 #include <QHash>
 #include <QRect>
@@ -53,8 +55,7 @@ Blocks BlocksFor(const Memory &memory, int r);
 // Card 1's text properties that style the text area away from the copyright row.
 struct TextProps
 {
-    int size = 0;          // signed text size: only a size above 0 is used
-    QColor colour;         // used when opaque (a colour in use)
+    TextCardFormat format; // its size and colour
     int defaultSize = 10;  // the preferences' default text size
 };
 

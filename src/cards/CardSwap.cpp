@@ -19,10 +19,7 @@ void copyContents(const CardSlotState &from, CardSlotState &to)
     to.sound = cloned(from.sound);
     to.soundBytes = from.soundBytes;
     to.text = from.text;
-    to.textSize = from.textSize;
-    to.centred = from.centred;
-    to.textColour = from.textColour;
-    to.titleLine = from.titleLine;
+    to.textFormat = from.textFormat;
     to.source = from.source;
     to.shown = from.shown;
     to.dpiLabel = from.dpiLabel;

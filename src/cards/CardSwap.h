@@ -3,9 +3,9 @@
 #include "imaging/ShownPicture.h"
 #include "platform/FolderItem.h"
 #include "platform/Platform.h"
+#include "textcards/TextCardFormat.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -23,10 +23,7 @@ struct CardSlotState
     std::optional<Platform::Sound> sound;
     QByteArray soundBytes; // the whole sound file
     QString text;
-    qint16 textSize = 0;   // > 0 explicit, < 0 manual size off, 0 none
-    bool centred = false;
-    QColor textColour;
-    bool titleLine = false;
+    TextCardFormat textFormat;
     QImage source;         // the picture as loaded
     ShownPicture shown;    // the picture as shown and saved
     QString dpiLabel;

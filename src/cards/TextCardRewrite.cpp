@@ -20,22 +20,6 @@ bool sameText(const QString &a, const QString &b)
 
 } // namespace
 
-KeyChoice ChoiceOf(const Keys &keys)
-{
-    KeyChoice c;
-    if (keys.shift) {
-        c.autoSize = true;
-    } else if (keys.control || keys.option) {
-        c.autoSize = true;
-        c.fitHeight = keys.control;
-        c.wholeWords = keys.option;
-        c.oneWordPerLine = keys.tab;
-    } else {
-        c.oneWordPerLine = keys.tab;
-    }
-    return c;
-}
-
 std::optional<CardFile> TextCardFile(const QString &fileName, const CardExtensions &tables)
 {
     if (fileName.startsWith(QLatin1Char('.')))
@@ -89,7 +73,7 @@ std::optional<QString> Applied(const QString &field, const QString &textAsRead)
     return text;
 }
 
-Reformat::Reformat(int row, const KeyChoice &keys, bool autoTitle, const SideFormat &card1,
+Reformat::Reformat(int row, const AutoSizeKeys::KeyChoice &keys, bool autoTitle, const SideFormat &card1,
                    const SideFormat &card2)
     : m_row(row)
     , m_keys(keys)
@@ -104,8 +88,10 @@ QString Reformat::headerFor(Side side, const QString &body) const
     const SideFormat &f = side == Side::Card1 ? m_card1 : m_card2;
     if (!f.isText)
         return QString();
-    const int size = m_keys.autoSize ? TaillAutoText(body, m_keys.fitHeight, m_autoTitle, m_keys.wholeWords) : f.size;
-    return FaireFtext(m_row, QString(), size, f.centred, f.titleLine, f.colour);
+    TextCardFormat format = f.format;
+    if (m_keys.autoSize)
+        format.size = TaillAutoText(body, m_keys.fitHeight, m_autoTitle, m_keys.wholeWords);
+    return FaireFtext(m_row, QString(), format);
 }
 
 std::optional<QString> Reformat::Reformatted(Side side, const QString &textAsRead) const

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "library/CardFileName.h"
+#include "textcards/AutoSizeKeys.h"
+#include "textcards/TextCardFormat.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -14,30 +15,6 @@
 // here, from its bytes and the format of its side; the window lists the folder,
 // writes and reports.
 namespace TextCardRewrite {
-
-// The keys held when the re-format is confirmed.
-struct Keys
-{
-    bool shift = false;
-    bool control = false; // Meta on Linux
-    bool option = false;  // Alt
-    bool tab = false;
-};
-
-struct KeyChoice
-{
-    bool autoSize = false;
-    bool fitHeight = false;
-    bool wholeWords = false;
-    bool oneWordPerLine = false;
-
-    bool operator==(const KeyChoice &) const = default;
-};
-
-// Shift alone decides when held (automatic size, neither flag); Control or Option
-// give automatic size with their flags and Tab one word per line; Tab alone one
-// word per line at the shown size.
-KeyChoice ChoiceOf(const Keys &keys);
 
 enum class Side { Card1, Card2 };
 
@@ -79,10 +56,7 @@ std::optional<QString> Applied(const QString &field, const QString &textAsRead);
 struct SideFormat
 {
     bool isText = false;
-    int size = 0;
-    bool centred = false;
-    bool titleLine = true;
-    QColor colour;
+    TextCardFormat format;
 };
 
 // One re-format run: the row shown, the keys, the title flag of automatic sizing
@@ -90,7 +64,8 @@ struct SideFormat
 class Reformat
 {
 public:
-    Reformat(int row, const KeyChoice &keys, bool autoTitle, const SideFormat &card1, const SideFormat &card2);
+    Reformat(int row, const AutoSizeKeys::KeyChoice &keys, bool autoTitle, const SideFormat &card1,
+             const SideFormat &card2);
 
     // The header line of a file of that side whose body is body.
     QString headerFor(Side side, const QString &body) const;
@@ -100,7 +75,7 @@ public:
 
 private:
     int m_row;
-    KeyChoice m_keys;
+    AutoSizeKeys::KeyChoice m_keys;
     bool m_autoTitle;
     SideFormat m_card1;
     SideFormat m_card2;

@@ -104,19 +104,21 @@ int CardSize(const CardFormat &format, const QString &text)
 {
     if (!format.header)
         return 0;
-    if (format.autoSize)
-        return TaillAutoText(text, format.fitHeight, format.titleLine, format.wholeWords);
-    return format.size;
+    if (format.keys.autoSize)
+        return TaillAutoText(text, format.keys.fitHeight, format.shown.titleLine, format.keys.wholeWords);
+    return format.shown.size;
 }
 
 QString CardContent(const CardFormat &format, const QString &text)
 {
     // Sized on what the card will hold, not on the whole line.
     const QString held = FirstCharacters(text, MaxCardTextLength);
-    const QString content =
-        format.header ? FaireFtext(PairRow, held, CardSize(format, held), format.centred, format.titleLine, format.colour)
-                      : FaireFtext(PairRow, held, 0, false, true, QColor(0, 0, 0, 0));
-    return FirstCharacters(content, MaxCardTextLength);
+    TextCardFormat card; // without header the default format, which writes none
+    if (format.header) {
+        card = format.shown;
+        card.size = CardSize(format, held);
+    }
+    return FirstCharacters(FaireFtext(PairRow, held, card), MaxCardTextLength);
 }
 
 } // namespace TextImport

@@ -2,9 +2,10 @@
 
 #include "platform/FileReading.h"
 #include "platform/FolderItem.h"
+#include "textcards/AutoSizeKeys.h"
+#include "textcards/TextCardFormat.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -100,13 +101,8 @@ QString PairName(int pairIndex);
 struct CardFormat
 {
     bool header = false;
-    bool autoSize = false;  // the size is fitted to each card's text
-    int size = 0;           // the shown card's size, when not automatic (> 0 written)
-    bool centred = false;
-    bool titleLine = true;
-    QColor colour = QColor(0, 0, 0, 0); // written only while in use
-    bool fitHeight = false;
-    bool wholeWords = false;
+    TextCardFormat shown;         // card 1's as shown; its size serves unless sized automatically
+    AutoSizeKeys::KeyChoice keys; // automatic sizes, fitted to each card's text under their rules
 };
 
 // The size of one card's text under the format: its automatic size, else the

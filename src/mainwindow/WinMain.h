@@ -23,6 +23,7 @@
 
 class ActionTimer;
 struct CardSlotState;
+struct TextCardFormat;
 class ControlArea;
 struct LoadedCard;
 enum class SlotCode;
@@ -758,6 +759,14 @@ public:
     void LeaveTextEditMode(bool keepFocus);
     // Card 1's text as the text area holds it, with LF line ends.
     QString TxtAreaC1Text() const;
+    // Card 1's format as its text tools show it.
+    TextCardFormat Card1Format() const;
+    // Shows format in card 1's text tools (the program's own change: no handler
+    // reacts) and keeps its size and colour.
+    void SetCard1Format(const TextCardFormat &format);
+    // Card 2's format, as its slot keeps it.
+    TextCardFormat Card2Format() const;
+    void SetCard2Format(const TextCardFormat &format);
     // Renders card 1, a text card, from its text tools into ImgCarte1 and repaints it.
     void PrepCtext();
     // The same for a text card 2, from its own format.

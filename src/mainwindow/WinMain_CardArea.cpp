@@ -39,7 +39,7 @@ void WinMain::ReDimCanv()
         Record(m_cardArea, now);
 
     const int r = PopupCartes()->selectedRowIndex();
-    const Plan plan = LayOut(m_cardArea, r, now, { EdTailleTextCart1, CoulTextCart1, DefTailleTextCartes });
+    const Plan plan = LayOut(m_cardArea, r, now, { Card1Format(), DefTailleTextCartes });
     for (auto it = plan.geometry.cbegin(); it != plan.geometry.cend(); ++it)
         CardAreaControl(it.key())->setGeometry(it.value());
     if (plan.textStyle) {

@@ -16,7 +16,6 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/RadioGroup.h"
-#include "controls/SegmentedButton.h"
 #include "library/CardListDialogs.h"
 #include "library/CardPopupRows.h"
 #include "texts/Localisation.h"
@@ -176,10 +175,7 @@ CardSlotState WinMain::Slot1() const
     s.sound = SonCarte1;
     s.soundBytes = SonBlkC1;
     s.text = TxtAreaC1Text();
-    s.textSize = EdTailleTextCart1;
-    s.centred = SegButtCentrTxt()->isSegmentSelected(0);
-    s.textColour = CoulTextCart1;
-    s.titleLine = ChBoxPrLgTitr()->isChecked();
+    s.textFormat = Card1Format();
     s.source = ImgOrg1;
     s.shown = ImgCarte1;
     s.dpiLabel = LabDpi1()->text();
@@ -203,10 +199,7 @@ CardSlotState WinMain::Slot2() const
     s.sound = SonCarte2;
     s.soundBytes = SonBlkC2;
     s.text = TexteC2;
-    s.textSize = EdTailleTextCart2;
-    s.centred = DrapCentrText2;
-    s.textColour = CoulTextCart2;
-    s.titleLine = DrapPrLgTitr2;
+    s.textFormat = Card2Format();
     s.source = ImgOrg2;
     s.shown = ImgCarte2;
     s.dpiLabel = LabDpi2()->text();
@@ -228,22 +221,19 @@ void WinMain::SetSlot1(const CardSlotState &s)
     Co1_Elt = s.pending;
     SonCarte1 = s.sound;
     SonBlkC1 = s.soundBytes;
-    EdTailleTextCart1 = s.textSize;
-    CoulTextCart1 = s.textColour;
     ImgOrg1 = s.source;
     ImgCarte1 = s.shown;
     Canv1X = s.centreX;
     Canv1Y = s.centreY;
     DrapSauverCart1 = s.needsSaving;
     {
-        // Neither the picture is rescaled nor the user's last slider values change.
         Fncts::SettingControls setting;
         TxtAreaC1()->setPlainText(s.text);
-        EdFieldTaillTxtC1()->setText(QString::number(qAbs(s.textSize)));
-        ChBoxTtextCarte()->setChecked(s.textSize > 0);
-        SegButtCentrTxt()->setSegmentSelected(0, s.centred);
-        ChBoxCoulText()->setChecked(TextColourInUse(s.textColour));
-        ChBoxPrLgTitr()->setChecked(s.titleLine);
+    }
+    SetCard1Format(s.textFormat);
+    {
+        // Neither the picture is rescaled nor the user's last slider values change.
+        Fncts::SettingControls setting;
         LabDpi1()->setText(s.dpiLabel);
         PopMenuTypFichC1()->removeAllRows();
         PopMenuTypFichC1()->addRows(s.saveTypes);
@@ -251,7 +241,6 @@ void WinMain::SetSlot1(const CardSlotState &s)
         SliderWc1()->setValue(s.scaleWidth);
         SliderHc1()->setValue(s.scaleHeight);
     }
-    CanvSelColText()->update();
 }
 
 void WinMain::SetSlot2(const CardSlotState &s)
@@ -263,10 +252,7 @@ void WinMain::SetSlot2(const CardSlotState &s)
     SonCarte2 = s.sound;
     SonBlkC2 = s.soundBytes;
     TexteC2 = s.text;
-    EdTailleTextCart2 = s.textSize;
-    DrapCentrText2 = s.centred;
-    CoulTextCart2 = s.textColour;
-    DrapPrLgTitr2 = s.titleLine;
+    SetCard2Format(s.textFormat);
     ImgOrg2 = s.source;
     ImgCarte2 = s.shown;
     Canv2X = s.centreX;

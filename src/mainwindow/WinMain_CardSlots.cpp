@@ -17,7 +17,6 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/RadioGroup.h"
-#include "controls/SegmentedButton.h"
 #include "library/CardListDialogs.h"
 #include "library/CardPopupRows.h"
 #include "texts/Localisation.h"
@@ -44,20 +43,6 @@ void unknownCodeAlert(const char *routine, const QString &code)
 {
     Fncts::DeveloperAlert(Fncts::AlertForm::Named, QStringLiteral("TpCtyp = '") + code + QLatin1Char('\''),
                           QString::fromLatin1(routine));
-}
-
-// A colour the file gives replaces the slot's; otherwise the slot keeps its red,
-// green and blue with the colour not in use.
-QColor textColour(const QColor &read, const QColor &slot)
-{
-    return TextColourInUse(read) ? read : TextColourOff(slot);
-}
-
-// The signed text size after a load: the file's size turns the manual size on;
-// without one the last explicit size is kept with the manual size off.
-qint16 textSize(int read, qint16 slot)
-{
-    return read > 0 ? qint16(read) : qint16(-qAbs(slot));
 }
 
 // The name of a file as the user knows it.
@@ -124,24 +109,10 @@ void WinMain::ChargeCartesAaff(bool withFiles, const QString &rowText, qint16 ro
 
     // Card 2 always carries a text format; a text card 2 beside another kind of
     // card 1 gives the text tools its own.
-    if (TypCart2 != CardTypeTag::Txt) {
-        EdTailleTextCart2 = EdTailleTextCart1;
-        DrapPrLgTitr2 = ChBoxPrLgTitr()->isChecked();
-        DrapCentrText2 = SegButtCentrTxt()->isSegmentSelected(0);
-        CoulTextCart2 = CoulTextCart1;
-    } else if (TypCart1 != CardTypeTag::Txt) {
-        EdTailleTextCart1 = EdTailleTextCart2;
-        CoulTextCart1 = CoulTextCart2;
-        {
-            Fncts::SettingControls setting;
-            EdFieldTaillTxtC1()->setText(QString::number(qAbs(EdTailleTextCart1)));
-            ChBoxTtextCarte()->setChecked(EdTailleTextCart1 > 0);
-            ChBoxPrLgTitr()->setChecked(DrapPrLgTitr2);
-            SegButtCentrTxt()->setSegmentSelected(0, DrapCentrText2);
-            ChBoxCoulText()->setChecked(TextColourInUse(CoulTextCart1));
-        }
-        CanvSelColText()->update();
-    }
+    if (TypCart2 != CardTypeTag::Txt)
+        SetCard2Format(Card1Format());
+    else if (TypCart1 != CardTypeTag::Txt)
+        SetCard1Format(Card2Format());
 
     DrapSauverCart2 = files.code == SlotCode::C1 && !PictureScaleRule::IsFit(size2, rowIndex);
 
@@ -226,22 +197,10 @@ void WinMain::StoreLoadedCard(SlotCode code, const LoadedCard &card, const QStri
     case CardKind::Text:
         if (!pairCard1 && code != SlotCode::C2)
             unknownCodeAlert("CreerCarte", TpCtyp);
-        if (pairCard1) {
-            Fncts::SettingControls setting;
-            SegButtCentrTxt()->setSegmentSelected(0, card.format.centred);
-            EdTailleTextCart1 = textSize(card.format.size, EdTailleTextCart1);
-            EdFieldTaillTxtC1()->setText(QString::number(qAbs(EdTailleTextCart1)));
-            ChBoxTtextCarte()->setChecked(EdTailleTextCart1 > 0);
-            ChBoxPrLgTitr()->setChecked(card.format.titleLine);
-            CoulTextCart1 = textColour(card.format.colour, CoulTextCart1);
-            ChBoxCoulText()->setChecked(TextColourInUse(CoulTextCart1));
-            CanvSelColText()->update();
-        } else {
-            DrapCentrText2 = card.format.centred;
-            EdTailleTextCart2 = textSize(card.format.size, EdTailleTextCart2);
-            DrapPrLgTitr2 = card.format.titleLine;
-            CoulTextCart2 = textColour(card.format.colour, CoulTextCart2);
-        }
+        if (pairCard1)
+            SetCard1Format(card.format.loadedOver(Card1Format()));
+        else
+            SetCard2Format(card.format.loadedOver(Card2Format()));
         emptySound(pairCard1);
         break;
     case CardKind::Sound:

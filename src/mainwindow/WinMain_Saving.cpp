@@ -14,7 +14,6 @@
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
 #include "controls/RadioGroup.h"
-#include "controls/SegmentedButton.h"
 #include "texts/Localisation.h"
 #include "textcards/TextCardHeader.h"
 #include "util/AppResources.h"
@@ -173,13 +172,11 @@ QString WinMain::SaveCard(bool card1, int row, const FolderItem &folder, const C
     if (kind == CardTypeTag::Txt) {
         QString content;
         if (!card1)
-            content = FaireFtext(row, TexteC2, EdTailleTextCart2, DrapCentrText2, DrapPrLgTitr2, CoulTextCart2);
+            content = FaireFtext(row, TexteC2, Card2Format());
         else if (row == 0)
             content = TxtAreaC1Text(); // the copyright text has no header line
         else
-            content = FaireFtext(row, TxtAreaC1Text(), EdTailleTextCart1,
-                                 SegButtCentrTxt()->isSegmentSelected(0), ChBoxPrLgTitr()->isChecked(),
-                                 CoulTextCart1);
+            content = FaireFtext(row, TxtAreaC1Text(), Card1Format());
         return SauvTxt(content, folder, target.baseName, suffix, saveType);
     }
     if (kind == CardTypeTag::Son)

@@ -10,7 +10,6 @@
 #include "cards/CardWriter.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
-#include "controls/SegmentedButton.h"
 #include "gamefolders/GameFolderError.h"
 #include "library/GamesFolderListing.h"
 #include "platform/FileReading.h"
@@ -50,19 +49,13 @@ CopiedTextFormat::Copy WinMain::CopiFormatTxt() const
     const int row = PopupCartes()->selectedRowIndex();
     std::optional<CopiedTextFormat::Card1Tools> card1;
     if (TypCart1 == CardTypeTag::Txt) {
-        const bool centred = SegButtCentrTxt()->isSegmentSelected(0);
-        const bool title = ChBoxPrLgTitr()->isChecked();
-        card1 = CopiedTextFormat::Card1Tools { EdFieldTaillTxtC1()->text(),
-                                               ChBoxTtextCarte()->isChecked(),
-                                               centred,
-                                               title,
-                                               CoulTextCart1,
-                                               FaireFtext(row, QString(), EdTailleTextCart1, centred, title,
-                                                          CoulTextCart1) };
+        const TextCardFormat format = Card1Format();
+        card1 = CopiedTextFormat::Card1Tools { EdFieldTaillTxtC1()->text(), ChBoxTtextCarte()->isChecked(), format,
+                                               FaireFtext(row, QString(), format) };
     }
     std::optional<QString> card2;
     if (TypCart2 == CardTypeTag::Txt)
-        card2 = FaireFtext(row, QString(), EdTailleTextCart2, DrapCentrText2, DrapPrLgTitr2, CoulTextCart2);
+        card2 = FaireFtext(row, QString(), Card2Format());
     return CopiedTextFormat::Make(card1, card2);
 }
 
@@ -101,14 +94,10 @@ void WinMain::ReFormatCtext()
         return;
 
     // The keys still held at the click on "Reformater".
-    Platform &p = CurrentPlatform();
-    const KeyChoice keys = ChoiceOf({ p.isKeyHeld(Qt::Key_Shift), p.isKeyHeld(Qt::Key_Meta), p.isKeyHeld(Qt::Key_Alt),
-                                      p.isKeyHeld(Qt::Key_Tab) });
+    const AutoSizeKeys::KeyChoice keys = AutoSizeKeys::ChoiceOf(AutoSizeKeys::Held());
     const bool autoTitle = ChBoxPrLgTitr()->isChecked();
-    const SideFormat card1 { text1, EdTailleTextCart1, SegButtCentrTxt()->isSegmentSelected(0), autoTitle,
-                             CoulTextCart1 };
-    const SideFormat card2 { text2, EdTailleTextCart2, DrapCentrText2, DrapPrLgTitr2, CoulTextCart2 };
-    const Reformat run(PopupCartes()->selectedRowIndex(), keys, autoTitle, card1, card2);
+    const Reformat run(PopupCartes()->selectedRowIndex(), keys, autoTitle, { text1, Card1Format() },
+                       { text2, Card2Format() });
     RewriteTextCards([&run](const CardFile &card, const QString &text) { return run.Reformatted(card.side, text); });
 }
 

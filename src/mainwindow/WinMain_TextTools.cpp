@@ -145,19 +145,46 @@ QString WinMain::TxtAreaC1Text() const
     return TextLineEnds::DocumentText(*TxtAreaC1()->document());
 }
 
+TextCardFormat WinMain::Card1Format() const
+{
+    return { EdTailleTextCart1, SegButtCentrTxt()->isSegmentSelected(0), ChBoxPrLgTitr()->isChecked(), CoulTextCart1 };
+}
+
+void WinMain::SetCard1Format(const TextCardFormat &format)
+{
+    EdTailleTextCart1 = qint16(format.size);
+    CoulTextCart1 = format.colour;
+    {
+        Fncts::SettingControls setting;
+        EdFieldTaillTxtC1()->setText(format.sizeDigits());
+        ChBoxTtextCarte()->setChecked(format.manualSize());
+        SegButtCentrTxt()->setSegmentSelected(0, format.centred);
+        ChBoxCoulText()->setChecked(format.colourInUse());
+        ChBoxPrLgTitr()->setChecked(format.titleLine);
+    }
+    CanvSelColText()->update();
+}
+
+TextCardFormat WinMain::Card2Format() const
+{
+    return { EdTailleTextCart2, DrapCentrText2, DrapPrLgTitr2, CoulTextCart2 };
+}
+
+void WinMain::SetCard2Format(const TextCardFormat &format)
+{
+    EdTailleTextCart2 = qint16(format.size);
+    DrapCentrText2 = format.centred;
+    DrapPrLgTitr2 = format.titleLine;
+    CoulTextCart2 = format.colour;
+}
+
 void WinMain::PrepCtext()
 {
     // A focus change can reach the size field's handler after card 1 became a
     // picture or a sound: its picture is never replaced by a text card's.
     if (TypCart1 != CardTypeTag::Txt)
         return;
-    TextCardTools card;
-    card.cardRow = PopupCartes()->selectedRowIndex();
-    card.text = TxtAreaC1Text();
-    card.size = EdTailleTextCart1;
-    card.centred = SegButtCentrTxt()->isSegmentSelected(0);
-    card.titleLine = ChBoxPrLgTitr()->isChecked();
-    card.colour = CoulTextCart1;
+    const TextCardTools card { PopupCartes()->selectedRowIndex(), TxtAreaC1Text(), Card1Format() };
     const QImage picture = ::PrepCtext(card, DefTailleTextCartes, App::EcrFdpi);
     if (picture.isNull())
         return;
@@ -169,13 +196,7 @@ void WinMain::PrepCtext2()
 {
     if (TypCart2 != CardTypeTag::Txt)
         return;
-    TextCardTools card;
-    card.cardRow = PopupCartes()->selectedRowIndex();
-    card.text = TexteC2;
-    card.size = EdTailleTextCart2;
-    card.centred = DrapCentrText2;
-    card.titleLine = DrapPrLgTitr2;
-    card.colour = CoulTextCart2;
+    const TextCardTools card { PopupCartes()->selectedRowIndex(), TexteC2, Card2Format() };
     const QImage picture = ::PrepCtext(card, DefTailleTextCartes, App::EcrFdpi);
     if (picture.isNull())
         return;
@@ -195,12 +216,8 @@ void WinMain::ActBevButEdTxt(bool editOn, bool keepFocus)
         PrepCtext();
         // A card 2 that is no text card takes card 1's format, so that the pair's
         // cards share it when card 2 becomes one.
-        if (TypCart1 == CardTypeTag::Txt && TypCart2 != CardTypeTag::Txt) {
-            EdTailleTextCart2 = EdTailleTextCart1;
-            DrapPrLgTitr2 = ChBoxPrLgTitr()->isChecked();
-            DrapCentrText2 = SegButtCentrTxt()->isSegmentSelected(0);
-            CoulTextCart2 = CoulTextCart1;
-        }
+        if (TypCart1 == CardTypeTag::Txt && TypCart2 != CardTypeTag::Txt)
+            SetCard2Format(Card1Format());
     } else {
         if (const MultiResPicture *blank = CarteBlanche())
             ImgCarte1 = Fncts::GetPctDeSetImg(*blank, App::EcrFdpi - 1);
@@ -245,7 +262,7 @@ void WinMain::MisEnFormTxtAreaC1()
 {
     // The card is drawn at the default size while its size is 0 or negative (the
     // manual size off): the preview shows that size too.
-    const int s = EdTailleTextCart1 > 0 ? EdTailleTextCart1 : DefTailleTextCartes;
+    const int s = Card1Format().drawnSize(DefTailleTextCartes);
     const bool title = ChBoxPrLgTitr()->isChecked();
 
     // The styling changes raise the text area's change event: it ignores them.
@@ -506,23 +523,23 @@ void WinMain::AppliqFormTxtCtext()
         CopiedFormatCard1::Read(App::FormTxtCtext, ChBoxCoulText()->isChecked(), CoulTextCart1);
     {
         Fncts::SettingControls setting;
-        if (EdFieldTaillTxtC1()->text() != f.sizeDigits)
-            EdFieldTaillTxtC1()->setText(f.sizeDigits);
-        ChBoxTtextCarte()->setChecked(f.manualOn);
-        SegButtCentrTxt()->setSegmentSelected(0, f.centred);
-        ChBoxPrLgTitr()->setChecked(f.titleLine);
+        if (EdFieldTaillTxtC1()->text() != f.format.sizeDigits())
+            EdFieldTaillTxtC1()->setText(f.format.sizeDigits());
+        ChBoxTtextCarte()->setChecked(f.format.manualSize());
+        SegButtCentrTxt()->setSegmentSelected(0, f.format.centred);
+        ChBoxPrLgTitr()->setChecked(f.format.titleLine);
         switch (f.colourChange) {
         case CopiedFormatCard1::Colour::Use:
-            CoulTextCart1 = f.colour;
+            CoulTextCart1 = f.format.colour;
             if (!ChBoxCoulText()->isChecked())
                 ChBoxCoulText()->setChecked(true);
             CanvSelColText()->update();
             if (TextEditMode())
-                setTextColour(TxtAreaC1(), opaque(f.colour));
+                setTextColour(TxtAreaC1(), opaque(f.format.colour));
             break;
         case CopiedFormatCard1::Colour::Drop:
             ChBoxCoulText()->setChecked(false);
-            CoulTextCart1.setAlpha(0);
+            CoulTextCart1 = f.format.colour;
             CanvSelColText()->update();
             if (TextEditMode())
                 setTextColour(TxtAreaC1(), Qt::black);

@@ -1,12 +1,9 @@
 #include "textcards/CopiedFormatCard1.h"
 
-#include "textcards/TextCardHeader.h"
 #include "textcards/TextSize.h"
 #include "util/Fncts_TextForms.h"
 
 #include <QStringList>
-
-#include <cmath>
 
 CopiedFormatCard1 CopiedFormatCard1::Read(const QString &copied, bool colourBoxChecked, const QColor &current)
 {
@@ -15,11 +12,10 @@ CopiedFormatCard1 CopiedFormatCard1::Read(const QString &copied, bool colourBoxC
 
     // The number is held within Int16 before it is narrowed; the size limits are
     // the size entry's to apply.
-    const qint16 n = TextSize::ToInt16(TextSize::LeadingNumber(fields.value(0)));
-    r.sizeDigits = QString::number(std::abs(int(n)));
-    r.manualOn = n > 0;
-    r.centred = Fncts::MyCbool(fields.value(1));
-    r.titleLine = Fncts::MyCbool(fields.value(2));
+    r.format.size = TextSize::ToInt16(TextSize::LeadingNumber(fields.value(0)));
+    r.format.centred = Fncts::MyCbool(fields.value(1));
+    r.format.titleLine = Fncts::MyCbool(fields.value(2));
+    r.format.colour = current;
 
     const QString colourText = fields.value(3);
     const QString routine = QStringLiteral("AppliqFomTxtCtext, ");
@@ -27,7 +23,7 @@ CopiedFormatCard1 CopiedFormatCard1::Read(const QString &copied, bool colourBoxC
         QColor read;
         if (Fncts::ColConvLire(read, colourText)) {
             r.colourChange = Colour::Use;
-            r.colour = read;
+            r.format.colour = read;
         } else {
             r.alert = routine + QStringLiteral("Can't read color '") + colourText + QStringLiteral("' !");
         }
@@ -36,6 +32,7 @@ CopiedFormatCard1 CopiedFormatCard1::Read(const QString &copied, bool colourBoxC
             + QStringLiteral(" !");
     } else if (colourBoxChecked) {
         r.colourChange = Colour::Drop;
+        r.format.colour = TextColourOff(current);
     } else if (TextColourInUse(current)) {
         r.alert = routine + QStringLiteral("ChBoxCoulText uncheck and CoulTextCart1.Alpha = &h00 !");
     }

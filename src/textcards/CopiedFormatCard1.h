@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcards/TextCardFormat.h"
+
 #include <QColor>
 #include <QString>
 
@@ -11,16 +13,13 @@ struct CopiedFormatCard1
 {
     enum class Colour {
         Keep, // card 1's colour stays as it is
-        Use,  // colour becomes card 1's colour, in use
+        Use,  // the copied colour becomes card 1's colour, in use
         Drop, // card 1's colour is no longer in use (its red, green and blue stay)
     };
 
-    QString sizeDigits;  // the size field's new text: the digits of the size's magnitude
-    bool manualOn = false;
-    bool centred = false;
-    bool titleLine = false;
+    // Card 1's new format; its colour the one the change leaves card 1.
+    TextCardFormat format;
     Colour colourChange = Colour::Keep;
-    QColor colour;       // for Use
     QString alert;       // the detail of a developer alert ("Please contact the authors." form), or ""
 
     // Decides from the copied format and card 1's colour box and colour.

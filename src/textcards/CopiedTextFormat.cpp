@@ -28,8 +28,8 @@ Copy Make(const std::optional<Card1Tools> &card1, const std::optional<QString> &
     QStringList fields;
     if (card1) {
         fields << (card1->manualSize ? QString() : QStringLiteral("-")) + card1->sizeField
-               << Fncts::MyCstr(card1->centred, 0) << Fncts::MyCstr(card1->titleLine, 0)
-               << Fncts::ColConvEcrire(card1->colour) << HeaderField(card1->header, 1, c.alerts);
+               << Fncts::MyCstr(card1->format.centred, 0) << Fncts::MyCstr(card1->format.titleLine, 0)
+               << Fncts::ColConvEcrire(card1->format.colour) << HeaderField(card1->header, 1, c.alerts);
     } else {
         fields << QString() << QString() << QString() << QString() << QString();
     }

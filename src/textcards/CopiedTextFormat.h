@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "textcards/TextCardFormat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +19,9 @@ inline constexpr int FieldCount = 6;
 // Card 1's text tools at the copy, with the header FaireFtext made of them.
 struct Card1Tools
 {
-    QString sizeField;  // the size field's text
-    bool manualSize = false;
-    bool centred = false;
-    bool titleLine = true;
-    QColor colour;      // alpha 255 in use, 0 not
+    QString sizeField;  // the size field's text, as it shows
+    bool manualSize = false; // the manual-size box
+    TextCardFormat format;   // its centring, title and colour make fields 2 to 4
     QString header;     // FaireFtext of an empty text: "" or the header line with its LF
 };
 

@@ -32,26 +32,31 @@ bool BodyNeedsHeader(const QString &body)
     return body.startsWith(Mark) || body.startsWith(QChar(0xFEFF));
 }
 
-QString FaireFtext(int cardRow, const QString &text, int size, bool centred, bool titleLine,
-                   const QColor &colour)
+QString FaireFtext(int cardRow, const QString &text, const TextCardFormat &format)
 {
     const QString body = TextLineEnds::ToLf(text);
     if (cardRow <= 2)
         return body;
 
     QString items;
-    if (size > 0)
-        items += QString::number(size);
-    if (centred)
+    if (format.manualSize())
+        items += QString::number(format.size);
+    if (format.centred)
         items += CentredItem;
-    if (!titleLine)
+    if (!format.titleLine)
         items += NoTitleItem;
-    if (TextColourInUse(colour))
-        items += Fncts::ColConvEcrire(colour).left(8);
+    if (format.colourInUse())
+        items += Fncts::ColConvEcrire(format.colour).left(8);
 
     if (items.isEmpty() && !BodyNeedsHeader(body))
         return body;
     return Mark + items + QLatin1Char('\n') + body;
+}
+
+QString FaireFtext(int cardRow, const QString &text, int size, bool centred, bool titleLine,
+                   const QColor &colour)
+{
+    return FaireFtext(cardRow, text, TextCardFormat { size, centred, titleLine, colour });
 }
 
 TextCardContent LireFtext(const QString &content)

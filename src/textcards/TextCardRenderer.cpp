@@ -44,8 +44,8 @@ TextCardRendering FaireCtext(const QString &content, int defaultSize, int scale)
     painter.drawImage(pixels, Fncts::GetPctDeSetImg(*blank, scale - 1), pixels);
     painter.scale(scale, scale);
 
-    const int size = result.format.size > 0 ? result.format.size : defaultSize;
-    painter.setPen(TextColourInUse(result.format.colour) ? result.format.colour : QColor(Qt::black));
+    const int size = result.format.drawnSize(defaultSize);
+    painter.setPen(result.format.colourInUse() ? result.format.colour : QColor(Qt::black));
 
     const QFont plain = CardTextFont::Font(size, false);
     const int h = int(CardTextFont::LineHeight(plain));
@@ -77,7 +77,5 @@ TextCardRendering FaireCtext(const QString &content, int defaultSize, int scale)
 
 QImage PrepCtext(const TextCardTools &card1, int defaultSize, int scale)
 {
-    const QString content = FaireFtext(card1.cardRow, card1.text, card1.size, card1.centred,
-                                       card1.titleLine, card1.colour);
-    return FaireCtext(content, defaultSize, scale).picture;
+    return FaireCtext(FaireFtext(card1.cardRow, card1.text, card1.format), defaultSize, scale).picture;
 }

@@ -19,15 +19,12 @@ struct TextCardRendering
 // (the preferences' default text size) is used when the header gives no size.
 TextCardRendering FaireCtext(const QString &content, int defaultSize, int scale);
 
-// Card 1's text and format as its text tools hold them.
+// A card's text and format as the text tools (card 1) or the slot (card 2) hold them.
 struct TextCardTools
 {
     int cardRow = -1;       // selected card-list row; rows 0..2 write no header
     QString text;           // any line ends
-    int size = 0;           // signed text size: only a size above 0 is written
-    bool centred = false;
-    bool titleLine = true;
-    QColor colour = QColor(0, 0, 0, 0);
+    TextCardFormat format;
 };
 
 // Renders card 1 from its text tools: FaireFtext, then FaireCtext. The caller

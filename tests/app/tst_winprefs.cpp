@@ -601,10 +601,10 @@ private slots:
             TextCardTools card;
             card.cardRow = 4;
             card.text = text;
-            card.size = own;
-            card.centred = centred;
-            card.titleLine = title;
-            card.colour = colour;
+            card.format.size = own;
+            card.format.centred = centred;
+            card.format.titleLine = title;
+            card.format.colour = colour;
             return PrepCtext(card, size, 1);
         };
         const QImage card1 = rendered(QStringLiteral("Question\n"), w.EdTailleTextCart1, w.SegButtCentrTxt()->isSegmentSelected(0),

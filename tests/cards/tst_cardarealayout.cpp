@@ -45,7 +45,7 @@ Rects designed()
     return g;
 }
 
-const TextProps NoText { -10, QColor(0, 0, 0, 0), 10 };
+const TextProps NoText { TextCardFormat { -10, false, true, QColor(0, 0, 0, 0) }, 10 };
 
 // A window in memory: geometry and shown controls, laid out pass after pass.
 struct Area
@@ -246,7 +246,7 @@ private slots:
         QFETCH(QColor, shownColour);
         Area area;
         area.go(row == 0 ? 3 : 0);
-        const Plan plan = area.go(row, { size, colour, 10 });
+        const Plan plan = area.go(row, { TextCardFormat { size, false, true, colour }, 10 });
         QVERIFY(plan.textStyle);
         QCOMPARE(*plan.textStyle, (TextAreaStyle { pixelSize, shownColour }));
         QCOMPARE(area.rects["TxtAreaC1"], geometry);

@@ -1,6 +1,6 @@
-// What one text card file becomes in the passes over a game: the key choice of the
-// re-format, which names take part, the text as read, applying a copied header
-// field, re-formatting, the bytes written and the report.
+// What one text card file becomes in the passes over a game: which names take
+// part, the text as read, applying a copied header field, re-formatting, the bytes
+// written and the report.
 #include "textcards/OneWordPerLine.h"
 #include "textcards/TaillAutoText.h"
 #include "cards/TextCardRewrite.h"
@@ -22,7 +22,7 @@ QString shown(const Text &t)
 
 SideFormat textCard(int size, bool centred = false, bool title = true, const QColor &colour = QColor(0, 0, 0, 0))
 {
-    return SideFormat { true, size, centred, title, colour };
+    return SideFormat { true, { size, centred, title, colour } };
 }
 
 } // namespace
@@ -32,43 +32,6 @@ class TestTextCardRewrite : public QObject
     Q_OBJECT
 
 private slots:
-    // Every combination of the four keys.
-    void keyChoice_data()
-    {
-        QTest::addColumn<int>("held"); // bits: 1 Shift, 2 Control, 4 Option, 8 Tab
-        QTest::addColumn<QString>("choice"); // auto size, fit height, whole words, one word per line
-
-        const char *expected[16] = {
-            "----", // none
-            "A---", // Shift
-            "AH--", // Control
-            "A---", // Shift, Control
-            "A-W-", // Option
-            "A---", // Shift, Option
-            "AHW-", // Control, Option
-            "A---", // Shift, Control, Option
-            "---T", // Tab
-            "A---", // Shift, Tab
-            "AH-T", // Control, Tab
-            "A---", // Shift, Control, Tab
-            "A-WT", // Option, Tab
-            "A---", // Shift, Option, Tab
-            "AHWT", // Control, Option, Tab
-            "A---", // all four
-        };
-        for (int held = 0; held < 16; ++held)
-            QTest::addRow("keys %d", held) << held << QString::fromLatin1(expected[held]);
-    }
-
-    void keyChoice()
-    {
-        QFETCH(int, held);
-        const KeyChoice c = ChoiceOf({ bool(held & 1), bool(held & 2), bool(held & 4), bool(held & 8) });
-        const QString got = QString(c.autoSize ? 'A' : '-') + (c.fitHeight ? 'H' : '-') + (c.wholeWords ? 'W' : '-')
-            + (c.oneWordPerLine ? 'T' : '-');
-        QTEST(got, "choice");
-    }
-
     void cardFiles_data()
     {
         QTest::addColumn<QString>("name");
@@ -180,7 +143,7 @@ private slots:
         QFETCH(int, keys);
         QFETCH(bool, card2);
         QFETCH(QString, text);
-        const KeyChoice choice = ChoiceOf({ bool(keys & 1), bool(keys & 2), bool(keys & 4), bool(keys & 8) });
+        const AutoSizeKeys::KeyChoice choice = AutoSizeKeys::ChoiceOf({ bool(keys & 1), bool(keys & 2), bool(keys & 4), bool(keys & 8) });
         const Reformat run(row, choice, true, textCard(12), SideFormat {});
         QTEST(shown(run.Reformatted(card2 ? Side::Card2 : Side::Card1, text)), "result");
     }
@@ -190,7 +153,7 @@ private slots:
     void autoSizeTitleFlag()
     {
         const QString body = QStringLiteral("Un titre assez long\nx");
-        const Reformat run(3, ChoiceOf({ true, false, false, false }), false, textCard(12),
+        const Reformat run(3, AutoSizeKeys::ChoiceOf({ true, false, false, false }), false, textCard(12),
                            textCard(-10, true, true, QColor(255, 0, 0)));
         QCOMPARE(run.headerFor(Side::Card2, body),
                  QStringLiteral("#%1ch&cFF0000\n").arg(TaillAutoText(body, false, false, false)));

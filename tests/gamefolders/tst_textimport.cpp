@@ -192,10 +192,7 @@ private slots:
         QFETCH(QString, content);
         CardFormat format;
         format.header = header;
-        format.size = size;
-        format.centred = centred;
-        format.titleLine = title;
-        format.colour = colour;
+        format.shown = { size, centred, title, colour };
         QCOMPARE(CardContent(format, text), content);
     }
 
@@ -215,9 +212,9 @@ private slots:
         QFETCH(bool, wholeWords);
         CardFormat format;
         format.header = true;
-        format.autoSize = true;
-        format.fitHeight = fitHeight;
-        format.wholeWords = wholeWords;
+        format.keys.autoSize = true;
+        format.keys.fitHeight = fitHeight;
+        format.keys.wholeWords = wholeWords;
         for (const QString &text : { QStringLiteral("Chat"), QStringLiteral("Hippopotame amphibie\ndu Nil") }) {
             const int size = TaillAutoText(text, fitHeight, true, wholeWords);
             QVERIFY(size >= 6 && size <= 144);
@@ -231,7 +228,7 @@ private slots:
     {
         CardFormat format;
         format.header = true;
-        format.size = 20;
+        format.shown.size = 20;
         const QString cat = QStringLiteral("🐱");
         const QString text = QString(MaxCardTextLength - 5, QLatin1Char('a')) + cat + cat + "bbbbbbbbbb";
         const QString content = CardContent(format, text);

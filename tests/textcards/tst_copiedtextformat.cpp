@@ -19,7 +19,8 @@ const QColor Red(255, 0, 0);
 // Card 1's tools on a pair row, with the header line they make.
 Card1 tools(const QString &field, bool manual, bool centred, bool title, const QColor &colour, int size)
 {
-    return Card1Tools { field, manual, centred, title, colour, FaireFtext(3, QString(), size, centred, title, colour) };
+    const TextCardFormat format { size, centred, title, colour };
+    return Card1Tools { field, manual, format, FaireFtext(3, QString(), format) };
 }
 
 } // namespace
@@ -54,17 +55,17 @@ private slots:
         QTest::newRow("empty size field, manual on") << tools("", true, false, true, NoColour, 0) << Card2()
                                                      << "\tFalse\tTrue\t&c000000FF\t#\t" << none;
         // The copyright row makes no header: "#", whatever the tools show.
-        QTest::newRow("row 0") << Card1(Card1Tools { "14", true, true, false, Red, FaireFtext(0, "", 14, true, false, Red) })
+        QTest::newRow("row 0") << Card1(Card1Tools { "14", true, { 14, true, false, Red }, FaireFtext(0, "", 14, true, false, Red) })
                                << Card2() << "14\tTrue\tFalse\t&cFF000000\t#\t" << none;
         QTest::newRow("no text card: stored, alerted") << Card1() << Card2() << "\t\t\t\t\t"
                                                        << QStringList { "This menu should not be active !" };
         QTest::newRow("a header without line end")
-            << Card1(Card1Tools { "12", true, false, true, NoColour, "#12" }) << Card2("x\n")
+            << Card1(Card1Tools { "12", true, { 12, false, true, NoColour }, "#12" }) << Card2("x\n")
             << "12\tFalse\tTrue\t&c000000FF\t#\t#"
             << QStringList { "FormCtext1 should have two lines and begin with '#' if not empty !",
                              "FormCtext2 should have two lines and begin with '#' if not empty !" };
         QTest::newRow("a Tab in the size field: seven fields")
-            << Card1(Card1Tools { "1\t2", true, false, true, NoColour, "" }) << Card2()
+            << Card1(Card1Tools { "1\t2", true, { 0, false, true, NoColour }, "" }) << Card2()
             << "1\t2\tFalse\tTrue\t&c000000FF\t#\t"
             << QStringList { "'1\t2\tFalse\tTrue\t&c000000FF\t#\t'\n \nNb elts : 7" };
     }

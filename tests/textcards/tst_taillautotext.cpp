@@ -1,3 +1,4 @@
+#include "textcards/AutoSizeKeys.h"
 #include "textcards/CardTextFont.h"
 #include "textcards/TaillAutoText.h"
 #include "textcards/TextCardRenderer.h"
@@ -76,6 +77,45 @@ class TestTaillAutoText : public QObject
 {
     Q_OBJECT
 private slots:
+    // The rules the keys held at an import or a re-format choose: every combination
+    // of the four keys.
+    void keyChoice_data()
+    {
+        QTest::addColumn<int>("held"); // bits: 1 Shift, 2 Control, 4 Option, 8 Tab
+        QTest::addColumn<QString>("choice"); // auto size, fit height, whole words, one word per line
+
+        const char *expected[16] = {
+            "----", // none
+            "A---", // Shift
+            "AH--", // Control
+            "A---", // Shift, Control
+            "A-W-", // Option
+            "A---", // Shift, Option
+            "AHW-", // Control, Option
+            "A---", // Shift, Control, Option
+            "---T", // Tab
+            "A---", // Shift, Tab
+            "AH-T", // Control, Tab
+            "A---", // Shift, Control, Tab
+            "A-WT", // Option, Tab
+            "A---", // Shift, Option, Tab
+            "AHWT", // Control, Option, Tab
+            "A---", // all four
+        };
+        for (int held = 0; held < 16; ++held)
+            QTest::addRow("keys %d", held) << held << QString::fromLatin1(expected[held]);
+    }
+
+    void keyChoice()
+    {
+        QFETCH(int, held);
+        const AutoSizeKeys::KeyChoice c =
+            AutoSizeKeys::ChoiceOf({ bool(held & 1), bool(held & 2), bool(held & 4), bool(held & 8) });
+        const QString got = QString(c.autoSize ? 'A' : '-') + (c.fitHeight ? 'H' : '-') + (c.wholeWords ? 'W' : '-')
+            + (c.oneWordPerLine ? 'T' : '-');
+        QTEST(got, "choice");
+    }
+
     void words_data()
     {
         QTest::addColumn<QString>("text");

@@ -251,17 +251,17 @@ private slots:
         TextCardTools card;
         card.cardRow = 3;
         card.text = QStringLiteral("Hello world");
-        card.colour = QColor(0, 0, 255);
+        card.format.colour = QColor(0, 0, 255);
         const QColor blue = AverageInk(PrepCtext(card, DefSize, 1), blank(1));
         QVERIFY(blue.blue() - blue.red() > 80);
         // A colour not in use is not written, so the text is black.
-        card.colour = QColor(0, 0, 255, 128);
+        card.format.colour = QColor(0, 0, 255, 128);
         const QColor black = AverageInk(PrepCtext(card, DefSize, 1), blank(1));
         QCOMPARE(black.red(), black.blue());
         // Rows 0..2 write no header: the default format is drawn.
         card.cardRow = 2;
-        card.colour = QColor(0, 0, 255);
-        card.size = 30;
+        card.format.colour = QColor(0, 0, 255);
+        card.format.size = 30;
         QCOMPARE(PrepCtext(card, DefSize, 1), render(QStringLiteral("Hello world")));
         card.cardRow = 3;
         QCOMPARE(PrepCtext(card, DefSize, 1), render(QStringLiteral("#30&c0000FF\nHello world")));

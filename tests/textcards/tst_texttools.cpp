@@ -205,17 +205,17 @@ private slots:
         QFETCH(Colour, change);
         const CopiedFormatCard1 f = CopiedFormatCard1::Read(copied, boxChecked, current);
         QFETCH(QString, digits);
-        QCOMPARE(f.sizeDigits, digits);
+        QCOMPARE(f.format.sizeDigits(), digits);
         QFETCH(bool, manualOn);
-        QCOMPARE(f.manualOn, manualOn);
+        QCOMPARE(f.format.manualSize(), manualOn);
         QFETCH(bool, centred);
-        QCOMPARE(f.centred, centred);
+        QCOMPARE(f.format.centred, centred);
         QFETCH(bool, titleLine);
-        QCOMPARE(f.titleLine, titleLine);
+        QCOMPARE(f.format.titleLine, titleLine);
         QCOMPARE(f.colourChange, change);
         QFETCH(QColor, colour);
         if (change == Colour::Use)
-            QCOMPARE(f.colour, colour);
+            QCOMPARE(f.format.colour, colour);
         QFETCH(QString, alert);
         QCOMPARE(f.alert, alert);
     }
