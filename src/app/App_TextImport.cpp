@@ -38,7 +38,7 @@ CardFormat formatOf(const WinMain &w, const AutoSizeKeys::KeyChoice &keys, bool 
 }
 
 // One game of the run: named through the dialog, then its pairs written. False
-// ends the run (dialog cancelled, no "Cartes" folder, a card not written).
+// ends the run (dialog cancelled, no "Cartes" folder, or that folder gone).
 bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QString &baseName,
               const CardFormat &format, const Suffixes &suffixes, bool oneWordPerLine)
 {
@@ -55,16 +55,20 @@ bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QStr
         return false;
     }
     const QString saveType = w.TabTxtTyp.value(0);
+    // A card the writer did not write (its own alert told why, and left nothing
+    // half-written) is skipped; once "Cartes" is gone no card can be, and the run
+    // stops there.
+    const auto write = [&](const QString &content, const QString &pair, const QString &suffix) {
+        return !w.SauvTxt(content, cards, pair, suffix, saveType).isEmpty() || cards.isFolder();
+    };
     for (int i = 0; i < part.pairCount; ++i) {
         QString line = file.lines.at(part.firstLine + i);
         if (oneWordPerLine)
             line = ReplEspEoF(line);
         const Fields fields = SplitFields(line);
         const QString pair = PairName(i);
-        // The folder is new: a card not written is a failed write, already told.
-        // The run stops there, every card written so far whole.
-        if (w.SauvTxt(CardContent(format, fields.card1), cards, pair, suffixes.card1, saveType).isEmpty()
-            || w.SauvTxt(CardContent(format, fields.card2), cards, pair, suffixes.card2, saveType).isEmpty()) {
+        if (!write(CardContent(format, fields.card1), pair, suffixes.card1)
+            || !write(CardContent(format, fields.card2), pair, suffixes.card2)) {
             ShowGameFolderError(&w);
             return false;
         }

@@ -1,11 +1,13 @@
 // The text import through the running editor: the questions answered by the seam,
 // each game named through the real game-name dialog, the card files on disk.
+#include "FileSizeLimit.h"
 #include "GameTexts.h"
 #include "RunningEditor.h"
 #include "TestSupport.h"
 
 #include "app/App.h"
 #include "app/App_TextImport.h"
+#include "cards/CardWriter.h"
 #include "controls/PopupList.h"
 #include "platform/FileReading.h"
 #include "gamefolders/WinNomDossJeu.h"
@@ -15,9 +17,13 @@
 #include "util/Fncts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cerrno>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -324,26 +330,94 @@ private slots:
         QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
     }
 
-    // A write that fails midway: the games before stay whole, the failing game
-    // keeps the cards written before, no card is half-written, and the failure is
-    // told with the error message; the list is rebuilt on the last game.
-    void failedWriteMidway()
+    // A card the disk refuses (a file-size limit below a 4,000-character card, or a
+    // full disk at one write) is skipped with the writer's own alert; the import
+    // goes on with the next card and the next game, and nothing half-written stays.
+    void cardTheDiskRefuses_data()
+    {
+        QTest::addColumn<bool>("sizeLimit"); // else the disk is full at the 35th write
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("error");
+        QTest::newRow("file-size limit") << true << "Mots-01" << "Paire 03-2.txt" << int(EFBIG);
+        QTest::newRow("disk full") << false << "Mots-02" << "Paire 02-1.txt" << int(ENOSPC);
+    }
+
+    void cardTheDiskRefuses()
+    {
+        QFETCH(bool, sizeLimit);
+        QFETCH(QString, game);
+        QFETCH(QString, card);
+        QFETCH(int, error);
+        QList<QByteArray> lines = linesOf(20).split('\n');
+        if (sizeLimit)
+            lines[2] = "mot3\t" + QByteArray(4000, 'x');
+        const QString file = writeImportFile("Mots.txt", lines.join('\n'));
+        nameAnswers = { Ok, Ok };
+        {
+            std::optional<FileSizeLimit> limit;
+            int writes = 0;
+            if (sizeLimit)
+                limit.emplace(2048);
+            else
+                SafeFileWriter::SetFaultHook([&](SafeFileWriter::Step step) {
+                    return step == SafeFileWriter::Step::Write && ++writes == 35 ? ENOSPC : 0;
+                });
+            // The first question, the writer's alert and the question about the lines left.
+            import({ Button::Action, Button::Action, Button::Action }, file);
+            SafeFileWriter::SetFaultHook(nullptr);
+        }
+
+        const QString alert = QStringLiteral("Le fichier “") + card + QStringLiteral("” n'a pas pu être enregistré : ")
+            + CardWriteReason(error) + QStringLiteral(". Les fichiers du jeu n'ont pas été modifiés.");
+        // Then the check of the last game, which has 4 pairs.
+        const QStringList shown = ed->seam().messages();
+        const QStringList expected = game == "Mots-01"
+            ? QStringList({ Localisation::Txt_ImpFichText1(), alert, leftover(4) })
+            : QStringList({ Localisation::Txt_ImpFichText1(), leftover(4), alert });
+        QCOMPARE(shown.mid(0, 3), expected);
+        QVERIFY(!shown.contains(FolderError));
+        QStringList first = expectedCards(16, false);
+        QStringList second = expectedCards(4, false);
+        (game == "Mots-01" ? first : second).removeOne(card);
+        QCOMPARE(cardsOf(games + "/Mots-01"), first);
+        QCOMPARE(cardsOf(games + "/Mots-02"), second);
+        QCOMPARE(ReadFile(games + "/Mots-01/Cartes/Paire 03-1.txt"), QByteArray("mot3\n"));
+        QCOMPARE(ReadFile(games + "/Mots-02/Cartes/Paire 02-2.txt"), QByteArray("word18\n"));
+        QCOMPARE(QDir(games).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList({ "Essai", "Mots-01", "Mots-02" }));
+        QCOMPARE(proposed, QStringList({ "Mots-01", "Mots-02" }));
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Mots-02"));
+    }
+
+    // The "Cartes" folder gone during a game: the writer's alert, then the folder
+    // error, and the run ends there on the game made.
+    void cardsFolderGoneMidway()
     {
         int writes = 0;
         SafeFileWriter::SetFaultHook([&](SafeFileWriter::Step step) {
-            return step == SafeFileWriter::Step::Write && ++writes == 35 ? ENOSPC : 0;
+            if (step != SafeFileWriter::Step::Write || ++writes != 35)
+                return 0;
+            QDir(games + "/Mots-02/Cartes").removeRecursively();
+            return ENOENT;
         });
-        nameAnswers = { Ok, Ok };
-        import({ Button::Action, Button::Action }, writeImportFile("Mots.txt", linesOf(20)));
+        nameAnswers = { Ok, Ok, Ok };
+        import({ Button::Action, Button::Action, Button::Action }, writeImportFile("Mots.txt", linesOf(40)));
         SafeFileWriter::SetFaultHook(nullptr);
 
-        QCOMPARE(cardsOf(games + "/Mots-01"), expectedCards(16, false));
-        QCOMPARE(cardsOf(games + "/Mots-02"), QStringList({ "Paire 01-1.txt", "Paire 01-2.txt" }));
-        QCOMPARE(ReadFile(games + "/Mots-02/Cartes/Paire 01-2.txt"), QByteArray("word17\n"));
+        QCOMPARE(writes, 35);
+        // Then the check of the game shown, which has no "Cartes" folder.
         const QStringList shown = ed->seam().messages();
-        const qsizetype error = shown.indexOf(FolderError);
-        QVERIFY(error > 2);
-        QVERIFY(shown.at(error - 1).contains(QStringLiteral("Paire 02-1.txt")));
+        QCOMPARE(shown.mid(1, 3), QStringList({ leftover(24),
+                                                QStringLiteral("Le fichier “Paire 02-1.txt” n'a pas pu être enregistré : ")
+                                                    + CardWriteReason(ENOENT)
+                                                    + QStringLiteral(". Les fichiers du jeu n'ont pas été modifiés."),
+                                                FolderError }));
+        QVERIFY(!shown.contains(leftover(8)));
+        QCOMPARE(cardsOf(games + "/Mots-01"), expectedCards(16, false));
+        // The game list's check makes "Cartes" again, empty; no third game.
+        QCOMPARE(cardsOf(games + "/Mots-02"), QStringList());
+        QVERIFY(!QFileInfo::exists(games + "/Mots-03"));
         QCOMPARE(proposed, QStringList({ "Mots-01", "Mots-02" }));
         QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Mots-02"));
     }
