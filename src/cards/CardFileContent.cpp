@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
 bool readWhole(const QString &path, QByteArray &bytes, FileReading::Links links)
@@ -89,7 +91,7 @@ CardFileContent ReadCopyrightFile(const QString &path, FileReading::Links links)
     return content;
 }
 
-QString TextFileForm(QString text)
+QString WithoutByteOrderMarks(QString text)
 {
     // Every one, not just the first: a second would be written as a byte order mark
     // and lost at the next read.
@@ -97,9 +99,14 @@ QString TextFileForm(QString text)
     while (marks < text.size() && text.at(marks) == QChar(0xFEFF))
         ++marks;
     text.remove(0, marks);
+    return text;
+}
+
+QString TextFileForm(QString text)
+{
     // The line ends a text card's writer makes LF, the Unicode separators among
     // them: read otherwise, a text would change at each save.
-    return TextLineEnds::ToLf(text);
+    return TextLineEnds::ToLf(WithoutByteOrderMarks(std::move(text)));
 }
 
 QByteArray ValidUtf8(const QByteArray &bytes)

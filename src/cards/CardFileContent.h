@@ -48,6 +48,8 @@ CardFileContent PictureFileContent(const PictureRead &read);
 // Reads the copyright text file: kind Text with CopyrightText, or Unreadable.
 CardFileContent ReadCopyrightFile(const QString &path, FileReading::Links links = FileReading::Links::Follow);
 
+// The text with its leading U+FEFF (byte order marks) dropped.
+QString WithoutByteOrderMarks(QString text);
 // The text with its leading U+FEFF (byte order marks) dropped and every line end
 // (CR LF, CR, LF, U+2028, U+2029) made LF: the form of a text file's text, read or
 // written.

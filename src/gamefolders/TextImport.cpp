@@ -2,11 +2,14 @@
 
 #include "cards/CardFileContent.h"
 #include "library/CardFileName.h"
+#include "platform/Utf8Check.h"
 #include "textcards/TaillAutoText.h"
 #include "textcards/TextCardHeader.h"
+#include "textcards/TextLineEnds.h"
 #include "texts/Localisation.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Paths.h"
+#include "util/Fncts_TextCleaning.h"
 
 namespace TextImport {
 
@@ -14,6 +17,83 @@ namespace {
 
 // Any pair row: the header builder writes headers only there.
 constexpr int PairRow = 3;
+
+// Windows-1252 from 0x80 to 0x9F, 0 for the five bytes it leaves undefined; every
+// byte from 0xA0 is the character of the same number.
+constexpr char16_t Windows1252From80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      //
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// The bytes as Windows-1252 text; an undefined byte is dropped.
+QString windows1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const uchar u = uchar(b);
+        if (u < 0x80 || u >= 0xA0)
+            text += QChar(u);
+        else if (Windows1252From80[u - 0x80] != 0)
+            text += QChar(Windows1252From80[u - 0x80]);
+    }
+    return text;
+}
+
+// Bytes that are not UTF-8 as a whole are still UTF-8 with a few damaged bytes
+// when they begin with its byte order mark, or when more of their characters
+// beyond ASCII are well-formed UTF-8 than not: in a Windows-1252 text an accented
+// letter is almost never followed by what would make it a UTF-8 sequence.
+bool damagedUtf8(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return true;
+    qsizetype wellFormed = 0;
+    qsizetype stray = 0;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        if (uchar(*p) < 0x80) {
+            ++p;
+            continue;
+        }
+        const int n = Utf8Check::SequenceLength(p, end);
+        if (n > 0) {
+            ++wellFormed;
+            p += n;
+        } else {
+            ++stray;
+            ++p;
+        }
+    }
+    return wellFormed > stray;
+}
+
+// The text of an import file: UTF-8, with the bytes that make it invalid dropped
+// when only a few are damaged; a file that is not UTF-8 comes from an older
+// program (a spreadsheet's "text" export) in Windows-1252, and its accented
+// letters arrive whole.
+QString importText(const QByteArray &bytes)
+{
+    if (Fncts::EncodValide(bytes) || damagedUtf8(bytes))
+        return QString::fromUtf8(ValidUtf8(bytes));
+    return windows1252(bytes);
+}
+
+// The lines of an import file. Only LF, CR and CR LF end a line: a line or
+// paragraph separator (a word processor's soft return) stays in its field as a
+// line break of the card's text.
+QStringList importLines(const QByteArray &bytes)
+{
+    QString text = WithoutByteOrderMarks(importText(bytes));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = Lines(text);
+    for (QString &line : lines)
+        line = TextLineEnds::ToLf(line);
+    return lines;
+}
 
 } // namespace
 
@@ -32,7 +112,7 @@ FileText FromBytes(const QByteArray &bytes, FileText::Status status)
     // before its text is made.
     if (bytes.count('\n') + bytes.count('\r') > 2 * qsizetype(MaxLines) + 2)
         return tooMany;
-    FileText result { status, Lines(TextFileText(bytes)) };
+    FileText result { status, importLines(bytes) };
     return result.lines.size() > MaxLines ? tooMany : result;
 }
 

@@ -49,7 +49,10 @@ QStringList Lines(const QString &text);
 // Reads and cuts the file at path, refusing what is not a regular file, what is
 // over the read ceiling and what has more than MaxLines lines.
 FileText ReadFile(const QString &path);
-// The same from bytes already read (status Ok or ReadFailed).
+// The same from bytes already read (status Ok or ReadFailed). The bytes are UTF-8
+// (leading byte order marks dropped, a few damaged bytes dropped too), or, when
+// they are not, Windows-1252. Only LF, CR and CR LF end a line; a line or
+// paragraph separator inside a line becomes a line break (LF) of its field.
 FileText FromBytes(const QByteArray &bytes, FileText::Status status = FileText::Status::Ok);
 
 // Field 1 (to the first Tab, the whole line without one) and field 2 (to the

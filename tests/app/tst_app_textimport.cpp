@@ -236,8 +236,12 @@ private slots:
         QTest::addColumn<QByteArray>("card2");
         QTest::newRow("byte order mark, CR LF, header")
             << QByteArray("\xEF\xBB\xBF" "Chat\tCat\r\n") << 24 << QByteArray("#24\nChat\n") << QByteArray("#24\nCat\n");
-        QTest::newRow("Windows-1252, no header")
-            << QByteArray("Caf\xE9\t\x93" "Coffee\x94\r\n") << -20 << QByteArray("Caf\n") << QByteArray("Coffee\n");
+        QTest::newRow("Windows-1252, no header: written as UTF-8")
+            << QByteArray("Caf\xE9\t\x93" "Coffee\x94\r\n") << -20 << QByteArray("Caf\xC3\xA9\n")
+            << QByteArray("\xE2\x80\x9C" "Coffee\xE2\x80\x9D\n");
+        QTest::newRow("a soft return: a line break of the card, the pair stays whole")
+            << QByteArray("Lune\xE2\x80\xA8Soleil\tMoon\n") << 24 << QByteArray("#24\nLune\nSoleil\n")
+            << QByteArray("#24\nMoon\n");
         QTest::newRow("quotes stay, no Tab")
             << QByteArray("\"Chat, le\"\n") << 24 << QByteArray("#24\n\"Chat, le\"\n") << QByteArray("#24\n");
         QTest::newRow("a field beginning with #")

@@ -39,12 +39,43 @@ private slots:
             << QByteArray("\xEF\xBB\xBF" "Chat\tCat\n") << QStringList { "Chat\tCat" };
         QTest::newRow("byte order mark only on the first line")
             << QByteArray("a\n\xEF\xBB\xBF" "b\n") << QStringList { "a", QStringLiteral("\uFEFFb") };
-        QTest::newRow("Windows-1252 letters dropped")
-            << QByteArray("Caf\xE9\tCoffee\r\n\x93Oui\x94\tYes\r\n") << QStringList { "Caf\tCoffee", "Oui\tYes" };
+        // A file that is not UTF-8 is read as Windows-1252, an old spreadsheet's text.
+        QTest::newRow("Windows-1252 read as such")
+            << QByteArray("Caf\xE9\tCoffee\r\n\x93Oui\x94\tYes\r\n")
+            << QStringList { QStringLiteral("Café\tCoffee"), QStringLiteral("“Oui”\tYes") };
+        QTest::newRow("Windows-1252, French")
+            << QByteArray("Arr\xEAte-toi !\tStop it!\n\xC7\x61 alors !\tWell!\n\xE0 la fa\xE7on\tin the way\n")
+            << QStringList { QStringLiteral("Arrête-toi !\tStop it!"), QStringLiteral("Ça alors !\tWell!"),
+                             QStringLiteral("à la façon\tin the way") };
+        QTest::newRow("Windows-1252, its five undefined bytes dropped")
+            << QByteArray("a\x81\x8D\x8F\x90\x9D" "b\x80\x9F\n") << QStringList { QStringLiteral("ab€Ÿ") };
+        QTest::newRow("Windows-1252 that holds one UTF-8 look-alike")
+            << QByteArray("\xC2\xA9 Caf\xE9 \xE0 \xE9t\xE9\n") << QStringList { QStringLiteral("Â© Café à été") };
         QTest::newRow("UTF-8 kept, a stray byte dropped")
             << QByteArray("\xC3\xA9t\xC3\xA9\xFF\t\xF0\x9F\x90\xB1\n") << QStringList { QStringLiteral("été\t🐱") };
+        QTest::newRow("UTF-8 byte order mark: a stray byte dropped")
+            << QByteArray("\xEF\xBB\xBF" "Caf\xE9\tCoffee\n") << QStringList { QStringLiteral("Caf\tCoffee") };
+        // A word processor's soft return ends no line: it is a line break of the card.
+        QTest::newRow("line separator inside a field")
+            << QByteArray("Lune\xE2\x80\xA8Soleil\tMoon\nMer\tSea\n")
+            << QStringList { QStringLiteral("Lune\nSoleil\tMoon"), QStringLiteral("Mer\tSea") };
+        QTest::newRow("paragraph separator inside a field")
+            << QByteArray("Lune\tMoon\xE2\x80\xA9Sun\r\nMer\tSea")
+            << QStringList { QStringLiteral("Lune\tMoon\nSun"), QStringLiteral("Mer\tSea") };
         QTest::newRow("quotes stay text")
             << QByteArray("\"Chat\"\t\"Cat, \"\"the\"\"\"\n") << QStringList { "\"Chat\"\t\"Cat, \"\"the\"\"\"" };
+    }
+
+    // Every byte above 0x7F but the five undefined ones has its character.
+    void windows1252Table()
+    {
+        QByteArray bytes("\xFF"); // not UTF-8 alone
+        for (int b = 0x80; b <= 0xFF; ++b)
+            bytes += char(b);
+        QString expected = QStringLiteral("ÿ€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+        for (char16_t c = 0xA0; c <= 0xFF; ++c)
+            expected += QChar(c);
+        QCOMPARE(FromBytes(bytes).lines, QStringList { expected });
     }
 
     void bytesToLines()
