@@ -665,7 +665,8 @@ public:
     QString SauvSon(bool card1, const FolderItem &folder, const QString &name, const QString &suffix,
                     const QString &type);
     // Asks, in table order, about every entry of folder named name + suffix + a card
-    // extension but own (the card's own file, being written again). The entries to
+    // extension, letter case and Unicode form ignored, but own (the card's own file,
+    // being written again). The entries to
     // remove once the new file is in place, or nullopt when one was kept or is a
     // folder ("Remplacement impossible !"). Removes nothing.
     std::optional<QList<CardSaving::ReplacedEntry>> VrifExistEffElt(const FolderItem &folder, const QString &name,

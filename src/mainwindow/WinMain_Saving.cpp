@@ -290,23 +290,29 @@ std::optional<QList<CardSaving::ReplacedEntry>> WinMain::VrifExistEffElt(const F
                                                                          const EntryIdentity &own)
 {
     QList<CardSaving::ReplacedEntry> entries;
-    for (const FolderItem &item : folder.children(CardSaving::ReplaceCandidates(name, suffix, CardTables()))) {
-        // A link counts as an entry, also one that leads nowhere.
-        const EntryIdentity identity = EntryIdentity::of(item.path());
-        if (item.isNull() || !identity.exists() || identity.sameAs(own))
-            continue;
-        if (std::any_of(entries.cbegin(), entries.cend(),
-                        [&](const CardSaving::ReplacedEntry &e) { return e.identity.sameAs(identity); }))
-            continue;
-        if (!consents(Fncts::FillMarks(Localisation::Txt_FichExistRempl(), { shown(item.name()), NomJeuCour }),
-                      Localisation::Btn_Remplacer(), Localisation::Btn_NePasRempl(), this))
-            return std::nullopt;
-        // A folder is never replaced, nor emptied to be.
-        if (identity.kind == EntryIdentity::Kind::Folder) {
-            Fncts::OkAlert(Localisation::Txt_Rempl_Imposs(), 1, this);
-            return std::nullopt;
+    // Each name's twins in another letter case or Unicode form too: the exact name
+    // may be the card's own file, and they would stay beside the card written.
+    for (const QList<FolderItem> &alike :
+         folder.childrenNamedLike(CardSaving::ReplaceCandidates(name, suffix, CardTables()))) {
+        for (const FolderItem &item : alike) {
+            // A link counts as an entry, also one that leads nowhere.
+            const EntryIdentity identity = EntryIdentity::of(item.path());
+            if (!identity.exists() || identity.sameAs(own))
+                continue;
+            if (std::any_of(entries.cbegin(), entries.cend(),
+                            [&](const CardSaving::ReplacedEntry &e) { return e.identity.sameAs(identity); }))
+                continue;
+            const QString question =
+                Fncts::FillMarks(Localisation::Txt_FichExistRempl(), { shown(item.name()), NomJeuCour });
+            if (!consents(question, Localisation::Btn_Remplacer(), Localisation::Btn_NePasRempl(), this))
+                return std::nullopt;
+            // A folder is never replaced, nor emptied to be.
+            if (identity.kind == EntryIdentity::Kind::Folder) {
+                Fncts::OkAlert(Localisation::Txt_Rempl_Imposs(), 1, this);
+                return std::nullopt;
+            }
+            entries.append({ item.path(), identity });
         }
-        entries.append({ item.path(), identity });
     }
     return entries;
 }

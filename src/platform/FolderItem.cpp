@@ -113,6 +113,15 @@ QString foldName(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
+// The folder's entries by their folded names (a link to a folder is not read: none).
+QMultiHash<QString, QString> entriesByFoldedName(const QString &folder)
+{
+    QMultiHash<QString, QString> byFoldedName;
+    for (const NamedKind &entry : readFolderUnsorted(folder))
+        byFoldedName.insert(foldName(entry.name), entry.name);
+    return byFoldedName;
+}
+
 // The path of the entry name inside folder; the root has no name of its own.
 QString entryPath(const QString &folder, const QString &name)
 {
@@ -207,12 +216,8 @@ QList<FolderItem> FolderItem::children(const QStringList &names) const
         }
         FolderItem item(entryPath(m_path, childName), Clean());
         if (!item.exists()) {
-            if (!byFoldedName) {
-                // Not a folder (a link to one included): nothing read, nothing found.
-                byFoldedName.emplace();
-                for (const NamedKind &entry : readFolderUnsorted(m_path))
-                    byFoldedName->insert(foldName(entry.name), entry.name);
-            }
+            if (!byFoldedName)
+                byFoldedName = entriesByFoldedName(m_path);
             const QStringList found = byFoldedName->values(foldName(childName));
             if (found.size() == 1)
                 item = FolderItem(entryPath(m_path, found.constFirst()), Clean());
@@ -220,6 +225,25 @@ QList<FolderItem> FolderItem::children(const QStringList &names) const
         items.append(item);
     }
     return items;
+}
+
+QList<QList<FolderItem>> FolderItem::childrenNamedLike(const QStringList &names) const
+{
+    QList<QList<FolderItem>> found(names.size());
+    if (isNull())
+        return found;
+    const QMultiHash<QString, QString> byFoldedName = entriesByFoldedName(m_path);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &childName = names.at(i);
+        if (!IsChildName(childName))
+            continue;
+        QStringList alike = byFoldedName.values(foldName(childName));
+        std::sort(alike.begin(), alike.end());
+        std::stable_partition(alike.begin(), alike.end(), [&](const QString &name) { return name == childName; });
+        for (const QString &name : alike)
+            found[i].append(FolderItem(entryPath(m_path, name), Clean()));
+    }
+    return found;
 }
 
 QList<FolderItem> FolderItem::children() const

@@ -48,6 +48,10 @@ public:
     static bool IsChildName(const QString &name);
     // child(name) of each name, without resolution, the folder read at most once.
     QList<FolderItem> children(const QStringList &names) const;
+    // For each name, every entry that bears it: the exact name first, then each
+    // other entry equal to it ignoring letter case and Unicode form, by name; none
+    // for a name that can stand for no child. The folder is read once.
+    QList<QList<FolderItem>> childrenNamedLike(const QStringList &names) const;
     // All children in a stable order (by name), without resolution; not "." and
     // "..". Read in one pass.
     QList<FolderItem> children() const;

@@ -721,6 +721,61 @@ private slots:
         QCOMPARE(s.flags(), "FF");
     }
 
+    // A card's own name present beside a twin in another letter case or Unicode
+    // form: each is asked about, and once replaced, only the file written stays.
+    void twinsOfTheCardsName_data()
+    {
+        const QString nfc = QStringLiteral("\u00C9t\u00E9");
+        const QString nfd = nfc.normalized(QString::NormalizationForm_D);
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("twin");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("other letter case, both replaced")
+            << "Lune" << "Lune-1.PNG" << QList<int> { 1, 1 }
+            << QStringList { replaceQ("Lune-1.png"), replaceQ("Lune-1.PNG") } << QStringList { "Lune-1.png", "Lune-2.png" };
+        QTest::newRow("other letter case, twin kept")
+            << "Lune" << "Lune-1.PNG" << QList<int> { 1, 2 }
+            << QStringList { replaceQ("Lune-1.png"), replaceQ("Lune-1.PNG") }
+            << QStringList { "Lune-1.PNG", "Lune-1.png", "Lune-2.png" };
+        QTest::newRow("other Unicode form, both replaced")
+            << nfc << nfd + "-1.png" << QList<int> { 1, 1 }
+            << QStringList { replaceQ(nfc + "-1.png"), replaceQ(nfc + "-1.png") }
+            << QStringList { nfc + "-1.png", nfc + "-2.png" };
+    }
+
+    void twinsOfTheCardsName()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, twin);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, files);
+        const QByteArray twinBytes = Picture(100, 142, 72, "PNG", QColor(10, 200, 10));
+        Files game { { "Cartes/" + card + "-1.png", Picture(100, 142, 72) },
+                     { "Cartes/" + card + "-2.png", Picture(100, 142, 72, "PNG", QColor(200, 60, 60)) } };
+        Saving s(game, 3);
+        QVERIFY(TestSupport::WriteFile(s.at("Cartes/" + twin), twinBytes));
+        const auto before = OutsideMarker::snapshot(s.game);
+        s.w.DrapSauverCart1 = true;
+        for (int a : answers)
+            s.seam().boxAnswers.enqueue(Button(a));
+        s.w.ActSauvF();
+
+        QCOMPARE(s.seam().messages(), messages);
+        QStringList entries = QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden);
+        entries.sort();
+        files.sort();
+        QCOMPARE(entries, files);
+        if (answers.contains(2)) {
+            QCOMPARE(OutsideMarker::snapshot(s.game), before);
+            QCOMPARE(s.flags(), "TF");
+        } else {
+            QCOMPARE(s.flags(), "FF");
+        }
+    }
+
     // The folder a save writes into is moved away, or replaced by a file or by a
     // link to a twin folder holding files of the same names, while a question about
     // a removal is up: nothing is removed anywhere but in the folder seen at first,

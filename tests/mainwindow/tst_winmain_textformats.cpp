@@ -321,6 +321,61 @@ private slots:
         }
     }
 
+    // The card "Puma-1.TXT" beside a twin "Puma-1.txt": whichever the pass rewrites,
+    // the other is asked about, and none of the two is written unless the other goes.
+    void twinInAnotherLetterCase_data()
+    {
+        QTest::addColumn<bool>("reformat");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<Files>("files");
+        const QString rq = QStringLiteral("Un fichier “%1” existe déjà dans le jeu “Jeu”, souhaitez-vous le remplacer ?");
+        const Files before { { "Puma-1.TXT", "#12\nPuma\n" }, { "Puma-1.txt", "#12\nPuma bis\n" }, { "Puma-2.txt", "Deux\n" } };
+        for (const bool reformat : { false, true }) {
+            const char *command = reformat ? "re-format: " : "apply: ";
+            QTest::addRow("%stwin replaced", command)
+                << reformat << QList<int> { 1 } << QStringList { rq.arg("Puma-1.txt") }
+                << Files { { "Puma-1.txt", "#14\nPuma\n" }, { "Puma-2.txt", "Deux\n" } };
+            QTest::addRow("%sboth kept", command)
+                << reformat << QList<int> { 2, 2 } << QStringList { rq.arg("Puma-1.txt"), rq.arg("Puma-1.TXT") }
+                << before;
+            QTest::addRow("%sthe card kept, the twin rewritten", command)
+                << reformat << QList<int> { 2, 1 } << QStringList { rq.arg("Puma-1.txt"), rq.arg("Puma-1.TXT") }
+                << Files { { "Puma-1.txt", "#14\nPuma bis\n" }, { "Puma-2.txt", "Deux\n" } };
+        }
+    }
+
+    void twinInAnotherLetterCase()
+    {
+        QFETCH(bool, reformat);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(Files, files);
+        CardSlotsEditor e;
+        MakeCardGame(e.games, Game,
+                     { { QStringLiteral("Cartes/Puma-1.TXT"), QByteArray("#12\nPuma\n") },
+                       { QStringLiteral("Cartes/Puma-2.txt"), QByteArray("Deux\n") } });
+        e.show(Game, 3);
+        const QString cards = e.games + "/" + Game + "/Cartes";
+        QVERIFY(TestSupport::WriteFile(cards + "/Puma-1.txt", "#12\nPuma bis\n"));
+        e.box.seam.clear();
+        e.box.seam.boxAnswers << Button::Action;
+        for (int a : answers)
+            e.box.seam.boxAnswers << Button(a);
+        if (reformat) {
+            e.w.EdTailleTextCart1 = 14;
+            e.w.ReFormatCtext();
+        } else {
+            e.w.AppliqFtxtJeu(QStringLiteral("#14"), QString());
+        }
+
+        QCOMPARE(e.box.seam.messages().mid(1), asked);
+        Files found;
+        for (const QString &name : QDir(cards).entryList(QDir::Files | QDir::Hidden))
+            found.insert(name, TestSupport::ReadFile(cards + "/" + name));
+        QCOMPARE(found, files);
+    }
+
     // ---- Re-formatting with the shown formats.
 
     void reformat_data()

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Files.h"
+#include "platform/NativeName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,6 +172,39 @@ private slots:
         QVERIFY(!found.at(1).exists()); // two entries match: none is taken
         QVERIFY(found.at(5).isNull());
         QVERIFY(FolderItem(dir.path() + QStringLiteral("/Fond.png")).children(asked).at(0).name() == "fond.PNG");
+    }
+
+    // Every entry bearing a name in another letter case or Unicode form, the exact
+    // one first: a twin is found also where the exact name is present.
+    void childrenNamedLikeFindEveryTwin()
+    {
+        QTemporaryDir dir;
+        for (const QString &name : { QStringLiteral("Puma-1.txt"), QStringLiteral("Puma-1.TXT"),
+                                     QStringLiteral("puma-1.Txt"), QStringLiteral("Caf\u00e9"),
+                                     QStringLiteral("Cafe\u0301"), QStringLiteral("Autre") })
+            QVERIFY(WriteFile(dir.path() + QLatin1Char('/') + name));
+        QVERIFY(TestSupport::WriteRawFile(QFile::encodeName(dir.path()) + "/Caf\xE9"));
+        const FolderItem folder(dir.path());
+        const QList<QList<FolderItem>> found =
+            folder.childrenNamedLike({ QStringLiteral("Puma-1.txt"), QStringLiteral("PUMA-1.txt"),
+                                       QStringLiteral("Cafe\u0301"), NativeName::Decode("Caf\xE9"),
+                                       QStringLiteral("Nouveau"), QStringLiteral(".."), QString() });
+        const auto names = [](const QList<FolderItem> &items) {
+            QStringList n;
+            for (const FolderItem &item : items)
+                n << item.name();
+            return n;
+        };
+        QCOMPARE(found.size(), 7);
+        QCOMPARE(names(found.at(0)), (QStringList { "Puma-1.txt", "Puma-1.TXT", "puma-1.Txt" }));
+        QCOMPARE(names(found.at(1)), (QStringList { "Puma-1.TXT", "Puma-1.txt", "puma-1.Txt" }));
+        QCOMPARE(names(found.at(2)), (QStringList { QStringLiteral("Cafe\u0301"), QStringLiteral("Caf\u00e9") }));
+        // A name that is not UTF-8 is only ever itself.
+        QCOMPARE(names(found.at(3)), QStringList { NativeName::Decode("Caf\xE9") });
+        QVERIFY(found.at(4).isEmpty());
+        QVERIFY(found.at(5).isEmpty());
+        QVERIFY(found.at(6).isEmpty());
+        QCOMPARE(FolderItem().childrenNamedLike({ QStringLiteral("a") }), QList<QList<FolderItem>>(1));
     }
 
     void removal_data()
