@@ -115,7 +115,7 @@ void ImportGame(WinMain &w)
     if (placed.isEmpty())
         return;
     DossImpExp = chosen.parent();
-    w.NomJeuCour = QLatin1Char(':') + Fncts::Naff(placed, true, true);
+    w.NomJeuCour = QLatin1Char(':') + GameNameOf(placed);
     w.FairePopJeux(true);
 }
 

@@ -89,7 +89,7 @@ bool FichierLancePlmJeu_Action()
     if (gameFolder.isNull())
         ClearStaleHandOff();
     else
-        Fncts::PressPapTxt(HandOffText(gameFolder, game));
+        Fncts::PressPapTxt(HandOffText(gameFolder, ShownGameName(game)));
 
     if (answer != Fncts::DialogBoxCancel && !CurrentPlatform().launchApplication(AppPlmJeu.nativePath()))
         Fncts::OkAlert(launchFailureText(AppPlmJeu), 1, window);

@@ -1,5 +1,6 @@
 #include "app/Prefs.h"
 
+#include "platform/NativeName.h"
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_TextCleaning.h"
 #include "util/Fncts_TextForms.h"
@@ -148,6 +149,10 @@ QDateTime dateOf(const QString &value)
     return d;
 }
 
+// A game's name never holds ":": "::" marks a byte of its folder's name that is
+// not UTF-8, written as two hex digits.
+const QString ForeignByteMark = QStringLiteral("::");
+
 // A game is named by a folder of the games folder: "" and "." and ".." name none,
 // nor does a name holding NUL or a line break, nor one that begins with ":" (a
 // request, no name). A "/" stands for ":" on disk and can't leave the folder.
@@ -197,7 +202,7 @@ QByteArray Write(const Values &v, const QString &programFolder)
     line(Key::Window, QString::number(v.window.x()) + QLatin1Char(',') + QString::number(v.window.y()));
     line(Key::GameApp, relativeToProgramFolder(v.gameApp, programFolder));
     line(Key::GamesFolder, relativeToProgramFolder(v.gamesFolder, programFolder));
-    line(Key::CurrentGame, v.currentGame);
+    line(Key::CurrentGame, NativeName::Escaped(v.currentGame, ForeignByteMark));
     line(Key::Dpi, v.dpiRow == 1 ? QStringLiteral("@2x") : QStringLiteral("@1x"));
     line(Key::KeepProportions, boolText(v.keepProportions));
     line(Key::CanvasColour, v.canvasColour);
@@ -247,7 +252,7 @@ Values Read(const QByteArray &bytes, Values v, const QString &programFolder)
             }
             break;
         case Key::CurrentGame:
-            v.currentGame = plainGameName(value);
+            v.currentGame = plainGameName(NativeName::Unescaped(value, ForeignByteMark));
             break;
         case Key::Dpi:
             v.dpiRow = std::clamp(leadingNumber(value.mid(1, 1)), 1, 2) - 1;

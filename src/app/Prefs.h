@@ -24,7 +24,7 @@ struct Values
     QPoint window { 20, 68 };          // "Fenetre WinMain": the main window's left and top
     QString gameApp;                   // "Chemin PelomiraApp"
     QString gamesFolder;               // "Chemin DossJeux"
-    QString currentGame;               // "Nom Jeu Courant"
+    QString currentGame;               // "Nom Jeu Courant": a byte not UTF-8 as "::" and two hex digits
     int dpiRow = 0;                    // "Format Jeu Dpi": 0 "@1x", 1 "@2x"
     bool keepProportions = false;      // "Echelle Proport"
     QString canvasColour;              // "Couleur Fond": a colour text, kept unconverted

@@ -4,6 +4,13 @@
 
 #include <stdexcept>
 
+namespace {
+
+// Where a row keeps what it stands for.
+constexpr int TagRole = Qt::UserRole;
+
+} // namespace
+
 PopupList::PopupList(QWidget *parent)
     : QComboBox(parent)
 {
@@ -35,6 +42,14 @@ void PopupList::addRows(const QStringList &texts)
         setCurrentIndex(selected);
 }
 
+void PopupList::addRows(const QStringList &texts, const QStringList &tags)
+{
+    const int first = count();
+    addRows(texts);
+    for (int i = 0; i < texts.size() && i < tags.size(); ++i)
+        setItemData(first + i, tags.at(i), TagRole);
+}
+
 void PopupList::addSeparator()
 {
     const QScopedValueRollback<bool> silent(m_silent, true);
@@ -62,6 +77,14 @@ QString PopupList::rowTextAt(int index) const
     if (index < 0 || index >= count())
         throw std::out_of_range("PopupList: no row " + std::to_string(index));
     return itemText(index);
+}
+
+QString PopupList::rowTagAt(int index) const
+{
+    if (index < 0 || index >= count())
+        throw std::out_of_range("PopupList: no row " + std::to_string(index));
+    const QVariant tag = itemData(index, TagRole);
+    return tag.isValid() ? tag.toString() : itemText(index);
 }
 
 void PopupList::indexChanged(int index)

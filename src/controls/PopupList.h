@@ -20,6 +20,8 @@ public:
     // Adds a row at the end; the selection stays as it was.
     void addRow(const QString &text);
     void addRows(const QStringList &texts);
+    // Rows that stand for something other than their text: tags[i] for texts[i].
+    void addRows(const QStringList &texts, const QStringList &tags);
     // Adds a separator row (not selectable by the user; its text is empty).
     void addSeparator();
 
@@ -34,6 +36,9 @@ public:
     QString selectedRowText() const;
     // Throws std::out_of_range for an index outside the rows.
     QString rowTextAt(int index) const;
+    // What the row stands for: the tag it was added with, else its text. Throws
+    // std::out_of_range for an index outside the rows.
+    QString rowTagAt(int index) const;
 
 signals:
     void selectionChanged(int row);

@@ -107,7 +107,7 @@ Result BtnOkVal(const Request &r)
         if (current.isEmpty()) {
             flag = false;
         } else if (standsIn(besideItems, current)) {
-            result.reason = reasonForm(Localisation::Txt_NomJeuReserv(), r.currentGame);
+            result.reason = reasonForm(Localisation::Txt_NomJeuReserv(), ShownGameName(r.currentGame));
             flag = false;
         }
     }

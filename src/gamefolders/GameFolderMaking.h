@@ -18,7 +18,7 @@ struct Request
     QString mode;          // the mode letter: "+" new, "d" duplicate, "r" rename
     QString name;          // the cleaned name, stored form
     QString typed;         // the name field's text, quoted in the reasons
-    QString currentGame;   // the current game's display name, "" when none
+    QString currentGame;   // the current game's name (GameNameOf), "" when none
     FolderItem gamesFolder;
     // The current game's folder as the dialog found it when it opened: a copy or a
     // rename acts on that folder only.

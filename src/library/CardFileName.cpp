@@ -46,7 +46,7 @@ CardFileName CardFileName::parse(const QString &name, const CardExtensions &tabl
     f.baseName = name.left(name.size() - f.extension.size());
     if (NativeName::HoldsForeignBytes(name)) {
         // Not UTF-8 (made on another system): no card can be named so.
-        f.status = Status::BadName;
+        f.status = Status::ForeignName;
         return f;
     }
     if (f.kind == CardKind::None) {

@@ -43,7 +43,7 @@ QString NameExtension(const QString &name);
 // A card file name: pair name, suffix ("-1", "-2", "-A", "-B") and extension.
 struct CardFileName
 {
-    enum class Status { Conforming, BadType, BadName };
+    enum class Status { Conforming, BadType, BadName, ForeignName };
 
     Status status = Status::BadType;
     QString baseName;   // the name without its extension
@@ -54,9 +54,10 @@ struct CardFileName
 
     bool conforms() const { return status == Status::Conforming; }
 
-    // The type is checked before the name. A base name shorter than the suffix, a
-    // name holding a character CardNames refuses, and a name that is not UTF-8,
-    // whatever its type, are refused for their name.
+    // A name that is not UTF-8 is refused as such (ForeignName), whatever its type;
+    // otherwise the type is checked before the name. A base name shorter than the
+    // suffix and a name holding a character CardNames refuses are refused for their
+    // name.
     static CardFileName parse(const QString &name, const CardExtensions &tables);
 
     static bool IsCard1Suffix(QChar c);

@@ -22,6 +22,8 @@ QString CheckProblemText(const CheckProblem &p)
         return itemProblem(p.subject, Localisation::Txt_ErreurTypeCarte());
     case CheckProblem::Kind::BadCardName:
         return itemProblem(p.subject, Localisation::Txt_ErreurNomCarte());
+    case CheckProblem::Kind::ForeignName:
+        return itemProblem(p.subject, ForeignCardNameText());
     case CheckProblem::Kind::CardCount:
         return Fncts::FillMarks(Localisation::Txt_ErreurNbCartes(), { QString::number(p.count) });
     case CheckProblem::Kind::PairSuffixes:
@@ -30,6 +32,12 @@ QString CheckProblemText(const CheckProblem &p)
         return itemProblem(p.subject, Localisation::Txt_CarteDoiventPaire());
     }
     return p.subject;
+}
+
+QString ForeignCardNameText()
+{
+    return QStringLiteral("Le nom de ce fichier n'est pas écrit en UTF-8 : il ne peut pas être le nom d'une carte. "
+                          "Renommez le fichier pour qu'il soit pris dans le jeu.");
 }
 
 QString CountsLine(bool copyright, bool background, bool back, int cardCount, int pairCount)

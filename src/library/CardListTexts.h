@@ -8,6 +8,9 @@
 // The problem text of a continue-checks alert (before its question).
 QString CheckProblemText(const CheckProblem &problem);
 
+// Why a file of "Cartes" whose name is not UTF-8 (made on another system) is no card.
+QString ForeignCardNameText();
+
 // The counts label after a rebuild: " 1 copyright, 1 fond, 1 dos, 32 cartes - 16 paires".
 QString CountsLine(bool copyright, bool background, bool back, int cardCount, int pairCount);
 

@@ -9,6 +9,7 @@ struct CheckProblem
         AliasOrPackage, // an alias or a folder where a file is wanted, or "Cartes" not a plain folder
         NotCardType,    // a file of "Cartes" whose extension no card kind accepts
         BadCardName,    // a card file without a pair suffix
+        ForeignName,    // a file of "Cartes" whose name is not UTF-8
         CardCount,      // not 32 card files
         PairSuffixes,   // two cards of one pair name whose suffixes don't match
         NoPartner,      // a card without its partner

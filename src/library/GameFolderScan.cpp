@@ -60,8 +60,9 @@ void scanCardsFolder(const FolderItem &cards, const CardExtensions &tables, Game
                 scan.cardFiles.append(name);
                 continue;
             }
-            refusal = card.status == CardFileName::Status::BadType ? CheckProblem::Kind::NotCardType
-                                                                   : CheckProblem::Kind::BadCardName;
+            refusal = card.status == CardFileName::Status::BadType       ? CheckProblem::Kind::NotCardType
+                      : card.status == CardFileName::Status::ForeignName ? CheckProblem::Kind::ForeignName
+                                                                         : CheckProblem::Kind::BadCardName;
         }
         if (batch.on()) {
             scan.cardFolderRejects.append(name);

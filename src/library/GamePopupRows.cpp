@@ -1,6 +1,8 @@
 #include "library/GamePopupRows.h"
 
+#include "library/GamesFolderListing.h"
 #include "library/NameOrder.h"
+#include "platform/NativeName.h"
 
 #include <algorithm>
 
@@ -32,7 +34,9 @@ GamePopupRows GamePopupRows::build(bool folderOk, QStringList names, const QStri
     sortNames(names);
     const QString target = currentGame.startsWith(QLatin1Char(':')) ? currentGame.mid(1) : currentGame;
     rows.selected = std::max(0, matchRow(names, target));
-    rows.leadRows = names;
+    rows.leadNames = names;
+    for (const QString &name : names)
+        rows.leadRows.append(ShownGameName(name));
     return rows;
 }
 
@@ -82,12 +86,22 @@ bool GamePopupRows::sameGame(const QString &a, const QString &b)
 
 int GamePopupRows::matchRow(const QStringList &names, const QString &target)
 {
+    // Case folding would turn a byte that is not UTF-8 into U+FFFD: such names
+    // match only exactly, or by what they show.
+    const bool foreignTarget = NativeName::HoldsForeignBytes(target);
     int loose = -1;
+    int shown = -1;
     for (int j = int(names.size()) - 1; j >= 0; --j) {
         if (sameGame(names.at(j), target))
             return j;
-        if (loose < 0 && SameNameAnyCase(names.at(j), target))
+        if (foreignTarget)
+            continue;
+        if (NativeName::HoldsForeignBytes(names.at(j))) {
+            if (shown < 0 && sameGame(ShownGameName(names.at(j)), target))
+                shown = j;
+        } else if (loose < 0 && SameNameAnyCase(names.at(j), target)) {
             loose = j;
+        }
     }
-    return loose;
+    return loose >= 0 ? loose : shown;
 }

@@ -27,7 +27,8 @@ struct GamePopupRows
 
     static constexpr int TailRows = 6; // separator and five action rows
 
-    QStringList leadRows;   // the games in order, or the one prompt row
+    QStringList leadRows;   // the games in order as the user reads them, or the one prompt row
+    QStringList leadNames;  // the games' own names (GameNameOf), one per game row; none with a prompt row
     QStringList actionRows; // New, Duplicate, Rename, Delete, Re-list
     int selected = 0;
     Notice notice = Notice::None;
@@ -35,8 +36,9 @@ struct GamePopupRows
     int rowCount() const { return int(leadRows.size()) + TailRows; }
     int separatorRow() const { return int(leadRows.size()); }
 
-    // folderOk False ignores names. currentGame may carry the leading ":" that asks for
-    // a reload; it is not part of the name looked for.
+    // names are the games' own names (GameNameOf); folderOk False ignores them.
+    // currentGame may carry the leading ":" that asks for a reload; it is not part
+    // of the name looked for.
     static GamePopupRows build(bool folderOk, QStringList names, const QString &currentGame,
                                const GameListLabels &labels);
 
@@ -56,6 +58,7 @@ struct GamePopupRows
     static bool sameGame(const QString &a, const QString &b);
 
     // Row of target among the sorted names: the exact name, else the last name equal
-    // ignoring letter case, else -1.
+    // ignoring letter case, else the last name whose bytes that are not UTF-8 are
+    // what target shows as U+FFFD (a current game kept as it was shown), else -1.
     static int matchRow(const QStringList &names, const QString &target);
 };

@@ -1,5 +1,6 @@
 #include "library/GamesFolderListing.h"
 
+#include "platform/NativeName.h"
 #include "util/Fncts_Files.h"
 #include "util/Fncts_Paths.h"
 #include "util/Fncts_Sounds.h"
@@ -20,6 +21,19 @@ bool IsUsableGamesFolder(const FolderItem &folder)
     return Fncts::PasNil_Existe_Alias(folder, true) && Fncts::IsDoss_f(folder.resolved());
 }
 
+QString GameNameOf(const QString &folderName)
+{
+    // Normalising would leave a name that no longer is the folder's own bytes.
+    if (NativeName::HoldsForeignBytes(folderName))
+        return QString(folderName).replace(QLatin1Char(':'), QLatin1Char('/'));
+    return Fncts::Naff(folderName, true, true);
+}
+
+QString ShownGameName(const QString &gameName)
+{
+    return NativeName::Readable(gameName);
+}
+
 QStringList ListGameNames(const FolderItem &gamesFolder)
 {
     QStringList names;
@@ -28,19 +42,19 @@ QStringList ListGameNames(const FolderItem &gamesFolder)
         if (entry.kind == FolderEntry::Kind::Gone)
             Fncts::BeepNbT(1); // gone since the folder was read
         else if (isListed(entry))
-            names.append(Fncts::Naff(entry.item.name(), true, true));
+            names.append(GameNameOf(entry.item.name()));
     }
     return names;
 }
 
-FolderItem ShownGameFolder(const FolderItem &gamesFolder, const QString &displayName)
+FolderItem ShownGameFolder(const FolderItem &gamesFolder, const QString &gameName)
 {
-    if (displayName.isEmpty())
+    if (gameName.isEmpty())
         return FolderItem();
-    const QString stored = Fncts::Naff(displayName, false, true);
+    const QString stored = Fncts::Naff(gameName, false, true);
     QList<FolderItem> shown;
     for (const FolderEntry &entry : gamesFolder.resolved().entries()) {
-        if (!isListed(entry) || Fncts::Naff(entry.item.name(), true, true) != displayName)
+        if (!isListed(entry) || GameNameOf(entry.item.name()) != gameName)
             continue;
         if (entry.item.name() == stored)
             return entry.item;

@@ -149,7 +149,7 @@ public:
     qint16 DefTailleTextCartes = 0; // default text size (a preference)
 
     // ---- Game and card list.
-    QString NomJeuCour;        // display name of the current game; a leading ":" asks for a reload
+    QString NomJeuCour;        // the current game's name (GameNameOf); a leading ":" asks for a reload
     qint16 MemPopJInd = 0;     // last accepted row of PopupJeux
     bool DrapAlrtTaillImg = false;
     QStringList PopC1ext;      // per row of PopupCartes: extension of card 1's file
@@ -553,6 +553,9 @@ public:
     // folder App::DossJeux is usable.
     void FairePopJeux(bool folderOk);
     void PopupJeux_SelectionChanged(PopupList *control, int row);
+    // The game a row of the game list stands for: its folder's name as the rebuild
+    // found it (GameNameOf), which the row's text may only show ("" for a prompt row).
+    QString GameNameOfRow(int row) const;
 private:
     // Puts a list back on the row the user stays on, without raising its handler.
     void KeepRow(PopupList *list, int row, bool &keeping);

@@ -78,7 +78,7 @@ void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowTex
                                       !scan.backExt.isEmpty(), scan.cardCount(), rows.pairCount));
     if (scan.cardsFolderToCreate)
         CreateMissingCardsFolder(scan.cardsItem, this);
-    LabScore()->setText(Localisation::StTextScore() + ScoreFileName(NomJeuCour, pairing.flags));
+    LabScore()->setText(Localisation::StTextScore() + ScoreFileName(ShownGameName(NomJeuCour), pairing.flags));
 
     // Raises PopupCartes' selection event, which shows the row.
     PopupCartes()->setSelectedRowIndex(CardRowToSelect(rows, rowText, rowIndex, Fncts::AinitProg));

@@ -69,20 +69,17 @@ void WinMain::SupprimJeuCcour()
     if (NomJeuCour.isEmpty())
         return;
     // "Ne pas supprimer" is the safe answer: Escape, Return and closing never delete.
-    const qint16 answer = Fncts::MyDialogBox(Fncts::FillMarks(Localisation::Txt_SurEffJeuC(), { NomJeuCour }), QString(),
-                                             Localisation::Btn_NePasSupp(), Localisation::Btn_SuppJeuC(), QString(), 0,
-                                             this, true, Fncts::SafeAnswer::Action);
+    const QString question = Fncts::FillMarks(Localisation::Txt_SurEffJeuC(), { ShownGameName(NomJeuCour) });
+    const qint16 answer = Fncts::MyDialogBox(question, QString(), Localisation::Btn_NePasSupp(),
+                                             Localisation::Btn_SuppJeuC(), QString(), 0, this, true,
+                                             Fncts::SafeAnswer::Action);
     if (answer != Fncts::DialogBoxCancel)
         return;
 
     const GameDeletion::Outcome outcome = GameDeletion::Remove(App::DossJeux, NomJeuCour);
     if (outcome != GameDeletion::Outcome::NotTried) {
         // The game of the row above becomes current, also when something is left.
-        const PopupList *list = PopupJeux();
-        const int above = MemPopJInd - 1;
-        NomJeuCour = above >= 0 && above < list->rowCount()
-                         ? Fncts::MenuLabEt(list->rowTextAt(above), false, Fncts::MenuLabEtGameList)
-                         : QString();
+        NomJeuCour = GameNameOfRow(MemPopJInd - 1);
     }
     if (outcome != GameDeletion::Outcome::Removed)
         ShowGameFolderError(this);

@@ -74,10 +74,19 @@ void WinMain::FairePopJeux(bool folderOk)
 
     // The list shows its texts as they are: a name holding "&" goes in unchanged.
     // All at once: the window paints when its lists are filled, not once per game.
-    list->addRows(rows.leadRows);
+    // Each game row carries its game's own name, which its text may only show.
+    list->addRows(rows.leadRows, rows.leadNames);
     list->addSeparator();
     list->addRows(rows.actionRows);
     list->setSelectedRowIndex(rows.selected);
+}
+
+QString WinMain::GameNameOfRow(int row) const
+{
+    const PopupList *list = PopupJeux();
+    if (row < 0 || row >= list->rowCount() || GamePopupRows::isPromptRow(list->rowTextAt(row)))
+        return QString();
+    return Fncts::MenuLabEt(list->rowTagAt(row), false, Fncts::MenuLabEtGameList);
 }
 
 void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
@@ -135,12 +144,12 @@ void WinMain::PopupJeux_SelectionChanged(PopupList *list, int)
     }
     if (kind == GamePopupRows::RowKind::GameOrPrompt) {
         MemPopJInd = qint16(i);
-        const QString rowText = Fncts::MenuLabEt(list->rowTextAt(i), false, Fncts::MenuLabEtGameList);
+        const QString game = GameNameOfRow(i);
         bool alertsOn = false;
-        if (GamePopupRows::isPromptRow(rowText)) {
+        if (game.isEmpty()) {
             NomJeuCour.clear();
-        } else if (!GamePopupRows::sameGame(rowText, NomJeuCour)) {
-            NomJeuCour = rowText;
+        } else if (!GamePopupRows::sameGame(game, NomJeuCour)) {
+            NomJeuCour = game;
             alertsOn = true;
         }
         FairePopCartes(IsUsableGamesFolder(App::DossJeux), alertsOn, QString(),

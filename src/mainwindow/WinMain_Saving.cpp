@@ -10,6 +10,7 @@
 #include "cards/CardSlotCodes.h"
 #include "cards/CardWriter.h"
 #include "cards/PictureScaleRule.h"
+#include "library/GamesFolderListing.h"
 #include "library/NameOrder.h"
 #include "controls/Canvas.h"
 #include "controls/PopupList.h"
@@ -303,7 +304,7 @@ std::optional<QList<CardSaving::ReplacedEntry>> WinMain::VrifExistEffElt(const F
                             [&](const CardSaving::ReplacedEntry &e) { return e.identity.sameAs(identity); }))
                 continue;
             const QString question =
-                Fncts::FillMarks(Localisation::Txt_FichExistRempl(), { shown(item.name()), NomJeuCour });
+                Fncts::FillMarks(Localisation::Txt_FichExistRempl(), { shown(item.name()), ShownGameName(NomJeuCour) });
             if (!consents(question, Localisation::Btn_Remplacer(), Localisation::Btn_NePasRempl(), this))
                 return std::nullopt;
             // A folder is never replaced, nor emptied to be.
@@ -365,8 +366,9 @@ void WinMain::VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder,
     if (!EntryIdentity::of(oldFile.path()).sameAs(seen))
         return;
     const FolderIdentity holder = m_SavingFolder ? *m_SavingFolder : FolderIdentity::of(folder.path());
-    if (!consents(Fncts::FillMarks(Localisation::Txt_FichAncNomEff(), { shown(oldFile.name()), NomJeuCour }),
-                  Localisation::Btn_Supp(), Localisation::Btn_NePasSupp(), this))
+    const QString question =
+        Fncts::FillMarks(Localisation::Txt_FichAncNomEff(), { shown(oldFile.name()), ShownGameName(NomJeuCour) });
+    if (!consents(question, Localisation::Btn_Supp(), Localisation::Btn_NePasSupp(), this))
         return;
     if (SafeFileWriter::RemoveEntry(oldFile.path(), seen, holder) == SafeFileWriter::Removal::Failed)
         Fncts::OkAlert(Localisation::Txt_Supress_Imposs(), 1, this);

@@ -150,9 +150,8 @@ void WinMain::Event_Opening()
 
     FairePopJeux(folderOk);
     // A prompt row names no game.
-    const QString gameRow = PopupJeux()->selectedRowText();
-    const bool gameSelected = !gameRow.isEmpty() && !gameRow.startsWith(QLatin1Char(':'));
-    NomJeuCour = gameSelected ? Fncts::MenuLabEt(gameRow, false, Fncts::MenuLabEtGameList) : QString();
+    NomJeuCour = GameNameOfRow(PopupJeux()->selectedRowIndex());
+    const bool gameSelected = !NomJeuCour.isEmpty();
 
     EdTailleTextCart1 = qint16(-DefTailleTextCartes);
     EdFieldTaillTxtC1()->setText(QString::number(DefTailleTextCartes));

@@ -137,7 +137,13 @@ FolderItem::FolderItem(const QString &absolutePath)
 
 QString FolderItem::urlPath() const
 {
-    return isNull() ? QString() : QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded);
+    if (isNull())
+        return QString();
+    if (!NativeName::HoldsForeignBytes(m_path))
+        return QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded);
+    // QUrl would encode a kept byte as the UTF-8 of its stand-in: the path's own
+    // bytes, percent-encoded, name the item.
+    return QUrl::fromEncoded("file://" + NativeName::Encode(m_path).toPercentEncoding("/")).toString(QUrl::FullyEncoded);
 }
 
 QString FolderItem::name() const

@@ -20,7 +20,7 @@ public:
     // Absolute path, without a trailing "/" (except for the root "/").
     QString path() const { return m_path; }
     QString nativePath() const { return m_path; }
-    // "file://" URL of the location.
+    // "file://" URL of the location, of its bytes when its name is not UTF-8.
     QString urlPath() const;
 
     // The last path component as stored on disk; "" for the root. A name that is not

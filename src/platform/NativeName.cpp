@@ -27,6 +27,19 @@ QString utf8(const char *data, qsizetype size)
     return QString::fromUtf8(data, size);
 }
 
+// The value of a hexadecimal digit, either case; -1 for any other character.
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
 } // namespace
 
 namespace NativeName {
@@ -89,6 +102,46 @@ QString Readable(const QString &name)
             shown[i] = QChar::ReplacementCharacter;
     }
     return shown;
+}
+
+QString Escaped(const QString &name, const QString &marker)
+{
+    if (!HoldsForeignBytes(name))
+        return name;
+    QString text;
+    text.reserve(name.size() + 8);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isEscapedByte(name, i))
+            text += marker + QStringLiteral("%1").arg(name.at(i).unicode() - EscapeBase, 2, 16, QLatin1Char('0')).toUpper();
+        else
+            text += name.at(i);
+    }
+    return text;
+}
+
+QString Unescaped(const QString &text, const QString &marker)
+{
+    if (marker.isEmpty() || !text.contains(marker))
+        return text;
+    QString name;
+    name.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype digits = i + marker.size();
+        if (digits + 2 <= text.size() && QStringView(text).mid(i).startsWith(marker)) {
+            const int high = hexDigit(text.at(digits));
+            const int low = hexDigit(text.at(digits + 1));
+            if (high >= 8 && low >= 0) {
+                name += QChar(char16_t(EscapeBase + high * 16 + low));
+                i = digits + 2;
+                continue;
+            }
+        }
+        name += text.at(i);
+        ++i;
+    }
+    // Bytes written one by one may make up a character together: the form Decode gives.
+    return Decode(Encode(name));
 }
 
 } // namespace NativeName

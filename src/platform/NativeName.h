@@ -19,4 +19,12 @@ bool HoldsForeignBytes(const QString &name);
 // The name as a reader sees it: each byte that is not UTF-8 shown as U+FFFD.
 QString Readable(const QString &name);
 
+// The name as text a UTF-8 file can hold: each byte that is not UTF-8 written as
+// marker and its two upper-case hex digits, everything else unchanged; a name with
+// no such byte comes out as it is. For a marker the names never hold.
+QString Escaped(const QString &name, const QString &marker);
+// Back: each marker followed by the two hex digits of a byte 80 to FF becomes that
+// byte; the rest stays as it is.
+QString Unescaped(const QString &text, const QString &marker);
+
 } // namespace NativeName

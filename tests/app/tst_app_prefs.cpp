@@ -1,7 +1,9 @@
 #include "app/App.h"
+#include "CardListFixtures.h"
 #include "FileSizeLimit.h"
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
+#include "platform/NativeName.h"
 #include "Sandbox.h"
 #include "TempHome.h"
 #include "TestSupport.h"
@@ -16,6 +18,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -119,6 +123,53 @@ private slots:
         QCOMPARE(App::DossImpExp, FolderItem(home.path(QStringLiteral("exports"))));
         QCOMPARE(App::DossFichImpTxt, FolderItem(home.path(QStringLiteral("textes"))));
         QVERIFY(!App::AutoCreDossJ);
+    }
+
+    // The current game whose folder's name is not UTF-8 comes back at the next
+    // start, opened: from the line this program writes, and from the name as an
+    // earlier one showed and wrote it, U+FFFD for the byte.
+    void currentGameNotUtf8OutlivesTheRun_data()
+    {
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("written by this program") << false;
+        QTest::newRow("written as it was shown") << true;
+    }
+
+    void currentGameNotUtf8OutlivesTheRun()
+    {
+        QFETCH(bool, earlierFile);
+        TempHome home;
+        const QString games = home.path(QStringLiteral("Jeux"));
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("Alpha"), { QStringLiteral("Cartes/") }));
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("complete"), CardListFixtures::CompleteGame()));
+        const QByteArray raw = QFile::encodeName(games);
+        QVERIFY(::rename(raw + "/complete", raw + "/Caf\xE9") == 0);
+        const QString game = NativeName::Decode("Caf\xE9");
+
+        QByteArray written;
+        {
+            Sandbox box;
+            WinMain w;
+            w.RunOpening();
+            App::DossJeux = FolderItem(games);
+            w.NomJeuCour = game;
+            App::PrefsSauver(w);
+            written = ReadFile(home.prefsFile());
+        }
+        QVERIFY(written.contains("\nNom Jeu Courant :@: Caf::E9\n"));
+        QVERIFY(written.isValidUtf8());
+        if (earlierFile) {
+            written.replace("Nom Jeu Courant :@: Caf::E9", "Nom Jeu Courant :@: Caf\xEF\xBF\xBD");
+            QVERIFY(TestSupport::WriteFile(home.prefsFile(), written));
+        }
+
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QCOMPARE(w.NomJeuCour, game);
+        QCOMPARE(w.PopupJeux()->selectedRowText(), QStringLiteral("Caf\uFFFD"));
+        QCOMPARE(w.PopupCartes()->rowTextAt(18), QStringLiteral("P16"));
+        QCOMPARE(box.seam.messages(), QStringList());
     }
 
     // A failed write keeps the previous file as it was, and says so.

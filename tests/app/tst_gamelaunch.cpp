@@ -9,6 +9,7 @@
 #include "app/App_Menus.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/WinMain.h"
+#include "platform/NativeName.h"
 #include "util/Fncts.h"
 
 #include <QAction>
@@ -91,6 +92,10 @@ private slots:
         const QString slashed = Prefix + QStringLiteral("file://%1/Chats:Chiens\tChats/Chiens");
         QTest::newRow("Tester") << "Mon jeu" << true << mine << 1 << handOff << true;
         QTest::newRow("Tester, a name with /") << "Chats/Chiens" << true << mine << 1 << slashed << true;
+        // The folder's own bytes in the address; the name as the game list shows it.
+        QTest::newRow("Tester, a name not UTF-8")
+            << NativeName::Decode("Caf\xE9") << true << mine << 1
+            << Prefix + QStringLiteral("file://%1/Caf%E9\tCaf\uFFFD") << true;
         QTest::newRow("Annuler, stale hand-off") << "Mon jeu" << true << stale << 2 << "" << false;
         QTest::newRow("Annuler, other text") << "Mon jeu" << true << mine << 2 << mine << false;
         QTest::newRow("Annuler, the prefix alone") << "Mon jeu" << true << Prefix << 2 << "" << false;
@@ -116,6 +121,8 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, started);
         w->NomJeuCour = game;
+        if (NativeName::HoldsForeignBytes(game))
+            QVERIFY(TestSupport::MakeRawFolder(NativeName::Encode(games + QLatin1Char('/') + game)));
         if (!gamesFolder)
             QVERIFY(QDir(games).removeRecursively());
         seam().clipboard = before;

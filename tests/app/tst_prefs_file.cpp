@@ -1,4 +1,5 @@
 #include "app/Prefs.h"
+#include "platform/NativeName.h"
 
 #include <QTest>
 
@@ -194,6 +195,33 @@ private slots:
         QCOMPARE(back.importExportFolder, folder.contains(u'\n') ? QString() : folder);
     }
 
+    // A current game whose folder's name is not UTF-8 is kept in the UTF-8 file
+    // with each such byte as "::" and two hex digits, and comes back to the very
+    // bytes; any other name is written as it is.
+    void currentGameWithBytesNotUtf8_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QByteArray>("line");
+        // As the game list has them: each byte that is not UTF-8 kept.
+        const auto decoded = [](const char *bytes) { return NativeName::Decode(bytes); };
+        QTest::newRow("Latin-1 accent") << decoded("Caf\xE9") << QByteArray("Nom Jeu Courant :@: Caf::E9");
+        QTest::newRow("two bytes, a slash") << decoded("\xFF\xFE" "a/b") << QByteArray("Nom Jeu Courant :@: ::FF::FEa/b");
+        QTest::newRow("UTF-8 name unchanged") << QStringLiteral("Caf\u00E9") << QByteArray("Nom Jeu Courant :@: Caf\xC3\xA9");
+        QTest::newRow("U+FFFD in a UTF-8 name") << QStringLiteral("Caf\uFFFD") << QByteArray("Nom Jeu Courant :@: Caf\xEF\xBF\xBD");
+    }
+
+    void currentGameWithBytesNotUtf8()
+    {
+        QFETCH(QString, game);
+        QFETCH(QByteArray, line);
+        Prefs::Values v;
+        v.currentGame = game;
+        const QByteArray file = Prefs::Write(v, ProgramFolder);
+        QCOMPARE(lineOf(file, "Nom Jeu Courant"), line);
+        QVERIFY(file.isValidUtf8());
+        QCOMPARE(Prefs::Read(file, Prefs::Values(), ProgramFolder).currentGame, game);
+    }
+
     // How each line is read: limits, malformed values, keys, repeats, line ends and
     // bytes.
     void readsLines_data()
@@ -261,6 +289,10 @@ private slots:
             [](V v) { return v.volume == 12 && v.textSize == 15; });
         row("invalid byte dropped", "Nom Jeu Courant :@: Caf\xC3\xA9\xFF!\n",
             [](V v) { return v.currentGame == QString::fromUtf8("Café!"); });
+        row("a request with a byte not UTF-8 is no name", "Nom Jeu Courant :@: :::E9\n",
+            [](V v) { return v.currentGame.isEmpty(); });
+        row("\"::\" without two hex digits kept", "Nom Jeu Courant :@: a::b\n",
+            [](V v) { return v.currentGame == QLatin1String("a::b"); });
         row("cut after a line", "Volume Sonore :@: 12\nTaille texte Cartes :@: 15\n",
             [](V v) { return v.volume == 12 && v.textSize == 15 && v.autoCreateGamesFolder; });
         row("cut inside a line", "Volume Sonore :@: 12\nTaille texte Cartes :@: 1",

@@ -4,6 +4,7 @@
 #include "textcards/OneWordPerLine.h"
 #include "textcards/TaillAutoText.h"
 #include "cards/TextCardRewrite.h"
+#include "platform/NativeName.h"
 
 #include <QTest>
 
@@ -49,6 +50,8 @@ private slots:
         QTest::newRow("copyright") << "Copyright.txt" << "-";
         QTest::newRow("-3") << "Lion-3.txt" << "-";
         QTest::newRow("no extension") << "Lion-1" << "-";
+        // No card, as the card list refuses it.
+        QTest::newRow("name not UTF-8") << NativeName::Decode("Le\xF3n-1.txt") << "-";
     }
 
     void cardFiles()

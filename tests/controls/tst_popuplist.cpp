@@ -28,6 +28,26 @@ private slots:
         QCOMPARE(events.count(), 0);
     }
 
+    // A row stands for its tag when it has one, else for its text; emptying the
+    // list forgets the tags, and adding tagged rows raises nothing.
+    void rowsStandForTheirTags()
+    {
+        PopupList list;
+        QSignalSpy events(&list, &PopupList::selectionChanged);
+        list.addRows({ QStringLiteral("Caf\uFFFD"), QStringLiteral("Caf\uFFFD") },
+                     { QStringLiteral("first"), QStringLiteral("second") });
+        list.addRow(QStringLiteral("plain"));
+        QCOMPARE(list.rowTextAt(1), QStringLiteral("Caf\uFFFD"));
+        QCOMPARE(list.rowTagAt(0), QStringLiteral("first"));
+        QCOMPARE(list.rowTagAt(1), QStringLiteral("second"));
+        QCOMPARE(list.rowTagAt(2), QStringLiteral("plain"));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, list.rowTagAt(3));
+        QCOMPARE(events.count(), 0);
+        list.removeAllRows();
+        list.addRow(QStringLiteral("again"));
+        QCOMPARE(list.rowTagAt(0), QStringLiteral("again"));
+    }
+
     void programChangesRaiseTheEventOnce_data()
     {
         QTest::addColumn<int>("from");

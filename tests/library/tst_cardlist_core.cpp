@@ -10,6 +10,7 @@
 #include "library/CardPopupRows.h"
 #include "library/GameFolderScan.h"
 #include "library/GameItemLocation.h"
+#include "platform/NativeName.h"
 #include "ScriptedPlatform.h"
 
 #include <QTemporaryDir>
@@ -98,6 +99,9 @@ private slots:
         QTest::newRow("Lion-1 no extension") << "Lion-1" << badType << "" << "" << none;
         QTest::newRow(".png only an extension") << ".png" << badType << "" << "" << none;
         QTest::newRow("Lion-1. empty extension") << "Lion-1." << badType << "" << "" << none;
+        const int foreign = int(CardFileName::Status::ForeignName);
+        QTest::newRow("name not UTF-8") << NativeName::Decode("Le\xF3n-1.png") << foreign << "" << ".png" << img;
+        QTest::newRow("name not UTF-8, no card type") << NativeName::Decode("Le\xF3n-1.doc") << foreign << "" << ".doc" << none;
     }
 
     void cardFileNames()

@@ -1,12 +1,14 @@
 #include "library/GamePopupRows.h"
 #include "library/GamesFolderListing.h"
 #include "mainwindow/DeferredAction.h"
+#include "platform/NativeName.h"
 #include "GameTexts.h"
 #include "ScriptedPlatform.h"
 
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +85,45 @@ private slots:
         QCOMPARE(rows.actionRows, QStringList({ "New", "Dup", "Ren", "Del", "Relist" }));
         QCOMPARE(rows.rowCount(), lead.size() + 6);
         QCOMPARE(rows.separatorRow(), lead.size());
+    }
+
+    // Games whose folder names are not UTF-8 (made on another system): each row
+    // shows its name with U+FFFD and carries the folder's own name, so two that
+    // show alike are still two games, each found again by its row.
+    void gamesWhoseNamesAreNotUtf8_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("its own bytes") << NativeName::Decode("Caf\xE8") << 1;
+        QTest::newRow("the other's bytes") << NativeName::Decode("Caf\xE9") << 2;
+        QTest::newRow("as it was shown: the last alike") << QStringLiteral("Caf\uFFFD") << 2;
+        QTest::newRow("the UTF-8 game") << QStringLiteral("caf\u00E9") << 0;
+        QTest::newRow("other bytes match nothing") << NativeName::Decode("Caf\xE7") << 0;
+    }
+
+    void gamesWhoseNamesAreNotUtf8()
+    {
+        QFETCH(QString, current);
+        QFETCH(int, selected);
+        ScriptedPlatform p;
+        QTemporaryDir tmp;
+        const QByteArray root = QFile::encodeName(tmp.path());
+        for (const char *name : { "/Caf\xE9", "/Caf\xE8", "/Caf\xC3\xA9" })
+            QVERIFY(TestSupport::MakeRawFolder(root + name));
+        const FolderItem games(tmp.path());
+
+        const GamePopupRows rows = GamePopupRows::build(true, ListGameNames(games), current, labels());
+        const QString e8 = NativeName::Decode("Caf\xE8");
+        const QString e9 = NativeName::Decode("Caf\xE9");
+        QCOMPARE(rows.leadRows, (QStringList { QStringLiteral("Caf\u00E9"), QStringLiteral("Caf\uFFFD"),
+                                               QStringLiteral("Caf\uFFFD") }));
+        QCOMPARE(rows.leadNames, (QStringList { QStringLiteral("Caf\u00E9"), e8, e9 }));
+        QCOMPARE(rows.selected, selected);
+        for (const QString &name : rows.leadNames)
+            QCOMPARE(GameNameOf(ShownGameFolder(games, name).name()), name);
+        QCOMPARE(NativeName::Encode(ShownGameFolder(games, e9).name()), QByteArray("Caf\xE9"));
+        // What a row shows leads to no folder: it is no folder's name.
+        QVERIFY(ShownGameFolder(games, QStringLiteral("Caf\uFFFD")).isNull());
     }
 
     void kindOf_data()

@@ -183,7 +183,7 @@ private slots:
         w->FairePopCartes(true, true, QString(), -1);
 
         const QString shown = QStringLiteral("Lion\uFFFD\uFFFD-1.png");
-        QCOMPARE(box->seam.messages(), QStringList({ shown + BadName, CountAlert(2), DeleteOffer(shown) }));
+        QCOMPARE(box->seam.messages(), QStringList({ shown + ForeignName, CountAlert(2), DeleteOffer(shown) }));
         QCOMPARE(TestSupport::RawEntries(cards).contains(foreign), !removed);
         QVERIFY(TestSupport::RawEntries(cards).contains("Ours-1.png"));
     }

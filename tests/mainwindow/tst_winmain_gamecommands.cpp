@@ -10,14 +10,18 @@
 #include "controls/PopupList.h"
 #include "gamefolders/WinNomDossJeu.h"
 #include "mainwindow/WinMain.h"
+#include "platform/NativeName.h"
 #include "util/Fncts.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -129,6 +133,37 @@ private slots:
             QCOMPARE(rowsOf(e.w->PopupCartes()), essaiCards);
         }
         QVERIFY(Fncts::DrapMenu);
+    }
+
+    // A game whose folder's name is not UTF-8: the copy and the new name are made
+    // of that very folder, and the copy opens with its cards.
+    void gameWhoseNameIsNotUtf8_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QList<QByteArray>>("entries");
+        QTest::newRow("duplicate") << "d" << QList<QByteArray> { "Copie", "Ess\xE9i" };
+        QTest::newRow("rename") << "r" << QList<QByteArray> { "Copie" };
+    }
+
+    void gameWhoseNameIsNotUtf8()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QList<QByteArray>, entries);
+        RunningEditor e;
+        QVERIFY(e.w);
+        Fncts::DrapMenu = true;
+        const QStringList essaiCards = rowsOf(e.w->PopupCartes());
+        const QByteArray games = QFile::encodeName(e.home.documents() + "/RazodAzidaDev");
+        QVERIFY(::rename(games + "/Essai", games + "/Ess\xE9i") == 0);
+        e.w->NomJeuCour = NativeName::Decode("Ess\xE9i");
+        e.w->FairePopJeux(true);
+        QCOMPARE(gamesListed(e.w->PopupJeux()), QStringList { QStringLiteral("Ess\uFFFDi") });
+
+        choose(e, Way::GameList, mode, typeAndOk(QStringLiteral("Copie")));
+
+        QCOMPARE(TestSupport::RawEntries(games), entries);
+        QCOMPARE(e.w->NomJeuCour, QStringLiteral("Copie"));
+        QCOMPARE(rowsOf(e.w->PopupCartes()), essaiCards);
     }
 
     // Cancelled, or refused and then cancelled: nothing on disk, no rebuild.

@@ -11,6 +11,7 @@
 #include "Sandbox.h"
 #include "util/Fncts.h"
 #include "util/Fncts_Dialogs.h"
+#include "platform/NativeName.h"
 
 #include "CardListFixtures.h"
 #include "TestSupport.h"
@@ -18,12 +19,18 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace GameTexts;
 
@@ -246,6 +253,63 @@ private slots:
         QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
         QVERIFY(!w->PopupCartes()->rowTextAt(8).startsWith(QLatin1Char(':')));
         QCOMPARE(w->PopupCartes()->selectedRowIndex(), 5);
+    }
+
+    // Two games whose folder names are not UTF-8 (made on another system) and show
+    // alike: each row opens its own folder, a card saved goes into it, and deleting
+    // the game removes it and nothing else.
+    void gamesWhoseFolderNamesAreNotUtf8()
+    {
+        const QByteArray raw = QFile::encodeName(games);
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("complete"), CardListFixtures::CompleteGame()));
+        QVERIFY(CardListFixtures::MakeGame(games, QStringLiteral("five"),
+                                           QStringList { QStringLiteral("Copyright.txt"), QStringLiteral("Fond.png"),
+                                                         QStringLiteral("Dos.png") }
+                                               + CardListFixtures::PairFiles(5)));
+        QVERIFY(::rename(raw + "/complete", raw + "/Caf\xE9") == 0);
+        QVERIFY(::rename(raw + "/five", raw + "/Caf\xE8") == 0);
+        const QString shown = QStringLiteral("Caf\uFFFD");
+        startWithGames({});
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ shown, shown }));
+
+        // The complete game: its 32 cards, without an alert.
+        pick(w->PopupJeux(), 1);
+        QCOMPARE(w->NomJeuCour, NativeName::Decode("Caf\xE9"));
+        QCOMPARE(p->messages(), QStringList());
+        QCOMPARE(w->PopupCartes()->rowCount(), 19);
+        QCOMPARE(w->PopupCartes()->rowTextAt(18), QStringLiteral("P16"));
+
+        // The one shown alike: its own ten cards.
+        pick(w->PopupJeux(), 0);
+        QCOMPARE(w->NomJeuCour, NativeName::Decode("Caf\xE8"));
+        QVERIFY(!p->messages().isEmpty());
+        QVERIFY(p->messages().first().startsWith(QStringLiteral("Le dossier doit contenir 32 fichiers cartes, et non 10.")));
+        QCOMPARE(w->PopupCartes()->rowTextAt(8), QStringLiteral(":Paire 06"));
+
+        // A card saved goes into the folder of the game shown.
+        pick(w->PopupJeux(), 1);
+        QCOMPARE(w->PopupCartes()->selectedRowText(), QStringLiteral("P01"));
+        p->clear();
+        w->TexteC2 = QStringLiteral("Deux");
+        w->DrapSauverCart2 = true;
+        p->boxAnswers.enqueue(Platform::Button::Action);
+        w->ActSauvF();
+        QCOMPARE(p->messages(), QStringList { "Un fichier “P01-2.txt” existe déjà dans le jeu “" + shown
+                                              + "”, souhaitez-vous le remplacer ?" });
+        std::ifstream saved(raw + "/Caf\xE9/Cartes/P01-2.txt", std::ios::binary);
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(saved), {}), std::string("Deux\n"));
+        QCOMPARE(TestSupport::RawEntries(raw), (QList<QByteArray> { "Caf\xE8", "Caf\xE9" }));
+
+        // Deleting it removes that folder, and the game above becomes current.
+        p->clear();
+        p->boxAnswers.enqueue(Platform::Button::Cancel); // "Supprimer Jeu de cartes…"
+        pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 2);
+        QCOMPARE(p->messages(), QStringList { DeleteQuestion(shown) });
+        QCOMPARE(TestSupport::RawEntries(raw), QList<QByteArray> { "Caf\xE8" });
+        QCOMPARE(w->NomJeuCour, NativeName::Decode("Caf\xE8"));
+        QVERIFY(waitForTimer());
+        QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ shown }));
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
     }
 
     void promptRowEmptiesTheCurrentGame()

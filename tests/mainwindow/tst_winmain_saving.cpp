@@ -122,6 +122,13 @@ struct Saving : CardSlotsEditor
             seam().boxAnswers.enqueue(b);
     }
     QString flags() const { return QString(w.DrapSauverCart1 ? "T" : "F") + (w.DrapSauverCart2 ? "T" : "F"); }
+    // The files of "Cartes", in code-point order.
+    QStringList cardFiles() const
+    {
+        QStringList entries = QDir(at("Cartes")).entryList(QDir::Files | QDir::Hidden);
+        entries.sort();
+        return entries;
+    }
     int sounds() const { return box.seam.count("playSound"); }
 };
 
@@ -714,10 +721,8 @@ private slots:
         s.answer({ Button::Action, Button::Action, Button::Action });
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), messages);
-        QStringList entries = QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden);
-        entries.sort();
         files.sort();
-        QCOMPARE(entries, files);
+        QCOMPARE(s.cardFiles(), files);
         QCOMPARE(s.flags(), "FF");
     }
 
@@ -764,10 +769,8 @@ private slots:
         s.w.ActSauvF();
 
         QCOMPARE(s.seam().messages(), messages);
-        QStringList entries = QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden);
-        entries.sort();
         files.sort();
-        QCOMPARE(entries, files);
+        QCOMPARE(s.cardFiles(), files);
         if (answers.contains(2)) {
             QCOMPARE(OutsideMarker::snapshot(s.game), before);
             QCOMPARE(s.flags(), "TF");

@@ -68,6 +68,54 @@ private slots:
         QCOMPARE(Fncts::Naff(name, true, true), shown);
     }
 
+    // A name in a UTF-8 text file: each foreign byte spelled out after a marker the
+    // names never hold, and read back to the very bytes.
+    void escapedForAUtf8File_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("UTF-8 unchanged") << QByteArray("Z\xC3\xA8" "bre") << QStringLiteral("Zèbre");
+        QTest::newRow("Latin-1 accent") << QByteArray("Caf\xE9") << QStringLiteral("Caf::E9");
+        QTest::newRow("first and last bytes") << QByteArray("\xFFx\x80") << QStringLiteral("::FFx::80");
+        QTest::newRow("beside UTF-8") << QByteArray("\xC3\xA9\xE9") << QStringLiteral("é::E9");
+        QTest::newRow("cut sequence") << QByteArray("ab\xE2\x82") << QStringLiteral("ab::E2::82");
+    }
+
+    void escapedForAUtf8File()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, escaped);
+        const QString mark = QStringLiteral("::");
+        const QString name = NativeName::Decode(bytes);
+        QCOMPARE(NativeName::Escaped(name, mark), escaped);
+        QVERIFY(escaped.toUtf8().isValidUtf8());
+        QCOMPARE(NativeName::Encode(NativeName::Unescaped(escaped, mark)), bytes);
+    }
+
+    // What is no escape stays as it is; bytes that together are UTF-8 are that text.
+    void unescapedLeavesTheRest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no mark") << QStringLiteral("Caf\u00E9") << QByteArray("Caf\xC3\xA9");
+        QTest::newRow("lower-case digits") << QStringLiteral("::e9") << QByteArray("\xE9");
+        QTest::newRow("ASCII byte is no escape") << QStringLiteral("::41") << QByteArray("::41");
+        QTest::newRow("one digit") << QStringLiteral("a::E") << QByteArray("a::E");
+        QTest::newRow("not hex") << QStringLiteral("::G9") << QByteArray("::G9");
+        QTest::newRow("full-width digits") << QStringLiteral("::\uFF19\uFF19") << QByteArray("::\xEF\xBC\x99\xEF\xBC\x99");
+        QTest::newRow("odd mark before") << QStringLiteral(":::E9") << QByteArray(":\xE9");
+        QTest::newRow("bytes forming é") << QStringLiteral("::C3::A9") << QByteArray("\xC3\xA9");
+    }
+
+    void unescapedLeavesTheRest()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        const QString name = NativeName::Unescaped(text, QStringLiteral("::"));
+        QCOMPARE(NativeName::Encode(name), bytes);
+        QCOMPARE(name, NativeName::Decode(bytes));
+    }
+
     // Every byte string of up to two bytes comes back whole.
     void everyShortByteStringRoundTrips()
     {
@@ -75,6 +123,8 @@ private slots:
             for (int b = 1; b < 256; ++b) {
                 const QByteArray bytes { char(a ? a : 'x'), char(b) };
                 QCOMPARE(NativeName::Encode(NativeName::Decode(bytes)), bytes);
+                const QString escaped = NativeName::Escaped(NativeName::Decode(bytes), QStringLiteral("::"));
+                QCOMPARE(NativeName::Encode(NativeName::Unescaped(escaped, QStringLiteral("::"))), bytes);
             }
         }
     }

@@ -47,6 +47,10 @@ inline const QString BadType = QStringLiteral("\nCe fichier n'est pas d'un forma
 inline const QString BadName = QStringLiteral("\nLes noms des fichiers cartes doivents se terminer par “-1”, “-2”, "
                                               "“-A” ou “-B” (voir le fichier “Lisez-moi !”).")
     + Continue;
+inline const QString ForeignName = QStringLiteral("\nLe nom de ce fichier n'est pas écrit en UTF-8 : il ne peut pas "
+                                                  "être le nom d'une carte. Renommez le fichier pour qu'il soit pris "
+                                                  "dans le jeu.")
+    + Continue;
 
 inline QString CountAlert(int n)
 {
