@@ -9,11 +9,13 @@
 #include "app/App.h"
 #include "app/App_GameExchange.h"
 #include "controls/PopupList.h"
+#include "platform/NativeName.h"
 #include "platform/RemoveTree.h"
 #include "platform/TreeCopy.h"
 #include "util/Fncts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -138,6 +140,21 @@ private slots:
         QCOMPARE(OutsideMarker::snapshot(games + "/Jeu:deux"), OutsideMarker::snapshot(source));
         QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Jeu/deux"));
         QCOMPARE(App::DossImpExp, FolderItem(ed->home.path("in")));
+    }
+
+    // A game whose folder's name is not UTF-8 comes in under that very name and
+    // becomes current by it, not the game beside it that shows alike.
+    void importOfAGameNamedNotUtf8()
+    {
+        QVERIFY(TestSupport::MakeRawFolder(QFile::encodeName(games) + "/Caf\xFF"));
+        const QByteArray in = QFile::encodeName(ed->home.path("in"));
+        QVERIFY(TestSupport::MakeFolder(ed->home.path("in")));
+        QVERIFY(TestSupport::MakeRawFolder(in + "/Caf\xE9"));
+        QVERIFY(TestSupport::WriteRawFile(in + "/Caf\xE9/Copyright.txt", "Jeu\n"));
+        importFrom(NativeName::Decode(in + "/Caf\xE9"));
+        QCOMPARE(TestSupport::RawEntries(QFile::encodeName(games)), (QList<QByteArray> { "Caf\xE9", "Caf\xFF", "Essai" }));
+        QCOMPARE(ed->w->NomJeuCour, NativeName::Decode("Caf\xE9"));
+        QCOMPARE(ed->w->PopupJeux()->selectedRowText(), QStringLiteral("Caf\uFFFD"));
     }
 
     void cancelledDialogsAndDeclinedReplace()
