@@ -89,6 +89,7 @@ Outcome CopyGame(const Copy &copy)
         outcome.oldKept = true;
         break;
     case TreeCopy::Replacement::Failed:
+    case TreeCopy::Replacement::OldHidden: // not at its name, nor removed: a failure
         break;
     }
     outcome.placedName = copy.standing.name;

@@ -52,9 +52,10 @@ struct Outcome
 // Copies the source whole under a hidden name in destFolder, then puts it in place:
 // renamed onto the free name, or in the place of the entry seen standing for it
 // (TreeCopy::Staged::replace). On any failure only the temporary copy goes:
-// whatever stood for the name stays. A source, a destination folder or an entry
-// standing for the name no longer the one seen fails the copy; the destination
-// is checked before anything is written into it.
+// whatever stood for the name stays (at a hidden name only where the file system
+// can't exchange two entries and it could not be moved back). A source, a
+// destination folder or an entry standing for the name no longer the one seen
+// fails the copy; the destination is checked before anything is written into it.
 Outcome CopyGame(const Copy &copy);
 
 } // namespace GameExchange

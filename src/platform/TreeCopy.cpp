@@ -100,6 +100,55 @@ int injected(Step step, const QString &path)
     return hook ? hook(step, path) : 0;
 }
 
+std::function<int(unsigned int)> &renameFault()
+{
+    static std::function<int(unsigned int)> fault;
+    return fault;
+}
+
+// The kernel's rename within the open folder dirFd, or the tests' answer in its
+// place: 0, or an errno.
+int renameIn(int dirFd, const QByteArray &from, const QByteArray &to, unsigned int flags)
+{
+    if (const auto &fault = renameFault())
+        if (const int error = fault(flags))
+            return error;
+    return ::renameat2(dirFd, from.constData(), dirFd, to.constData(), flags) == 0 ? 0 : errno;
+}
+
+// How a file system refuses rename flags it lacks: EINVAL from the kernel's exFAT,
+// vfat (before Linux 6.0) and NTFS drivers and from FUSE without rename2, ENOSYS or
+// EOPNOTSUPP elsewhere. Between two plain names of one folder a rename has no
+// other cause for them.
+bool flagsRefused(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// A rename that never replaces what stands at to: RENAME_NOREPLACE, or where the
+// file system refuses it (FUSE ones: exFAT, NTFS through ntfs-3g) a plain rename
+// once a look found nothing at to. In the instant between the look and the rename
+// only an empty folder put at to could be replaced by a folder; anything else
+// makes the rename fail.
+int renameNoReplace(int dirFd, const QByteArray &from, const QByteArray &to)
+{
+    const int error = renameIn(dirFd, from, to, RENAME_NOREPLACE);
+    if (!flagsRefused(error))
+        return error;
+    struct stat st;
+    if (::fstatat(dirFd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return renameIn(dirFd, from, to, 0);
+}
+
+// A hidden name: no game list shows what stands there.
+QByteArray hiddenName()
+{
+    return ".vambrolith-copy-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+}
+
 class Copier
 {
 public:
@@ -371,10 +420,8 @@ Staged Staged::make(const QString &source, const QString &destFolder, const Chec
             copier.fail(Step::MakeFolder, EINVAL, source);
     }
     if (copier.outcome.ok && copier.mayRun(Step::MakeFolder, sourcePath)) {
-        // A hidden name: no game list shows it while it is being filled.
         for (int tries = 0; tries < 100; ++tries) {
-            const QByteArray name = ".vambrolith-copy-"
-                                    + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+            const QByteArray name = hiddenName();
             if (::mkdirat(staged.m_folderFd, name.constData(), 0700) == 0) {
                 staged.m_tempName = name;
                 staged.m_copy = EntryIdentity::in(staged.m_folderFd, name);
@@ -442,7 +489,7 @@ QString Staged::temporaryPath() const
 {
     if (m_tempName.isEmpty())
         return QString();
-    return m_folderPath + QLatin1Char('/') + NativeName::Decode(m_tempName);
+    return pathOf(m_tempName);
 }
 
 bool Staged::fail(int error, const QString &name)
@@ -452,26 +499,42 @@ bool Staged::fail(int error, const QString &name)
     return false;
 }
 
-bool Staged::checkedRename(const QByteArray &from, const EntryIdentity &expected, const QByteArray &to,
-                           const EntryIdentity &expectedAtTo, unsigned int flags)
+QString Staged::pathOf(const QByteArray &name) const
 {
-    const QString name = NativeName::Decode(to);
-    if (const int error = injected(Step::Place, name))
-        return fail(error, name);
+    return m_folderPath + QLatin1Char('/') + NativeName::Decode(name);
+}
+
+int Staged::checkedRename(const QByteArray &from, const EntryIdentity &expected, const QByteArray &to,
+                          const EntryIdentity &expectedAtTo, unsigned int flags, bool *unsupported)
+{
+    if (const int error = injected(Step::Place, NativeName::Decode(to)))
+        return error;
     const bool exchange = flags & RENAME_EXCHANGE;
     // Only the entries looked at: never a link or another folder put in their place.
     if (!EntryIdentity::in(m_folderFd, from).sameAs(expected)
         || (exchange && !EntryIdentity::in(m_folderFd, to).sameAs(expectedAtTo)))
-        return fail(ESTALE, name);
-    if (::renameat2(m_folderFd, from.constData(), m_folderFd, to.constData(), flags) != 0)
-        return fail(errno, name);
+        return ESTALE;
+    const auto rename = [&](const QByteArray &a, const QByteArray &b) {
+        return exchange ? renameIn(m_folderFd, a, b, flags) : renameNoReplace(m_folderFd, a, b);
+    };
+    if (const int error = rename(from, to)) {
+        if (unsupported)
+            *unsupported = exchange && flagsRefused(error);
+        return error;
+    }
     // Swapped in the instant between the look and the rename: put back.
     if (!EntryIdentity::in(m_folderFd, to).sameAs(expected)
         || (exchange && !EntryIdentity::in(m_folderFd, from).sameAs(expectedAtTo))) {
-        ::renameat2(m_folderFd, to.constData(), m_folderFd, from.constData(), flags);
-        return fail(ESTALE, name);
+        rename(to, from);
+        return ESTALE;
     }
-    return true;
+    return 0;
+}
+
+bool Staged::move(const QByteArray &from, const EntryIdentity &expected, const QByteArray &to, const QString &name)
+{
+    const int error = checkedRename(from, expected, to, EntryIdentity(), RENAME_NOREPLACE);
+    return error == 0 || fail(error, name);
 }
 
 bool Staged::place(const QString &name)
@@ -481,7 +544,7 @@ bool Staged::place(const QString &name)
         return fail(m_outcome.ok ? EINVAL : m_outcome.error, name);
     if (!validName(target))
         return fail(EINVAL, name);
-    if (!checkedRename(m_tempName, m_copy, target, EntryIdentity(), RENAME_NOREPLACE))
+    if (!move(m_tempName, m_copy, target, name))
         return false;
     m_tempName.clear();
     return true;
@@ -509,19 +572,66 @@ Replacement Staged::replace(const QString &name, const EntryIdentity &seen)
         fail(EPERM, name);
         return Replacement::OldKept;
     }
-    if (!checkedRename(m_tempName, m_copy, target, seen, RENAME_EXCHANGE))
+    bool unsupported = false;
+    if (const int error = checkedRename(m_tempName, m_copy, target, seen, RENAME_EXCHANGE, &unsupported)) {
+        if (unsupported)
+            return replaceByMoves(target, name, seen, checks);
+        fail(error, name);
         return Replacement::Failed;
+    }
     // The former entry now stands at the hidden name.
     if (RemoveTree(temporaryPath(), checks).complete()) {
         m_tempName.clear();
         return Replacement::Done;
     }
     fail(EBUSY, name);
-    if (checkedRename(m_tempName, seen, target, m_copy, RENAME_EXCHANGE))
+    if (checkedRename(m_tempName, seen, target, m_copy, RENAME_EXCHANGE) == 0)
         return Replacement::OldKept; // the copy, back at the hidden name, goes with discard()
     // The copy stays in place; what is left of the former entry is not the copy.
     m_tempName.clear();
     return Replacement::OldLeft;
+}
+
+Replacement Staged::replaceByMoves(const QByteArray &target, const QString &name, const EntryIdentity &seen,
+                                   const RemovalChecks &checks)
+{
+    // The former entry aside, at a hidden name where nothing stands.
+    QByteArray aside;
+    for (int tries = 0; tries < 100 && aside.isEmpty(); ++tries) {
+        const QByteArray candidate = hiddenName();
+        const int error = checkedRename(target, seen, candidate, EntryIdentity(), RENAME_NOREPLACE);
+        if (error == 0)
+            aside = candidate;
+        else if (error != EEXIST || tries == 99) {
+            fail(error, name);
+            return Replacement::Failed;
+        }
+    }
+    // Nothing stands at the name until the copy does.
+    if (!move(m_tempName, m_copy, target, name)) {
+        if (move(aside, seen, target, name))
+            return Replacement::Failed; // the copy goes with discard()
+        return Replacement::OldHidden;
+    }
+    if (RemoveTree(pathOf(aside), checks).complete()) {
+        m_tempName.clear();
+        return Replacement::Done;
+    }
+    fail(EBUSY, name);
+    // As an exchange is undone: the copy back to its hidden name, what is left of
+    // the former entry back at its name.
+    if (!move(target, m_copy, m_tempName, name)) {
+        m_tempName.clear();
+        return Replacement::OldLeft;
+    }
+    if (move(aside, seen, target, name))
+        return Replacement::OldKept; // the copy goes with discard()
+    // Rather the copy at the name than nothing.
+    if (move(m_tempName, m_copy, target, name)) {
+        m_tempName.clear();
+        return Replacement::OldLeft;
+    }
+    return Replacement::OldHidden;
 }
 
 bool Staged::discard()
@@ -559,6 +669,11 @@ Outcome CopyTree(const QString &source, const QString &destFolder, const QString
 void SetFaultHook(std::function<int(Step, const QString &path)> hook)
 {
     faultHook() = std::move(hook);
+}
+
+void SetRenameFault(std::function<int(unsigned int flags)> fault)
+{
+    renameFault() = std::move(fault);
 }
 
 } // namespace TreeCopy

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+struct RemovalChecks;
+
 // The editor's one copy of a folder tree. It walks open folder handles as
 // RemoveTree does: each folder is opened without following a link and read through
 // its handle, so no path is resolved again after it was listed and a folder
@@ -40,6 +42,9 @@ enum class Replacement {
                  // (whole when a look told so before anything changed)
     OldLeft,     // the copy stands at the name, but what is left of the former
                  // entry could neither go nor be put back: it stays hidden
+    OldHidden,   // nothing was placed, and the former entry (what is left of it
+                 // when its removal had begun) could not be put back at its name:
+                 // it stays hidden. Only where the file system can't exchange.
 };
 
 struct Checks
@@ -95,6 +100,11 @@ public:
     // when its removal fails after all, the exchange is undone, the copy goes and
     // what is left of the former entry stands at its name again. The copy takes
     // that name, the former entry's own.
+    // Where the file system refuses the exchange (exFAT, vfat before Linux 6.0,
+    // NTFS, FUSE file systems), the former entry is moved aside to a hidden name
+    // and the copy renamed onto the name freed: between those two renames nothing
+    // stands at the name. Each step checks the entries it moves as the exchange
+    // does, and every undo is made by moves the same way.
     Replacement replace(const QString &name, const EntryIdentity &seen);
 
     // Removes what stands at the temporary name now: the copy (through RemoveTree,
@@ -109,11 +119,20 @@ private:
     Staged() = default;
 
     // Checks that from holds expected (and, for an exchange, that to holds
-    // expectedAtTo), then renames with flags; afterwards checks the same entries
-    // stand where they should, undoing the rename when not. False, with the
-    // outcome's reason, when it did not happen or was undone.
-    bool checkedRename(const QByteArray &from, const EntryIdentity &expected, const QByteArray &to,
-                       const EntryIdentity &expectedAtTo, unsigned int flags);
+    // expectedAtTo), then renames with flags (RENAME_NOREPLACE, kept where the
+    // file system lacks it, or RENAME_EXCHANGE); afterwards checks the same
+    // entries stand where they should, undoing the rename when not. 0, or the
+    // errno of why it did not happen or was undone; unsupported tells when the
+    // file system refused the exchange itself (nothing changed then).
+    int checkedRename(const QByteArray &from, const EntryIdentity &expected, const QByteArray &to,
+                      const EntryIdentity &expectedAtTo, unsigned int flags, bool *unsupported = nullptr);
+    // checkedRename, never onto an entry; false, with the outcome's reason given
+    // name, when it did not happen.
+    bool move(const QByteArray &from, const EntryIdentity &expected, const QByteArray &to, const QString &name);
+    // replace() by moves, for a file system that can't exchange.
+    Replacement replaceByMoves(const QByteArray &target, const QString &name, const EntryIdentity &seen,
+                               const RemovalChecks &checks);
+    QString pathOf(const QByteArray &name) const;
     bool fail(int error, const QString &name);
 
     Outcome m_outcome;
@@ -132,5 +151,11 @@ Outcome CopyTree(const QString &source, const QString &destFolder, const QString
 // errno. The hook may also change the disk at that moment. An empty function ends
 // the injection.
 void SetFaultHook(std::function<int(Step, const QString &path)> hook);
+
+// Tests: called with the flags of each rename the copy asks of the kernel
+// (RENAME_NOREPLACE, RENAME_EXCHANGE or none); a result other than 0 is taken as
+// the kernel's answer and nothing is renamed, as a file system that lacks those
+// flags answers EINVAL. An empty function ends the injection.
+void SetRenameFault(std::function<int(unsigned int flags)> fault);
 
 } // namespace TreeCopy

@@ -88,6 +88,7 @@ private slots:
     void cleanup()
     {
         TreeCopy::SetFaultHook(nullptr);
+        TreeCopy::SetRenameFault(nullptr);
         SetRemoveTreeHook(nullptr);
         SetRemoveTreeFault(nullptr);
         QVERIFY(marker->unchanged());
@@ -391,6 +392,60 @@ private slots:
         QVERIFY(!QFileInfo::exists(game + "/Cartes/Lion-1.txt"));
         QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
         QVERIFY(App::DossImpExp.isNull());
+    }
+
+    // A games folder on a file system that can't exchange two entries, nor rename
+    // with RENAME_NOREPLACE (a USB stick in exFAT or NTFS through FUSE): the replace
+    // goes by moves, with the outcomes and messages of the exchange.
+    void replaceWhereTheExchangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("replaced") << "";
+        QTest::newRow("the copy can't be placed: the old game back at its name") << "place";
+        QTest::newRow("a file of the old game can't go once it is aside") << "removal";
+    }
+
+    void replaceWhereTheExchangeIsRefused()
+    {
+        QFETCH(QString, fault);
+        const QString source = ed->home.path("in/Essai");
+        QVERIFY(TestSupport::WriteFile(source + "/Cartes/Lion-1.txt", "Lion\n"));
+        QVERIFY(TestSupport::WriteFile(game + "/Cartes/Ours-1.txt", "Ours\n"));
+        const Snapshot before = OutsideMarker::snapshot(game);
+        const Snapshot copy = OutsideMarker::snapshot(source);
+        TreeCopy::SetRenameFault([](unsigned int flags) {
+            return flags & (RENAME_EXCHANGE | RENAME_NOREPLACE) ? EINVAL : 0;
+        });
+        // The renames asked: the exchange, the old game aside, the copy onto the name.
+        int renames = 0;
+        if (fault == "place")
+            TreeCopy::SetFaultHook([&](TreeCopy::Step step, const QString &) {
+                return step == TreeCopy::Step::Place && ++renames == 3 ? EIO : 0;
+            });
+        if (fault == "removal")
+            SetRemoveTreeFault([](const QString &path) {
+                return path.contains("/.vambrolith-copy-") && path.endsWith("/Cartes/Ours-1.txt") ? EPERM : 0;
+            });
+        seam().boxAnswers << Button::Action; // "Remplacer"
+        importFrom(source);
+
+        QCOMPARE(seam().messages().value(0), replaceQuestion("Essai"));
+        QCOMPARE(entries(games), QStringList { "Essai" });
+        QCOMPARE(ed->w->NomJeuCour, QStringLiteral("Essai"));
+        if (fault.isEmpty()) {
+            // The imported game is then checked, with its own alerts.
+            QVERIFY(!seam().messages().contains(FolderError));
+            QCOMPARE(OutsideMarker::snapshot(game), copy);
+            QCOMPARE(App::DossImpExp, FolderItem(ed->home.path("in")));
+        } else if (fault == "place") {
+            QCOMPARE(seam().messages(), QStringList({ replaceQuestion("Essai"), FolderError }));
+            QCOMPARE(OutsideMarker::snapshot(game), before);
+        } else {
+            QCOMPARE(seam().messages(), QStringList({ replaceQuestion("Essai"),
+                                                      FolderError + "\n \nRemplacement impossible !" }));
+            QCOMPARE(TestSupport::ReadFile(game + "/Cartes/Ours-1.txt"), QByteArray("Ours\n"));
+            QVERIFY(!QFileInfo::exists(game + "/Cartes/Lion-1.txt"));
+        }
     }
 
     // The destination swapped for a link to another folder while the question is

@@ -101,6 +101,7 @@ private slots:
     void cleanup()
     {
         TreeCopy::SetFaultHook(nullptr);
+        TreeCopy::SetRenameFault(nullptr);
         SetRemoveTreeFault(nullptr);
         QVERIFY(marker->unchanged());
         marker.reset();
@@ -351,6 +352,166 @@ private slots:
             for (const QString &rel : oldLeft)
                 expected.insert(rel.toUtf8(), oldMade.value(rel.toUtf8()));
             QCOMPARE(OutsideMarker::snapshot(games + "/" + hidden.first()), expected);
+        }
+    }
+
+    // Where the file system refuses to exchange two entries (exFAT, NTFS, FUSE) the
+    // old folder is moved aside, the copy renamed onto the name, then the old
+    // folder removed: the same outcomes as by the exchange, each move checked.
+    // The renames asked, counted from 1: the exchange (refused), the old folder
+    // aside, the copy onto the name; then the old folder back when the copy could
+    // not be placed; or, when the old folder could not all be removed, the copy
+    // back to a hidden name, what is left of the old folder back at its name, and
+    // the copy onto the name again when that failed.
+    void replaceWhereTheExchangeIsRefused_data()
+    {
+        QTest::addColumn<int>("refusal");           // how the file system refuses the exchange
+        QTest::addColumn<bool>("noReplaceRefused"); // RENAME_NOREPLACE refused too, as FUSE does
+        QTest::addColumn<bool>("removalFails");     // a file of the old folder can't go once aside
+        QTest::addColumn<QList<int>>("failing");    // the renames that fail
+        QTest::addColumn<QString>("swap");          // "old" before rename 2, "copy" before rename 3
+        QTest::addColumn<TreeCopy::Replacement>("result");
+        QTest::addColumn<QString>("atName"); // copy, old, left (what is left of it), other, none
+        QTest::addColumn<QString>("hidden"); // what stays hidden: old, left, or none
+        using R = TreeCopy::Replacement;
+        const QList<int> none;
+        QTest::newRow("replaced (the exFAT, vfat and ntfs3 drivers)")
+            << EINVAL << false << false << none << "" << R::Done << "copy" << "none";
+        QTest::newRow("replaced (FUSE: no RENAME_NOREPLACE either)")
+            << EINVAL << true << false << none << "" << R::Done << "copy" << "none";
+        QTest::newRow("replaced (ENOSYS)") << ENOSYS << false << false << none << "" << R::Done << "copy" << "none";
+        QTest::newRow("replaced (EOPNOTSUPP)")
+            << EOPNOTSUPP << true << false << none << "" << R::Done << "copy" << "none";
+        QTest::newRow("the copy can't be placed: the old folder back at its name")
+            << EINVAL << true << false << QList<int> { 3 } << "" << R::Failed << "old" << "none";
+        QTest::newRow("... and the old folder can't come back: it stays hidden, whole")
+            << EINVAL << false << false << QList<int> { 3, 4 } << "" << R::OldHidden << "none" << "old";
+        QTest::newRow("the old folder can't all go: the copy out, what is left back at the name")
+            << EINVAL << false << true << none << "" << R::OldKept << "left" << "none";
+        QTest::newRow("... (FUSE)") << EINVAL << true << true << none << "" << R::OldKept << "left" << "none";
+        QTest::newRow("... and the copy can't go back: it stays at the name")
+            << EINVAL << false << true << QList<int> { 4 } << "" << R::OldLeft << "copy" << "left";
+        QTest::newRow("... what is left can't come back: the copy back at the name")
+            << EINVAL << false << true << QList<int> { 5 } << "" << R::OldLeft << "copy" << "left";
+        QTest::newRow("... nor the copy: what is left stays hidden")
+            << EINVAL << false << true << QList<int> { 5, 6 } << "" << R::OldHidden << "none" << "left";
+        QTest::newRow("another folder at the name before the old one is moved aside")
+            << EINVAL << true << false << none << "old" << R::Failed << "other" << "none";
+        QTest::newRow("the hidden copy swapped for a link before it is placed")
+            << EINVAL << true << false << none << "copy" << R::Failed << "old" << "none";
+    }
+
+    void replaceWhereTheExchangeIsRefused()
+    {
+        QFETCH(int, refusal);
+        QFETCH(bool, noReplaceRefused);
+        QFETCH(bool, removalFails);
+        QFETCH(QList<int>, failing);
+        QFETCH(QString, swap);
+        QFETCH(TreeCopy::Replacement, result);
+        QFETCH(QString, atName);
+        QFETCH(QString, hidden);
+        const QString old = games + "/Ancien";
+        QVERIFY(WriteFile(old + "/vieux.txt", "old"));
+        QVERIFY(WriteFile(old + "/Cartes/Ours-1.png", "old card"));
+        const EntryIdentity seen = EntryIdentity::of(old);
+        const Snapshot source = OutsideMarker::snapshot(game);
+        const Snapshot whole = OutsideMarker::snapshot(old);
+        Snapshot left = whole;
+        left.remove("vieux.txt");
+        Snapshot other;
+        const QString moved = box->path("moved");
+
+        int refused = 0;
+        TreeCopy::SetRenameFault([&](unsigned int flags) {
+            if ((flags & RENAME_EXCHANGE) || (noReplaceRefused && (flags & RENAME_NOREPLACE))) {
+                ++refused;
+                return refusal;
+            }
+            return 0;
+        });
+        SetRemoveTreeFault([&](const QString &path) {
+            const bool aside = path.contains("/.vambrolith-copy-");
+            return removalFails && aside && path.endsWith("/Cartes/Ours-1.png") ? EPERM : 0;
+        });
+        int renames = 0;
+        QString copyPath;
+        TreeCopy::SetFaultHook([&](TreeCopy::Step step, const QString &) {
+            if (step != TreeCopy::Step::Place)
+                return 0;
+            ++renames;
+            if (swap == "old" && renames == 2) {
+                if (!QFile::rename(old, moved) || !WriteFile(old + "/autre.txt", "other"))
+                    return EBADF;
+                other = OutsideMarker::snapshot(old);
+            }
+            if (swap == "copy" && renames == 3) {
+                if (!QFile::rename(copyPath, moved) || !MakeLink(marker->path(), copyPath))
+                    return EBADF;
+            }
+            return failing.contains(renames) ? EIO : 0;
+        });
+        TreeCopy::Replacement got;
+        {
+            TreeCopy::Staged staged = TreeCopy::Staged::make(game, games);
+            QVERIFY(staged.ok());
+            copyPath = staged.temporaryPath();
+            got = staged.replace("Ancien", seen);
+        }
+        SetRemoveTreeFault(nullptr);
+        QCOMPARE(got, result);
+        QVERIFY(refused > 0);
+        QCOMPARE(OutsideMarker::snapshot(game), source);
+
+        QStringList entries = gamesEntries();
+        const QStringList hiddenNow = entries.filter(QRegularExpression("^\\.vambrolith-copy-"));
+        for (const QString &h : hiddenNow)
+            entries.removeAll(h);
+        const QStringList standing = atName == "none" ? QStringList { "Jeu" } : QStringList { "Ancien", "Jeu" };
+        QCOMPARE(entries, standing);
+        const QMap<QString, Snapshot> content {
+            { "copy", source }, { "old", whole }, { "left", left }, { "other", other }
+        };
+        if (atName != "none")
+            QCOMPARE(OutsideMarker::snapshot(old), content.value(atName));
+        QCOMPARE(hiddenNow.size(), hidden == "none" ? 0 : 1);
+        if (hidden != "none")
+            QCOMPARE(OutsideMarker::snapshot(games + "/" + hiddenNow.first()), content.value(hidden));
+        if (!swap.isEmpty())
+            QCOMPARE(OutsideMarker::snapshot(moved), swap == "old" ? whole : source);
+    }
+
+    // Where the file system refuses RENAME_NOREPLACE (FUSE), the copy is renamed
+    // onto a free name only: a look comes first, as a plain rename would replace an
+    // empty folder.
+    void placeWhereNoReplaceIsRefused_data()
+    {
+        QTest::addColumn<bool>("standing"); // an empty folder at the name
+        QTest::newRow("a free name") << false;
+        QTest::newRow("an empty folder at the name") << true;
+    }
+
+    void placeWhereNoReplaceIsRefused()
+    {
+        QFETCH(bool, standing);
+        if (standing)
+            QVERIFY(MakeFolder(games + "/Copie"));
+        int refused = 0;
+        TreeCopy::SetRenameFault([&](unsigned int flags) {
+            if (!(flags & RENAME_NOREPLACE))
+                return 0;
+            ++refused;
+            return EINVAL;
+        });
+        const TreeCopy::Outcome o = TreeCopy::CopyTree(game, games, "Copie");
+        QCOMPARE(refused, 1);
+        QCOMPARE(o.ok, !standing);
+        QCOMPARE(gamesEntries(), (QStringList { "Copie", "Jeu" }));
+        if (standing) {
+            QCOMPARE(o.error, EEXIST);
+            QVERIFY(QDir(games + "/Copie").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        } else {
+            QCOMPARE(OutsideMarker::snapshot(games + "/Copie"), OutsideMarker::snapshot(game));
         }
     }
 
