@@ -2,7 +2,8 @@
 // is; French, and plain ASCII where the check runs fastest) and French with a
 // stray byte every 1,000 bytes (repaired), next to a plain copy of the same bytes.
 // Linear cleaning keeps the ratio to the copy and the time per byte about the
-// same from 1 MB to 8 MB. Aim: valid text cleaned in at most 3 times its copy.
+// same from 1 MB to 8 MB. Aim: valid text cleaned in no more time than its copy
+// (it is checked and handed back shared, never copied).
 
 #include "BenchAim.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -66,7 +68,7 @@ int main()
 {
     std::printf("%-14s %-6s %8s %10s %11s %6s %12s\n", "input", "size", "strays", "copy (ms)", "clean (ms)", "ratio",
                 "ns per byte");
-    BenchAim::Aim aim(QStringLiteral("3x a copy for valid text"));
+    BenchAim::Aim aim(QStringLiteral("1x a copy for valid text"));
     const struct
     {
         Input input;
@@ -83,8 +85,9 @@ int main()
             const double copyMs = bestMilliseconds([&] { copy = QByteArray(text.constData(), text.size()); });
             const double cleanMs = bestMilliseconds([&] {
                 cleaned = Fncts::NettoiBadEncod(text);
-                // What a caller does next: read the bytes.
-                volatile char last = cleaned.isEmpty() ? 0 : cleaned.back();
+                // What a caller does next: read the bytes (a read of a shared
+                // array, not a write that would copy it).
+                volatile char last = cleaned.isEmpty() ? 0 : std::as_const(cleaned).back();
                 (void)last;
             });
             if (cleaned.size() != text.size() - strays || !Fncts::EncodValide(cleaned)) {
@@ -96,7 +99,7 @@ int main()
             if (megabytes == 1)
                 cleanMs1 = cleanMs;
             // Only valid text has the aim: the repair is linear, not bounded by the copy.
-            const QString judged = input == Input::FrenchWithStrays ? QString() : aim.ratio(cleanMs / copyMs, 3, QStringLiteral("the copy"));
+            const QString judged = input == Input::FrenchWithStrays ? QString() : aim.ratio(cleanMs / copyMs, 1, QStringLiteral("the copy"));
             std::printf("%-14s %-6s %8d %10.3f %11.3f %6.1f %12.3f  %s\n", label,
                         qPrintable(QStringLiteral("%1 MB").arg(megabytes)), strays, copyMs, cleanMs, cleanMs / copyMs,
                         perByte, qPrintable(judged));

@@ -18,10 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray all(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    // The fast check and the portable one agree, from every start within a block.
-    for (qsizetype from = 0; from < qMin<qsizetype>(all.size(), 33); ++from) {
+    // The fast checks and the portable one agree, from every start within a block.
+    static const QList<Utf8Check::Check> checks = Utf8Check::ChecksHere();
+    for (qsizetype from = 0; from < qMin<qsizetype>(all.size(), 65); ++from) {
         const QByteArrayView view(all.constData() + from, all.size() - from);
-        FUZZ_CHECK(Utf8Check::IsValid(view) == Utf8Check::IsValidPortable(view));
+        const bool expected = Utf8Check::IsValidPortable(view);
+        FUZZ_CHECK(Utf8Check::IsValid(view) == expected);
+        for (const Utf8Check::Check &check : checks)
+            FUZZ_CHECK(check.isValid(view) == expected);
     }
     const QByteArray repaired = Fncts::NettoiBadEncod(all);
     FUZZ_CHECK(Utf8Check::IsValidPortable(repaired));

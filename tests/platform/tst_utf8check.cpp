@@ -1,5 +1,6 @@
-// The fast UTF-8 check against Qt's: the same verdict for every sequence kind at
-// every place around a 32-byte block edge, and on random mutations of valid text.
+// The fast UTF-8 checks against Qt's: the same verdict for every sequence kind at
+// every place around a 32- and a 64-byte block edge, and on random mutations of
+// valid text, for each check this processor can run.
 #include "platform/Utf8Check.h"
 
 #include <QByteArray>
@@ -56,17 +57,35 @@ private slots:
     {
         QFETCH(QByteArray, sequence);
         QFETCH(bool, valid);
-        for (int before = 0; before < 70; ++before) {
-            for (const int after : { 0, 1, 2, 3, 31, 40 }) {
-                const QByteArray text = QByteArray(before, 'a') + sequence + QByteArray(after, 'b');
-                QCOMPARE(Utf8Check::IsValidPortable(text), valid);
-                QCOMPARE(Utf8Check::IsValid(text), valid);
+        // Before the sequence: ASCII, or accented text with a long ASCII run in it,
+        // so the checks that skip ASCII runs meet the sequence after every kind of run.
+        const QByteArray accents = QStringLiteral("\u00e9t\u00e9 \u2026 \u00e0 ").toUtf8().repeated(30);
+        const QByteArray mixed = accents + QByteArray(700, 'c') + accents;
+        for (const QByteArray &filler : { QByteArray("a"), mixed }) {
+            // Every place near a block edge, a sample of the others.
+            for (int before = 0; before < 1300; before += (before % 64 < 4 || before % 64 > 59) ? 1 : 7) {
+                for (const int after : { 0, 1, 2, 3, 31, 40, 63, 64, 65, 130 }) {
+                    const QByteArray text = filler.repeated(before / filler.size() + 1).left(before) + sequence
+                        + QByteArray(after, 'b');
+                    const bool expected = Utf8Check::IsValidPortable(text);
+                    if (filler.size() == 1 || Utf8Check::IsValidPortable(text.left(before)))
+                        QCOMPARE(expected, valid);
+                    for (const Utf8Check::Check &check : Utf8Check::ChecksHere()) {
+                        if (check.isValid(text) != expected)
+                            QFAIL(qPrintable(QStringLiteral("%1 disagrees, %2 bytes before, %3 after")
+                                                 .arg(QLatin1String(check.name))
+                                                 .arg(before)
+                                                 .arg(after)));
+                    }
+                    QCOMPARE(Utf8Check::IsValid(text), expected);
+                }
             }
         }
     }
 
     void randomTextAgreesWithQt()
     {
+        const QList<Utf8Check::Check> checks = Utf8Check::ChecksHere();
         std::mt19937 rng(20261213);
         int validSeen = 0;
         for (int round = 0; round < 100000; ++round) {
@@ -94,8 +113,11 @@ private slots:
             }
             const bool expected = Utf8Check::IsValidPortable(b);
             validSeen += expected;
-            if (Utf8Check::IsValid(b) != expected)
-                QFAIL(qPrintable(QStringLiteral("disagree on %1").arg(QString::fromLatin1(b.toHex(' ')))));
+            for (const Utf8Check::Check &check : checks) {
+                if (check.isValid(b) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 disagrees on %2")
+                                         .arg(QLatin1String(check.name), QString::fromLatin1(b.toHex(' ')))));
+            }
         }
         QVERIFY(validSeen > 50000);
     }
