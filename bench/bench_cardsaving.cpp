@@ -1,12 +1,18 @@
 // Time of saving a 1664 x 1200 background as PNG, JPEG and GIF through the card
-// writer (encoded whole, written to a temporary file, flushed, renamed into place),
-// next to a bare QImageWriter writing the same picture to a file and to ImageMagick
-// (Magick++) encoding the same pixels to the same formats followed by a plain write
-// of the bytes, all in this one process.
+// writer (encoded whole, written to a temporary file, flushed, renamed into place,
+// the folder flushed), next to a bare QImageWriter writing the same picture to a
+// file followed by the flushes that leave it on the disk for good, and to
+// ImageMagick (Magick++) encoding the same pixels to the same formats followed by
+// a plain write of the bytes, all in this one process.
+// The bare writer's baseline flushes the file and its folder: the promise the card
+// writer makes (after a power cut the name holds the new picture) needs both, the
+// folder holding the name. What the card writer adds is only its temporary file and
+// the rename that make the write all or nothing.
 // Also the composition of the saved background from its canvas, the encoding alone,
-// and Qt's QSaveFile, whose flush to the disk the card writer makes too.
-// Aim: PNG and JPEG within 1.2 times the bare QImageWriter, GIF within 1.1 times
-// Magick++'s encoding and a plain write.
+// the bare writer without any flush and with the file's flush only, and Qt's
+// QSaveFile (a flushed temporary file renamed, the folder not flushed).
+// Aim: PNG and JPEG within 1.1 times the bare QImageWriter and its flushes, GIF
+// within 1.1 times Magick++'s encoding and a plain write.
 #include "BenchAim.h"
 #include "BenchTiming.h"
 
@@ -26,6 +32,9 @@
 
 #include <algorithm>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +71,27 @@ void magickWrite(const QImage &picture, const QString &path, const char *format)
         qFatal("plain write failed");
 }
 
+// A bare QImageWriter into the file, then the file flushed to the disk and, with
+// flushFolder, the folder that holds its name.
+void bareWrite(const QString &path, const QByteArray &format, const QImage &picture, bool flushFile, bool flushFolder)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("bare open failed");
+    QImageWriter w(&f, format);
+    if (!w.write(picture) || !f.flush())
+        qFatal("QImageWriter failed");
+    if (flushFile && ::fsync(f.handle()) != 0)
+        qFatal("fsync failed");
+    f.close();
+    if (flushFolder) {
+        const int folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0 || ::fsync(folder) != 0)
+            qFatal("folder fsync failed");
+        ::close(folder);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -85,7 +115,8 @@ int main(int argc, char **argv)
     const double compose = BenchTiming::MedianMs(9, [&] { ComposeCardPicture(c); });
     out << "Composing the 1664 x 1200 background from its canvas: " << compose << " ms\n";
 
-    BenchAim::Aim aim(QStringLiteral("1.2x the bare QImageWriter (PNG, JPEG), 1.1x Magick++ and a plain write (GIF)"));
+    BenchAim::Aim aim(
+        QStringLiteral("1.1x the bare QImageWriter and its flushes (PNG, JPEG), 1.1x Magick++ and a plain write (GIF)"));
     // The ways are timed in turn within each run, so that a change of the shared
     // machine's load falls on all of them alike.
     for (const char *type : { "Png", "Jpeg", "Gif" }) {
@@ -96,7 +127,7 @@ int main(int argc, char **argv)
         const QString bare = dir.path() + QStringLiteral("/bare") + format.extension;
         const QString magick = dir.path() + QStringLiteral("/magick") + format.extension;
 
-        QList<double> writer, encodeOnly, writeOnly, qt, qtSaveFile, magickMs;
+        QList<double> writer, encodeOnly, writeOnly, qt, qtFileSynced, qtSynced, qtSaveFile, magickMs;
         const QByteArray encoded = *CardWriter::EncodeImg(picture, format);
         QList<std::pair<QList<double> *, std::function<void()>>> ways {
             { &writer,
@@ -109,11 +140,9 @@ int main(int argc, char **argv)
             { &magickMs, [&] { magickWrite(picture, magick, format.format); } },
         };
         if (!gif) {
-            ways.append({ &qt, [&] {
-                             QImageWriter w(bare, format.format);
-                             if (!w.write(picture))
-                                 qFatal("QImageWriter failed");
-                         } });
+            ways.append({ &qt, [&] { bareWrite(bare, format.format, picture, false, false); } });
+            ways.append({ &qtFileSynced, [&] { bareWrite(bare, format.format, picture, true, false); } });
+            ways.append({ &qtSynced, [&] { bareWrite(bare, format.format, picture, true, true); } });
             // Qt's own safe save: a temporary file flushed to the disk and renamed.
             ways.append({ &qtSaveFile, [&] {
                              QSaveFile f(bare);
@@ -138,9 +167,13 @@ int main(int argc, char **argv)
             << (gif ? aim.ratio(w / m, 1.1) : QString::number(w / m, 'f', 1) + QStringLiteral(" x"));
         if (!gif) {
             const double q = BenchTiming::Median(qt);
+            const double qf = BenchTiming::Median(qtFileSynced);
+            const double qff = BenchTiming::Median(qtSynced);
             const double qs = BenchTiming::Median(qtSaveFile);
-            out << ", bare QImageWriter " << q << " ms, " << aim.ratio(w / q, 1.2) << ", QImageWriter through QSaveFile " << qs
-                << " ms (" << w / qs << " x)";
+            out << ", bare QImageWriter " << q << " ms (" << w / q << " x), with the file flushed " << qf << " ms ("
+                << w / qf << " x), with the file and folder flushed " << qff << " ms, "
+                << aim.ratio(w / qff, 1.1, QStringLiteral("the bare writer and its flushes"))
+                << ", QImageWriter through QSaveFile " << qs << " ms (" << w / qs << " x)";
         }
         out << ", file " << QFileInfo(ours).size() / 1024 << " KiB\n";
     }

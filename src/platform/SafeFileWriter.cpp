@@ -219,6 +219,10 @@ Outcome WriteFile(const QString &path, const QByteArray &bytes, const std::optio
     if ((error = injected(Step::Rename))
         || ::renameat(holder.fd, temporary.constData(), holder.fd, name.constData()) != 0)
         return abandon(Step::Rename, error ? error : errno, false);
+    // The rename lives in the folder: flushed, the new file can't turn back into
+    // the old one after a power cut. Nothing to undo if it fails.
+    if (!injected(Step::SyncFolder))
+        ::fsync(holder.fd);
 
     Outcome o;
     o.written = EntryIdentity::in(holder.fd, name);

@@ -13,7 +13,7 @@
 namespace SafeFileWriter {
 
 // The steps of a write, then the removal of a replaced entry.
-enum class Step { CreateTemporary, Write, Sync, Rename, Remove };
+enum class Step { CreateTemporary, Write, Sync, Rename, SyncFolder, Remove };
 
 struct Outcome
 {
@@ -24,7 +24,9 @@ struct Outcome
 };
 
 // Writes bytes as the file at path: into a new temporary file of the same folder,
-// written whole and flushed to the disk, then renamed onto path. Whatever stood at
+// written whole and flushed to the disk, then renamed onto path, and the folder
+// flushed so that the new name lasts through a power cut too (a failure of that
+// last flush changes nothing: the new file is in place either way). Whatever stood at
 // path (a file, a link, even one that leads nowhere) is replaced by the rename
 // only, and a link is never followed, so the write can't land elsewhere. A file
 // that is replaced keeps its permissions; a new one gets the usual ones. On a

@@ -132,6 +132,29 @@ private slots:
         QCOMPARE(modeOf(path("new.txt")), mode_t(0666 & ~mask));
     }
 
+    // The bytes are flushed before the rename, the folder after it, so that after a
+    // power cut the name holds the old file or the whole new one, and once the
+    // write is over, the new one. A failed flush of the folder undoes nothing.
+    void flushesTheFileThenTheFolder()
+    {
+        const QString target = path("Chat-1.png");
+        QVERIFY(put(target, "old"));
+        QList<Step> steps;
+        SetFaultHook([&steps](Step s) {
+            steps << s;
+            return 0;
+        });
+        QVERIFY(WriteFile(target, "new").ok);
+        QCOMPARE(steps, (QList<Step> { Step::CreateTemporary, Step::Write, Step::Sync, Step::Rename, Step::SyncFolder }));
+
+        SetFaultHook([](Step s) { return s == Step::SyncFolder ? EIO : 0; });
+        const Outcome o = WriteFile(target, "newer");
+        QVERIFY(o.ok);
+        QCOMPARE(ReadFile(target), QByteArray("newer"));
+        QVERIFY(o.written.sameAs(EntryIdentity::of(target)));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+    }
+
     // Each way a write fails: the step that failed and its errno are reported, the
     // folder is exactly as it was (no temporary file left behind).
     void failuresChangeNothing_data()
