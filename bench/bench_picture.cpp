@@ -2,9 +2,11 @@
 // picture ready to paint), at 10 %, 100 % and 300 %, next to one smooth
 // QPainter::drawImage of the same photo onto an 832 x 600 picture; on the
 // background row's 832 x 600 canvas and on a 100 x 142 card. Also: the first step
-// after a new source (it makes the source's reductions), a step with the canvas
-// painted, and the memory held after the steps at each scale. Aim: a step within
-// 3 times the draw at every scale.
+// after the photo is loaded, to 10 % and to 40 % (the first a drag down from 100 %
+// meets), which makes the reduction of the photo it is drawn from (median of three
+// loads each), a step with the canvas painted, and the memory held after the steps
+// at each scale. Aim: a step, the first after a load included, within 3 times the
+// draw at every scale.
 #include "BenchAim.h"
 #include "BenchEditor.h"
 #include "BenchPhoto.h"
@@ -66,7 +68,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     const auto ms = [](double t) { return QString::number(t, 'f', 2) + QStringLiteral(" ms"); };
     const auto times = [&](double t) { return QString::number(t / draw, 'f', 2) + QStringLiteral(" x the draw"); };
-    BenchAim::Aim aim(QStringLiteral("3x the draw for a step"));
+    BenchAim::Aim aim(QStringLiteral("3x the draw for a step, the first after a load included"));
     out << "6000 x 4000 photo; one smooth QPainter::drawImage onto 832 x 600: " << ms(draw) << " (median of 15)\n";
 
     const FolderItem photoItem(photoPath);
@@ -82,21 +84,34 @@ int main(int argc, char **argv)
             Fncts::SettingControls setting; // no row is loaded: the photo is
             win.PopupCartes()->setSelectedRowIndex(c.row);
         }
-        win.DrapSauverCart1 = win.DrapSauverCart2 = false;
         win.ReDimCanv();
-        const QString size = win.CreerCarte(QString::fromLatin1(c.slot), photoItem, QStringLiteral(".png"), false);
-        if (win.ImgOrg1.size() != QSize(6000, 4000))
-            qFatal("the photo was not loaded");
-        if (!win.ChBoxImgC1Prop()->isChecked())
-            win.ChBoxImgC1Prop()->setChecked(true);
+        QString size;
+        const auto load = [&] {
+            win.DrapSauverCart1 = win.DrapSauverCart2 = false;
+            size = win.CreerCarte(QString::fromLatin1(c.slot), photoItem, QStringLiteral(".png"), false);
+            if (win.ImgOrg1.size() != QSize(6000, 4000))
+                qFatal("the photo was not loaded");
+            if (!win.ChBoxImgC1Prop()->isChecked())
+                win.ChBoxImgC1Prop()->setChecked(true);
+        };
+        load();
         QSlider *slider = win.SliderWc1();
         out << c.name << " (" << win.CanvC1()->width() << " x " << win.CanvC1()->height() << " points, size text "
             << size << "), proportional:\n";
+        for (const int scale : { 1000, 4000 }) {
+            QList<double> firsts;
+            for (int i = 0; i < 3; ++i) {
+                load();
+                QElapsedTimer first;
+                first.start();
+                slider->setValue(scale);
+                firsts << first.nsecsElapsed() / 1e6;
+            }
+            const double first = BenchTiming::Median(firsts);
+            out << "  first step after the load, to " << scale / 100 << " %: " << ms(first) << ", "
+                << aim.ratio(first / draw, 3, QStringLiteral("the draw")) << "\n";
+        }
         const double baseline = residentMb();
-        QElapsedTimer first;
-        first.start();
-        slider->setValue(1000);
-        out << "  first step, to 10 % (makes the photo's reductions): " << ms(first.nsecsElapsed() / 1e6) << "\n";
         for (const int scale : { 1000, 10000, 30000 }) {
             int v = scale;
             slider->setValue(v);

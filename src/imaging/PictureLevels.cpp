@@ -2,10 +2,21 @@
 
 #include "imaging/PictureMemory.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -32,46 +43,155 @@ inline quint64 blend(quint64 a, quint64 b, quint32 t)
     return ((a * (256 - t) + b * t) >> 8) & LaneMask;
 }
 
-// The picture reduced 2^shift times on both sides (shift 1 to 4, so that a box's
-// sum still fits its lanes): each pixel the mean of its box, boxes cut short at
-// the right and bottom edges taking the mean of what they hold.
-QImage reduce(const QImage &s, int shift)
+// A reduction of a picture 2^shift times on both sides (shift 1 to 4, so that a
+// box's sum still fits 16 bits a channel): the pixels as bytes, rows apart by
+// their strides.
+struct Reduction
 {
-    const int sw = s.width();
-    const int sh = s.height();
-    const int f = 1 << shift;
-    QImage d = PictureMemory::NewPicture(QSize((sw + f - 1) >> shift, (sh + f - 1) >> shift), Premultiplied);
-    if (d.isNull())
-        return d;
-    const int dw = d.width();
+    const uchar *source;
+    qsizetype sourceStride;
+    int sw;
+    int sh;
+    uchar *target;
+    qsizetype targetStride;
+    int dw;
+    int dh;
+    int shift;
+};
+
+// Target row oy from pixel fromX on, each pixel the mean of its box, boxes cut
+// short at the right and bottom edges taking the mean of what they hold.
+void reducePlain(const Reduction &r, int oy, int fromX)
+{
+    const int f = 1 << r.shift;
+    const int top = oy << r.shift;
+    const int rows = std::min(f, r.sh - top);
     const quint64 half = quint64(f * f / 2) * 0x0001000100010001ull;
-    std::vector<quint64> sums(static_cast<size_t>(dw));
-    for (int oy = 0; oy < d.height(); ++oy) {
-        std::fill(sums.begin(), sums.end(), 0);
-        const int top = oy << shift;
-        const int rows = std::min(f, sh - top);
+    auto *o = reinterpret_cast<quint32 *>(r.target + oy * r.targetStride);
+    for (int ox = fromX; ox < r.dw; ++ox) {
+        const int left = ox << r.shift;
+        const int columns = std::min(f, r.sw - left);
+        quint64 sum = 0;
         for (int y = top; y < top + rows; ++y) {
-            const auto *line = reinterpret_cast<const quint32 *>(s.constScanLine(y));
-            for (int x = 0; x < sw; ++x)
-                sums[size_t(x >> shift)] += spread(line[x]);
+            const auto *line = reinterpret_cast<const quint32 *>(r.source + y * r.sourceStride);
+            for (int x = left; x < left + columns; ++x)
+                sum += spread(line[x]);
         }
-        auto *o = reinterpret_cast<quint32 *>(d.scanLine(oy));
-        for (int ox = 0; ox < dw; ++ox) {
-            const quint64 sum = sums[size_t(ox)];
-            const int count = rows * std::min(f, sw - (ox << shift));
-            if (count == f * f) {
-                o[ox] = gather(((sum + half) >> (2 * shift)) & LaneMask);
-            } else {
-                quint64 mean = 0;
-                for (int lane = 0; lane < 4; ++lane) {
-                    const quint64 v = (sum >> (16 * lane)) & 0xFFFF;
-                    mean |= ((v + quint64(count / 2)) / quint64(count)) << (16 * lane);
-                }
-                o[ox] = gather(mean);
+        const int count = rows * columns;
+        if (count == f * f) {
+            o[ox] = gather(((sum + half) >> (2 * r.shift)) & LaneMask);
+        } else {
+            quint64 mean = 0;
+            for (int lane = 0; lane < 4; ++lane) {
+                const quint64 v = (sum >> (16 * lane)) & 0xFFFF;
+                mean |= ((v + quint64(count / 2)) / quint64(count)) << (16 * lane);
             }
+            o[ox] = gather(mean);
         }
     }
-    return d;
+}
+
+#ifdef __SSE2__
+// Target row oy of whole boxes, 16 source pixels at a time; the pixels it leaves
+// at the right edge (fewer than 16 source pixels) are the plain sums' to make.
+// The same sums as reducePlain's, channel by channel in 16-bit lanes. Returns
+// the first target pixel not made.
+template <int Shift>
+int reduceWholeBoxes(const Reduction &r, int oy)
+{
+    constexpr int F = 1 << Shift;
+    const int chunks = r.sw / 16;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(short(F * F / 2));
+    const uchar *rows = r.source + qsizetype(oy << Shift) * r.sourceStride;
+    uchar *o = r.target + oy * r.targetStride;
+    for (int c = 0; c < chunks; ++c) {
+        // The sums of 16 pixels down the box's rows, two pixels a vector.
+        __m128i s[8];
+        for (__m128i &v : s)
+            v = zero;
+        for (int y = 0; y < F; ++y) {
+            const uchar *p = rows + y * r.sourceStride + c * 64;
+            for (int q = 0; q < 4; ++q) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * q));
+                s[2 * q] = _mm_add_epi16(s[2 * q], _mm_unpacklo_epi8(v, zero));
+                s[2 * q + 1] = _mm_add_epi16(s[2 * q + 1], _mm_unpackhi_epi8(v, zero));
+            }
+        }
+        // Neighbours added until each box is one sum, still two a vector, in order.
+        int n = 8;
+        for (int width = 1; width < F && n > 1; width *= 2) {
+            for (int i = 0; i < n / 2; ++i)
+                s[i] = _mm_add_epi16(_mm_unpacklo_epi64(s[2 * i], s[2 * i + 1]),
+                                     _mm_unpackhi_epi64(s[2 * i], s[2 * i + 1]));
+            n /= 2;
+        }
+        if (F == 16)
+            s[0] = _mm_add_epi16(s[0], _mm_srli_si128(s[0], 8)); // the one box of the chunk
+        for (int i = 0; i < n; ++i)
+            s[i] = _mm_srli_epi16(_mm_add_epi16(s[i], half), 2 * Shift);
+        uchar *out = o + c * (64 / F);
+        if (n >= 2) {
+            for (int i = 0; i < n; i += 2)
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8 * i), _mm_packus_epi16(s[i], s[i + 1]));
+        } else {
+            const __m128i packed = _mm_packus_epi16(s[0], s[0]);
+            if (F == 16)
+                *reinterpret_cast<quint32 *>(out) = quint32(_mm_cvtsi128_si32(packed)); // one pixel
+            else
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(out), packed); // two pixels
+        }
+    }
+    return chunks * (16 / F);
+}
+#endif
+
+// Target row oy, whole.
+void reduceRow(const Reduction &r, int oy)
+{
+    int from = 0;
+#ifdef __SSE2__
+    if (((oy + 1) << r.shift) <= r.sh) {
+        switch (r.shift) {
+        case 1: from = reduceWholeBoxes<1>(r, oy); break;
+        case 2: from = reduceWholeBoxes<2>(r, oy); break;
+        case 3: from = reduceWholeBoxes<3>(r, oy); break;
+        default: from = reduceWholeBoxes<4>(r, oy); break;
+        }
+    }
+#endif
+    reducePlain(r, oy, from);
+}
+
+// How many threads share a job of that many pixels read: below about a million
+// a thread costs more than it saves.
+int workersFor(qint64 pixels)
+{
+    return int(std::clamp<qint64>(pixels >> 20, 1, std::min(8, QThread::idealThreadCount())));
+}
+
+// Runs rows(worker, from, to) over [begin, end) in strips of strip rows, on this
+// thread (worker 0) and on workers - 1 helper threads (workers 1 and up), each
+// writing only its own strips; returns when every strip is done. rows must not
+// throw.
+void inStrips(int begin, int end, int strip, int workers, const std::function<void(int, int, int)> &rows)
+{
+    std::atomic<int> next { begin };
+    const auto runStrips = [&](int worker) {
+        for (int from = next.fetch_add(strip); from < end; from = next.fetch_add(strip))
+            rows(worker, from, std::min(end, from + strip));
+    };
+    std::vector<std::thread> helpers;
+    try {
+        helpers.reserve(size_t(workers));
+        for (int i = 1; i < workers; ++i)
+            helpers.emplace_back(runStrips, i);
+    } catch (const std::system_error &) {
+        // Fewer helpers: this thread takes what they would have.
+    }
+    runStrips(0);
+    for (std::thread &t : helpers)
+        t.join();
 }
 
 // For each pixel along one side of the region: the two level pixels it is
@@ -110,32 +230,70 @@ PictureLevels::PictureLevels(const QImage &source)
     , m_size(source.size())
     , m_dpmX(source.dotsPerMeterX())
     , m_dpmY(source.dotsPerMeterY())
+    , m_levels(MaxLevel + 1)
 {
     // 32-bit opaque pixels are premultiplied pixels already: shared, not copied.
     if (source.format() == Premultiplied || source.format() == QImage::Format_RGB32)
-        m_levels.append(source);
+        m_levels[0].pixels = source;
     else
-        m_levels.append(source.convertToFormat(Premultiplied));
+        m_levels[0].pixels = source.convertToFormat(Premultiplied);
+}
+
+QSize PictureLevels::levelSize(int k) const
+{
+    k = std::clamp(k, 0, MaxLevel);
+    // Each level rounds its sides up, and so does one reduction by 2^k.
+    const auto side = [k](int s) { return int((qint64(s) + (qint64(1) << k) - 1) >> k); };
+    return QSize(side(m_size.width()), side(m_size.height()));
 }
 
 QImage PictureLevels::level(int k) const
 {
+    return rows(k, 0, std::numeric_limits<int>::max());
+}
+
+QImage PictureLevels::rows(int k, int first, int last) const
+{
     k = std::clamp(k, 0, MaxLevel);
     if (k == 0)
-        return m_levels.value(0);
-    if (m_levels.size() <= k)
-        m_levels.resize(k + 1);
-    if (m_levels.at(k).isNull()) {
-        // Levels 1 to 4 from the source, 5 to 8 from level 4, and so on: a level
-        // is the same whichever were made before it. One that can't be had now
-        // may be made on a later call.
-        const int from = (k - 1) / 4 * 4;
-        const QImage base = level(from);
-        if (base.isNull())
-            return base;
-        m_levels[k] = reduce(base, k - from);
+        return m_levels[0].pixels;
+    Level &l = m_levels[size_t(k)];
+    if (l.pixels.isNull()) {
+        // One that can't be had now may be made on a later call.
+        l.pixels = PictureMemory::NewPicture(levelSize(k), Premultiplied);
+        if (l.pixels.isNull())
+            return l.pixels;
+        l.made.assign(size_t(l.pixels.height()), 0);
     }
-    return m_levels.at(k);
+    first = std::max(first, 0);
+    last = std::min(last, l.pixels.height() - 1);
+    while (first <= last && l.made[size_t(first)])
+        ++first;
+    while (last >= first && l.made[size_t(last)])
+        --last;
+    if (first > last)
+        return l.pixels;
+
+    // Levels 1 to 4 from the source, 5 to 8 from level 4, and so on: a row is the
+    // same whichever were made before it.
+    const int from = (k - 1) / 4 * 4;
+    const int shift = k - from;
+    const QImage base = rows(from, first << shift, ((last + 1) << shift) - 1);
+    if (base.isNull())
+        return base;
+    // The pointers are taken here: the helpers touch no QImage.
+    const Reduction r { base.constBits(), base.bytesPerLine(), base.width(),     base.height(), l.pixels.bits(),
+                        l.pixels.bytesPerLine(), l.pixels.width(), l.pixels.height(), shift };
+    const char *made = l.made.data();
+    const int workers = workersFor(qint64(r.sw) * ((last + 1 - first) << shift));
+    inStrips(first, last + 1, 8, workers, [&r, made](int, int from_, int to) {
+        for (int oy = from_; oy < to; ++oy) {
+            if (!made[oy])
+                reduceRow(r, oy);
+        }
+    });
+    std::fill(l.made.begin() + first, l.made.begin() + last + 1, 1);
+    return l.pixels;
 }
 
 int PictureLevels::levelFor(const QSize &size) const
@@ -158,46 +316,59 @@ QImage RenderStretched(const PictureLevels &levels, const QSize &size, const QRe
         return QImage();
     try {
         const int k = levels.levelFor(size);
-        const QImage level = levels.level(k);
+        const QSize side = levels.levelSize(k);
+        const Taps across = taps(r.x(), r.width(), levels.size().width(), size.width(), k, side.width());
+        const Taps down = taps(r.y(), r.height(), levels.size().height(), size.height(), k, side.height());
+        // Only the level rows the region reads are made.
+        const QImage level = levels.rows(k, down.first.front(), down.second.back());
         if (level.isNull())
             return QImage();
-        const Taps across = taps(r.x(), r.width(), levels.size().width(), size.width(), k, level.width());
-        const Taps down = taps(r.y(), r.height(), levels.size().height(), size.height(), k, level.height());
         QImage out = PictureMemory::NewPicture(r.size(), Premultiplied);
         if (out.isNull())
             return out;
 
-        // Each level row is blended across once and kept while the next rows use it.
+        // Each level row is blended across once and kept while the next rows of
+        // the strip use it. A large region is made in strips on several threads,
+        // each with rows of its own, had before any starts.
         const size_t n = size_t(r.width());
-        std::vector<quint64> top(n), bottom(n);
-        int topRow = -1;
-        int bottomRow = -1;
-        auto across_ = [&](int row, std::vector<quint64> &into) {
-            const auto *s = reinterpret_cast<const quint32 *>(level.constScanLine(row));
-            for (size_t i = 0; i < n; ++i)
-                into[i] = blend(spread(s[across.first[i]]), spread(s[across.second[i]]), across.weight[i]);
-        };
-        for (int j = 0; j < r.height(); ++j) {
-            const int y0 = down.first[size_t(j)];
-            const int y1 = down.second[size_t(j)];
-            if (topRow != y0) {
-                if (bottomRow == y0) {
-                    std::swap(top, bottom);
-                    bottomRow = -1;
-                } else {
-                    across_(y0, top);
+        const int workers = workersFor(qint64(r.width()) * r.height() * 4);
+        std::vector<std::vector<quint64>> rowsOf(size_t(2 * workers), std::vector<quint64>(n));
+        uchar *const outBits = out.bits();
+        const qsizetype outStride = out.bytesPerLine();
+        const uchar *const levelBits = level.constBits();
+        const qsizetype levelStride = level.bytesPerLine();
+        inStrips(0, r.height(), 32, workers, [&](int worker, int from, int to) {
+            quint64 *top = rowsOf[size_t(2 * worker)].data();
+            quint64 *bottom = rowsOf[size_t(2 * worker + 1)].data();
+            const auto across_ = [&](int row, quint64 *into) {
+                const auto *s = reinterpret_cast<const quint32 *>(levelBits + row * levelStride);
+                for (size_t i = 0; i < n; ++i)
+                    into[i] = blend(spread(s[across.first[i]]), spread(s[across.second[i]]), across.weight[i]);
+            };
+            int topRow = -1;
+            int bottomRow = -1;
+            for (int j = from; j < to; ++j) {
+                const int y0 = down.first[size_t(j)];
+                const int y1 = down.second[size_t(j)];
+                if (topRow != y0) {
+                    if (bottomRow == y0) {
+                        std::swap(top, bottom);
+                        bottomRow = -1;
+                    } else {
+                        across_(y0, top);
+                    }
+                    topRow = y0;
                 }
-                topRow = y0;
+                if (bottomRow != y1) {
+                    across_(y1, bottom);
+                    bottomRow = y1;
+                }
+                auto *o = reinterpret_cast<quint32 *>(outBits + j * outStride);
+                const quint32 t = down.weight[size_t(j)];
+                for (size_t i = 0; i < n; ++i)
+                    o[i] = gather(blend(top[i], bottom[i], t));
             }
-            if (bottomRow != y1) {
-                across_(y1, bottom);
-                bottomRow = y1;
-            }
-            auto *o = reinterpret_cast<quint32 *>(out.scanLine(j));
-            const quint32 t = down.weight[size_t(j)];
-            for (size_t i = 0; i < n; ++i)
-                o[i] = gather(blend(top[i], bottom[i], t));
-        }
+        });
         out.setDotsPerMeterX(levels.dotsPerMeterX());
         out.setDotsPerMeterY(levels.dotsPerMeterY());
         return out;

@@ -5,10 +5,13 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 // A picture to be drawn stretched, with its reductions by halves (level k is the
 // source reduced 2^k times, each pixel the mean of its box, odd sides rounded
-// up), each made the first time a strong reduction needs it and kept while the
-// picture lives. Use on one thread.
+// up), each row of a level made the first time a draw needs it (a draw of part
+// of the picture makes only the rows it reads) and kept while the picture lives.
+// Use on one thread (a large reduction runs on helper threads within the call).
 class PictureLevels
 {
 public:
@@ -23,6 +26,11 @@ public:
     // Level k (0 the source) as 32-bit premultiplied pixels; null when its memory
     // can't be had.
     QImage level(int k) const;
+    // Level k with at least its rows first to last made (only those, and rows made
+    // before, may be read); null when its memory can't be had.
+    QImage rows(int k, int first, int last) const;
+    // The size of level k.
+    QSize levelSize(int k) const;
     // The level a picture of size is drawn from: the smallest that is at least as
     // large on both sides, so that no pixel is skipped.
     int levelFor(const QSize &size) const;
@@ -32,7 +40,12 @@ private:
     QSize m_size;
     int m_dpmX = 0;
     int m_dpmY = 0;
-    mutable QList<QImage> m_levels;
+    struct Level
+    {
+        QImage pixels;
+        std::vector<char> made; // a flag for each row
+    };
+    mutable std::vector<Level> m_levels; // every level, 0 the source (whole)
 };
 
 // The pixels in region of the source stretched to size (smoothly: from the level

@@ -42,6 +42,8 @@ private slots:
         QTest::newRow("grown to 300 %") << QSize(60, 40) << QSize(180, 120);
         QTest::newRow("wider, lower") << QSize(90, 120) << QSize(200, 31);
         QTest::newRow("one pixel wide") << QSize(1, 50) << QSize(5, 250);
+        // Large enough to be made on several threads at once.
+        QTest::newRow("large, grown") << QSize(1500, 1100) << QSize(1900, 1300);
     }
 
     void partsAreTheWhole()
@@ -60,6 +62,57 @@ private slots:
             const QRect part(x, y, random.bounded(1, size.width() + 20), random.bounded(1, size.height() + 20));
             QCOMPARE(p.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      whole.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+
+    // Each level is its base's box means (the source's for levels 1 to 4, level
+    // 4's for 5 to 8), boxes cut short at the edges averaged over what they hold,
+    // whether its rows are made all at once, on several threads, or a few at a
+    // time as draws need them.
+    void levelsAreBoxMeans()
+    {
+        QImage source(1783, 1291, QImage::Format_ARGB32_Premultiplied);
+        QRandomGenerator random(11);
+        for (int y = 0; y < source.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(source.scanLine(y));
+            for (int x = 0; x < source.width(); ++x) {
+                const int a = random.bounded(256);
+                line[x] = qRgba(random.bounded(a + 1), random.bounded(a + 1), random.bounded(a + 1), a);
+            }
+        }
+        const auto boxMeans = [](const QImage &from, int shift) {
+            const int f = 1 << shift;
+            QImage to((from.width() + f - 1) / f, (from.height() + f - 1) / f, QImage::Format_ARGB32_Premultiplied);
+            for (int oy = 0; oy < to.height(); ++oy) {
+                for (int ox = 0; ox < to.width(); ++ox) {
+                    int sum[4] = {};
+                    int count = 0;
+                    for (int y = oy * f; y < std::min(from.height(), (oy + 1) * f); ++y) {
+                        for (int x = ox * f; x < std::min(from.width(), (ox + 1) * f); ++x) {
+                            const QRgb p = from.pixel(x, y);
+                            sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p), sum[3] += qAlpha(p);
+                            ++count;
+                        }
+                    }
+                    const auto mean = [&](int c) { return (sum[c] + count / 2) / count; };
+                    reinterpret_cast<quint32 *>(to.scanLine(oy))[ox] = qRgba(mean(0), mean(1), mean(2), mean(3));
+                }
+            }
+            return to;
+        };
+        QList<QImage> expected { source };
+        for (int k = 1; k <= 6; ++k)
+            expected << boxMeans(expected.at(k <= 4 ? 0 : 4), k <= 4 ? k : k - 4);
+
+        const PictureLevels whole(source);
+        const PictureLevels inPieces(source);
+        for (int k = 1; k <= 6; ++k) {
+            QCOMPARE(whole.levelSize(k), expected.at(k).size());
+            const int h = expected.at(k).height();
+            inPieces.rows(k, h / 3, h / 2);
+            inPieces.rows(k, h - 1, h + 5);
+            QCOMPARE(whole.level(k), expected.at(k));
+            QCOMPARE(inPieces.level(k), expected.at(k));
         }
     }
 
