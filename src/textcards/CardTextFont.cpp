@@ -32,20 +32,21 @@ void ensureFamily()
 // fallback at once: its first word can never fit.
 constexpr int UnbrokenProbe = 128;
 
-bool opensUnbrokenRun(const QString &text, QTextBoundaryFinder &breaks, const QFontMetricsF &metrics, int from,
-                      qreal width)
+// The width of the UnbrokenProbe characters from `from` when they and the one
+// after them hold no break; -1 when they do, or when the text ends first.
+qreal unbrokenRunWidth(const QString &text, QTextBoundaryFinder &breaks, const QFontMetricsF &metrics, int from)
 {
     if (text.size() - from <= UnbrokenProbe)
-        return false;
+        return -1;
     for (int i = from; i <= from + UnbrokenProbe; ++i) {
         const QChar c = text.at(i);
         if (c.isSpace() || c == QChar::LineSeparator)
-            return false;
+            return -1;
         breaks.setPosition(i);
         if (i > from && breaks.isAtBoundary())
-            return false;
+            return -1;
     }
-    return metrics.horizontalAdvance(text.mid(from, UnbrokenProbe)) > 2 * width;
+    return metrics.horizontalAdvance(text.mid(from, UnbrokenProbe));
 }
 
 // A long text is laid out from a prefix of this many characters first.
@@ -76,6 +77,9 @@ bool holdsRightToLeft(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text.at(i).unicode();
+        // Nothing below the Hebrew block is right to left.
+        if (c < 0x0590)
+            continue;
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
@@ -178,10 +182,19 @@ int WrappedText::layOut(const QString &lines, QTextBoundaryFinder &breaks, qreal
     int next = 0;
     qreal y = 0;
     bool first = true;
+    // The run last probed, up to runEnd, and its width not yet laid out. Lines cut
+    // from it need no probe of their own while that width is still more than twice
+    // the line's: the first word of the next line holds the rest of the run.
+    int runEnd = -1;
+    qreal runLeft = 0;
     m_layout->beginLayout();
     while (y <= stop) {
+        if (!wrappingAnywhere || next >= runEnd || runLeft <= 2 * width) {
+            runLeft = unbrokenRunWidth(lines, breaks, metrics, next);
+            runEnd = next + UnbrokenProbe;
+        }
         // The engine reads the wrap mode afresh for each line.
-        const bool anywhereNow = opensUnbrokenRun(lines, breaks, metrics, next, width);
+        const bool anywhereNow = runLeft > 2 * width;
         if (anywhereNow != wrappingAnywhere) {
             m_layout->setTextOption(anywhereNow ? anywhere : byWord);
             wrappingAnywhere = anywhereNow;
@@ -197,6 +210,7 @@ int WrappedText::layOut(const QString &lines, QTextBoundaryFinder &breaks, qreal
         // Unrounded advance (QTextLine::height() rounds up), the same for every caller.
         y += line.ascent() + line.descent();
         next = line.textStart() + line.textLength();
+        runLeft -= line.naturalTextWidth();
     }
     m_layout->endLayout();
     m_height = y;

@@ -297,6 +297,9 @@ private slots:
             << QStringLiteral("#7\u00A7n\n") + QStringLiteral("mot ").repeated(480) + QString(400, QLatin1Char('z'))
                    + QStringLiteral(" fin ").repeated(2000);
         QTest::newRow("narrow characters") << QStringLiteral("#6\n") + QString(30000, QLatin1Char('i'));
+        QTest::newRow("wide, then narrow characters in one run")
+            << QStringLiteral("#8\n") + QString(100, QLatin1Char('W')) + QString(3000, QLatin1Char('i'))
+                   + QStringLiteral(" fin");
         QTest::newRow("combining marks") << QStringLiteral("#10\n") + QStringLiteral("e\u0301\u0302").repeated(10000);
         QTest::newRow("right to left after the prefix")
             << QStringLiteral("#9\n") + QString(3000, QLatin1Char('1')) + QStringLiteral(" \u05D0\u05D1\u05D2 ").repeated(200);
