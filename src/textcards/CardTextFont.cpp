@@ -49,8 +49,17 @@ qreal unbrokenRunWidth(const QString &text, QTextBoundaryFinder &breaks, const Q
     return metrics.horizontalAdvance(text.mid(from, UnbrokenProbe));
 }
 
-// A long text is laid out from a prefix of this many characters first.
-constexpr qsizetype FirstPrefix = 2048;
+// A text longer than this is laid out from a prefix first.
+constexpr qsizetype LongText = 2048;
+
+// The first prefix tried: twice the characters of average width that the lines
+// down to the stop hold, and the reach prefixDecides looks past the last of them.
+qsizetype firstPrefix(const QFontMetricsF &metrics, qreal width, qreal stop)
+{
+    const qreal lines = stop / qMax(metrics.ascent() + metrics.descent(), qreal(1)) + 1;
+    const qreal perLine = width / qMax(metrics.averageCharWidth(), qreal(0.5)) + 1;
+    return qsizetype(qMin(2 * lines * perLine, qreal(1 << 24))) + 2 * UnbrokenProbe;
+}
 
 // Whether the lines laid out from a prefix, the last ending at end, are those of
 // the whole text. Each line ends where the next word (or, in a run that can't fit,
@@ -155,12 +164,14 @@ WrappedText::WrappedText(const QFont &font, const QString &text, qreal width, qr
 
     // Only the start of a long text can reach the stop: a prefix is laid out first,
     // and kept when nothing past it could have changed a line laid out.
-    const bool prefixes = !qIsInf(stop) && lines.size() > FirstPrefix && !holdsRightToLeft(lines);
-    for (qsizetype prefix = FirstPrefix; prefixes && prefix < lines.size(); prefix *= 4) {
+    const bool prefixes = !qIsInf(stop) && lines.size() > LongText && !holdsRightToLeft(lines);
+    const QFontMetricsF metrics(m_font);
+    for (qsizetype prefix = prefixes ? firstPrefix(metrics, width, stop) : lines.size(); prefix < lines.size();
+         prefix *= 4) {
         const QString start = lines.left(prefix);
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, start);
         const int end = layOut(start, breaks, width, stop);
-        if (end >= 0 && prefixDecides(start, breaks, end, width, QFontMetricsF(m_font)))
+        if (end >= 0 && prefixDecides(start, breaks, end, width, metrics))
             return;
     }
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, lines);
