@@ -65,13 +65,16 @@ qsizetype firstPrefix(const QFontMetricsF &metrics, qreal width, qreal stop)
 // the whole text. Each line ends where the next word (or, in a run that can't fit,
 // the next character) no longer fits; a prefix can only shorten the word after the
 // last line. It changes nothing when that word ends well inside the prefix, or
-// when the part of it the prefix holds is already too wide for a line.
-bool prefixDecides(const QString &prefix, QTextBoundaryFinder &breaks, int end, qreal width,
+// when the part of it the prefix holds is already too wide for a line (known
+// without measuring when the lines were cut from a run measured as such).
+bool prefixDecides(const QString &prefix, QTextBoundaryFinder &breaks, int end, bool wideRunAhead, qreal width,
                    const QFontMetricsF &metrics)
 {
     const int reach = end + 2 * UnbrokenProbe;
     if (reach >= prefix.size())
         return false;
+    if (wideRunAhead)
+        return true;
     for (int i = end + 1; i < reach; ++i) {
         breaks.setPosition(i);
         if (prefix.at(i).isSpace() || prefix.at(i) == QChar::LineSeparator || breaks.isAtBoundary())
@@ -170,15 +173,15 @@ WrappedText::WrappedText(const QFont &font, const QString &text, qreal width, qr
          prefix *= 4) {
         const QString start = lines.left(prefix);
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, start);
-        const int end = layOut(start, breaks, width, stop);
-        if (end >= 0 && prefixDecides(start, breaks, end, width, metrics))
+        const Stop passed = layOut(start, breaks, width, stop);
+        if (passed.end >= 0 && prefixDecides(start, breaks, passed.end, passed.wideRunAhead, width, metrics))
             return;
     }
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, lines);
     layOut(lines, breaks, width, stop);
 }
 
-int WrappedText::layOut(const QString &lines, QTextBoundaryFinder &breaks, qreal width, qreal stop)
+WrappedText::Stop WrappedText::layOut(const QString &lines, QTextBoundaryFinder &breaks, qreal width, qreal stop)
 {
     m_layout = std::make_unique<QTextLayout>(lines, m_font);
     QTextOption byWord;
@@ -225,7 +228,9 @@ int WrappedText::layOut(const QString &lines, QTextBoundaryFinder &breaks, qreal
     }
     m_layout->endLayout();
     m_height = y;
-    return y > stop ? next : -1;
+    if (y <= stop)
+        return {};
+    return {next, wrappingAnywhere && next < runEnd && runLeft > 2 * width};
 }
 
 WrappedText::~WrappedText() = default;

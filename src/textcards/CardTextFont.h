@@ -42,9 +42,16 @@ public:
     void draw(QPainter &painter, QPointF firstBaseline) const;
 
 private:
-    // Lays out lines down to the stop; returns where the last line ends when the
-    // stop was passed, -1 when the text ran out first.
-    int layOut(const QString &lines, QTextBoundaryFinder &breaks, qreal width, qreal stop);
+    // Where the last line laid out ends when the stop was passed (-1 when the text
+    // ran out first), and whether the word from there is known to be more than
+    // twice the width wide.
+    struct Stop
+    {
+        int end = -1;
+        bool wideRunAhead = false;
+    };
+    // Lays out lines down to the stop.
+    Stop layOut(const QString &lines, QTextBoundaryFinder &breaks, qreal width, qreal stop);
 
     std::unique_ptr<QTextLayout> m_layout;
     QFont m_font;
