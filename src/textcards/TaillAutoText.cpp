@@ -37,11 +37,19 @@ qreal widest(TextMeasurer &measure, const QStringList &words)
 QStringList preFiltered(TextMeasurer &measure, const QStringList &words, bool bold)
 {
     measure.setFont(MaxTextSize, bold);
-    const qreal limit = PreFilterShare * widest(measure, words);
-    QStringList kept;
+    // Each word measured once: a long one costs as much as all the others.
+    QList<qreal> widths;
+    widths.reserve(words.size());
+    qreal most = 0;
     for (const QString &word : words) {
-        if (measure.lineWidth(word) >= limit)
-            kept.append(word);
+        widths.append(measure.lineWidth(word));
+        most = std::max(most, widths.back());
+    }
+    const qreal limit = PreFilterShare * most;
+    QStringList kept;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (widths.at(i) >= limit)
+            kept.append(words.at(i));
     }
     return kept;
 }
