@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -49,16 +50,43 @@ qreal unbrokenRunWidth(const QString &text, QTextBoundaryFinder &breaks, const Q
     return metrics.horizontalAdvance(text.mid(from, UnbrokenProbe));
 }
 
-// A text longer than this is laid out from a prefix first.
-constexpr qsizetype LongText = 2048;
+// A text longer than this is laid out from a prefix of this many characters first,
+// then from prefixes four times as long.
+constexpr qsizetype FirstPrefix = 2048;
 
-// The first prefix tried: twice the characters of average width that the lines
-// down to the stop hold, and the reach prefixDecides looks past the last of them.
-qsizetype firstPrefix(const QFontMetricsF &metrics, qreal width, qreal stop)
+// A shorter prefix tried before the first one, where the font allows: twice the
+// characters of average width that the lines down to the stop hold, and the reach
+// prefixDecides looks past the last of them.
+qsizetype fittedPrefix(const QFontMetricsF &metrics, qreal width, qreal stop)
 {
     const qreal lines = stop / qMax(metrics.ascent() + metrics.descent(), qreal(1)) + 1;
     const qreal perLine = width / qMax(metrics.averageCharWidth(), qreal(0.5)) + 1;
-    return qsizetype(qMin(2 * lines * perLine, qreal(1 << 24))) + 2 * UnbrokenProbe;
+    return qsizetype(qMin(2 * lines * perLine, qreal(FirstPrefix))) + 2 * UnbrokenProbe;
+}
+
+// Whether the first length characters are all drawn by the font itself and are
+// Latin or of no script of their own. A line is as tall as the tallest font of the
+// whole run of one script it lies in, and a run of no script takes the script of
+// what follows it, however far: only in such a start does a prefix cut short of
+// the first one lay out the lines that the first one does.
+bool plainStart(const QString &text, qsizetype length, const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (qsizetype i = 0; i < length && i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if ((c >= 0x20 && c < 0x7F) || c == QChar::LineSeparator)
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        const QChar::Script script = QChar::script(c);
+        if (script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited)
+            return false;
+        if (!raw.supportsCharacter(c))
+            return false;
+    }
+    return true;
 }
 
 // Whether the lines laid out from a prefix, the last ending at end, are those of
@@ -167,15 +195,21 @@ WrappedText::WrappedText(const QFont &font, const QString &text, qreal width, qr
 
     // Only the start of a long text can reach the stop: a prefix is laid out first,
     // and kept when nothing past it could have changed a line laid out.
-    const bool prefixes = !qIsInf(stop) && lines.size() > LongText && !holdsRightToLeft(lines);
     const QFontMetricsF metrics(m_font);
-    for (qsizetype prefix = prefixes ? firstPrefix(metrics, width, stop) : lines.size(); prefix < lines.size();
-         prefix *= 4) {
+    const auto keptFrom = [&](qsizetype prefix) {
         const QString start = lines.left(prefix);
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, start);
         const Stop passed = layOut(start, breaks, width, stop);
-        if (passed.end >= 0 && prefixDecides(start, breaks, passed.end, passed.wideRunAhead, width, metrics))
+        return passed.end >= 0 && prefixDecides(start, breaks, passed.end, passed.wideRunAhead, width, metrics);
+    };
+    if (!qIsInf(stop) && lines.size() > FirstPrefix && !holdsRightToLeft(lines)) {
+        const qsizetype fitted = fittedPrefix(metrics, width, stop);
+        if (fitted < FirstPrefix && plainStart(lines, FirstPrefix, m_font) && keptFrom(fitted))
             return;
+        for (qsizetype prefix = FirstPrefix; prefix < lines.size(); prefix *= 4) {
+            if (keptFrom(prefix))
+                return;
+        }
     }
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, lines);
     layOut(lines, breaks, width, stop);
