@@ -300,6 +300,11 @@ private slots:
         QTest::newRow("wide, then narrow characters in one run")
             << QStringLiteral("#8\n") + QString(100, QLatin1Char('W')) + QString(3000, QLatin1Char('i'))
                    + QStringLiteral(" fin");
+        // The digits take the script of the character after them, drawn from another
+        // font, taller: so are their lines, though it lies past those shown.
+        QTest::newRow("digits, then a character of another font")
+            << QStringLiteral("#12\n") + QString(1500, QLatin1Char('1')) + QStringLiteral("\u4E2D")
+                   + QString(1000, QLatin1Char('1'));
         QTest::newRow("combining marks") << QStringLiteral("#10\n") + QStringLiteral("e\u0301\u0302").repeated(10000);
         QTest::newRow("right to left after the prefix")
             << QStringLiteral("#9\n") + QString(3000, QLatin1Char('1')) + QStringLiteral(" \u05D0\u05D1\u05D2 ").repeated(200);
