@@ -83,7 +83,7 @@ bool FichierLancePlmJeu_Action()
     if (Fncts::PasNil_Existe_Alias(DossJeux, true) && !game.isEmpty()) {
         answer = Fncts::MyDialogBox(Localisation::Txt_TestJeuDsPlm(), QString(), Localisation::Btn_Tester(),
                                     Localisation::Btn_Annuler(), QString(), 0, window, true,
-                                    Fncts::SafeAnswer::Cancel);
+                                    Fncts::ActionByDefault(Fncts::SafeAnswer::Cancel));
     }
     const FolderItem gameFolder = answer == Fncts::DialogBoxAction ? HandOffGameFolder(game) : FolderItem();
     if (gameFolder.isNull())

@@ -34,7 +34,7 @@ bool AideAide_Action()
     w->CanvFocus()->setFocus();
     const qint16 answer = Fncts::MyDialogBox(AideText(), QString(), Localisation::Btn_LireAbout(),
                                              Localisation::Btn_Fermer(), Localisation::Btn_FAQ(), 0, nullptr, false,
-                                             Fncts::SafeAnswer::Cancel);
+                                             Fncts::ActionByDefault(Fncts::SafeAnswer::Cancel));
     if (answer == Fncts::DialogBoxAction)
         ShowWinInfos();
     else if (answer == Fncts::DialogBoxAlternate)

@@ -102,10 +102,10 @@ void ImpFichText(WinMain &w)
     QString baseName;
     QList<GamePart> parts;
     for (qsizetype next = 0;; ++next) {
-        // Escape and closing the box cancel.
+        // Return makes the games unordered; Escape and closing the box cancel.
         const qint16 answer = Fncts::MyDialogBox(message, QString(), Localisation::RdButt_NotOrdoned(),
                                                  Localisation::Btn_Annuler(), Localisation::RdButt_Ordoned(), 0, &w,
-                                                 true, Fncts::SafeAnswer::Cancel);
+                                                 true, Fncts::ActionByDefault(Fncts::SafeAnswer::Cancel));
         const bool firstPass = next == 0;
         if (firstPass) {
             keys = AutoSizeKeys::ChoiceOf(AutoSizeKeys::Held());

@@ -198,7 +198,7 @@ void WinPrefs::ChooseInSupportFolder(const FolderItem &support)
     const qint16 answer =
         Fncts::MyDialogBox(intro + Localisation::Txt_ChDossJ_3(), QString(), Localisation::Btn_CreerDoss(),
                            Localisation::Btn_Conserver(), Localisation::Btn_Annuler(), 0, this, true,
-                           Fncts::SafeAnswer::Alternate);
+                           Fncts::ActionByDefault(Fncts::SafeAnswer::Alternate));
     if (answer == Fncts::DialogBoxAction) {
         // The folder's state afterwards decides, not the creation's error.
         QDir(support.path()).mkdir(GamesFolderName);

@@ -14,6 +14,7 @@
 bool ContinueChecksAlert(const QString &text, QWidget *window)
 {
     Fncts::BeepNbT(1);
+    // Escape dismisses the alert as "Ok" does: silencing the batch is a choice of its own.
     const qint16 answer = Fncts::MyDialogBox(
         text + QLatin1Char('\n') + QLatin1Char(' ') + Localisation::Txt_ContinuVerif(), QString(),
         Localisation::Btn_Ok(), Localisation::Btn_NePlusAlert(), QString(), 0, window, true,

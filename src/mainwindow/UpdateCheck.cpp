@@ -25,9 +25,9 @@ public:
 };
 
 qint16 box(const QString &message, const QString &explanation, const QString &action, const QString &cancel,
-           const QString &alternate, qint16 icon, Fncts::SafeAnswer safe)
+           const QString &alternate, qint16 icon, Fncts::BoxKeys keys)
 {
-    return Fncts::MyDialogBox(message, explanation, action, cancel, alternate, icon, nullptr, false, safe);
+    return Fncts::MyDialogBox(message, explanation, action, cancel, alternate, icon, nullptr, false, keys);
 }
 
 } // namespace
@@ -107,6 +107,7 @@ void UpdateCheck::ShowOutcome(const Fncts::VerMaJ &result, bool everyOutcome)
         box(impossible, QString(), Localisation::Btn_Ok(), QString(), QString(), 1, Fncts::SafeAnswer::Action);
         return;
     case Outcome::UpToDate:
+        // Escape dismisses as "Ok" does, never opening the history page.
         if (box(Localisation::Txt_Ver_a_jour(), result.versionLine, Localisation::Btn_Ok(),
                 Localisation::Btn_Historic(), QString(), 0, Fncts::SafeAnswer::Action)
             == Fncts::DialogBoxCancel)
@@ -119,7 +120,7 @@ void UpdateCheck::ShowOutcome(const Fncts::VerMaJ &result, bool everyOutcome)
         Fncts::BeepNbT(1);
     const qint16 answer = box(Localisation::Txt_Ver_Nouv(), result.versionLine + QLatin1Char('\n') + result.notes,
                               Localisation::Btn_SiteWeb(), Localisation::Btn_Fermer(), Localisation::Btn_Historic(),
-                              0, Fncts::SafeAnswer::Cancel);
+                              0, Fncts::ActionByDefault(Fncts::SafeAnswer::Cancel));
     if (answer == Fncts::DialogBoxAlternate) {
         CurrentPlatform().openUrl(result.historyUrl);
     } else if (answer == Fncts::DialogBoxAction) {

@@ -33,7 +33,9 @@ public:
         QString alternateCaption;// empty: no alternate button
         IconKind icon = IconKind::None;
         QWidget *window = nullptr; // parent when shown as a sheet; null: application-modal
-        // What Escape, Return and closing the box answer; never a destructive choice.
+        // What Return answers: the default, highlighted button.
+        Button defaultAnswer = Button::Action;
+        // What Escape and closing the box answer; never a destructive choice.
         Button safeAnswer = Button::Action;
     };
 

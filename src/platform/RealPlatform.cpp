@@ -114,13 +114,16 @@ Platform::Button RealPlatform::messageBox(const MessageBoxRequest &r)
     if (!r.alternateCaption.isEmpty())
         alternate = box.addButton(caption(r.alternateCaption), QMessageBox::ActionRole);
 
-    QPushButton *safe = action;
-    if (r.safeAnswer == Button::Cancel && cancel)
-        safe = cancel;
-    else if (r.safeAnswer == Button::Alternate && alternate)
-        safe = alternate;
-    box.setDefaultButton(safe);
-    box.setEscapeButton(safe);
+    const auto buttonOf = [&](Button answer) {
+        if (answer == Button::Cancel && cancel)
+            return cancel;
+        if (answer == Button::Alternate && alternate)
+            return alternate;
+        return action;
+    };
+    // The default button also takes the focus, so Return and Space both press it.
+    box.setDefaultButton(buttonOf(r.defaultAnswer));
+    box.setEscapeButton(buttonOf(r.safeAnswer));
     // A sheet: modal for its own window only; the other windows are covered.
     if (r.window)
         box.setWindowModality(Qt::WindowModal);

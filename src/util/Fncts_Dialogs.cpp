@@ -128,6 +128,16 @@ Platform::IconKind iconKindOf(qint16 dialogBoxIcon)
     }
 }
 
+// The button named, or the action button when the box has no such button.
+Platform::Button shownButton(BoxButton named, const QString &cancelCaption, const QString &alternateCaption)
+{
+    if (named == BoxButton::Cancel && !cancelCaption.isEmpty())
+        return Platform::Button::Cancel;
+    if (named == BoxButton::Alternate && !alternateCaption.isEmpty())
+        return Platform::Button::Alternate;
+    return Platform::Button::Action;
+}
+
 QString initialFolderOf(const FolderItem &item)
 {
     if (!item.isNull() && IsDoss_f(item))
@@ -171,7 +181,7 @@ DialogOnScreen::~DialogOnScreen()
 
 qint16 MyDialogBox(const QString &message, const QString &explanation, const QString &actionCaption,
                    const QString &cancelCaption, const QString &alternateCaption, qint16 icon,
-                   QWidget *window, bool asSheet, SafeAnswer safe)
+                   QWidget *window, bool asSheet, BoxKeys keys)
 {
     Platform::MessageBoxRequest request;
     request.icon = iconKindOf(icon);
@@ -186,11 +196,8 @@ qint16 MyDialogBox(const QString &message, const QString &explanation, const QSt
     request.message = message.isEmpty() ? QStringLiteral(" ") : message;
     request.explanation = explanation;
 
-    request.safeAnswer = Platform::Button::Action;
-    if (safe == SafeAnswer::Cancel && !cancelCaption.isEmpty())
-        request.safeAnswer = Platform::Button::Cancel;
-    else if (safe == SafeAnswer::Alternate && !alternateCaption.isEmpty())
-        request.safeAnswer = Platform::Button::Alternate;
+    request.defaultAnswer = shownButton(keys.returnAnswer, cancelCaption, alternateCaption);
+    request.safeAnswer = shownButton(keys.escapeAnswer, cancelCaption, alternateCaption);
 
     switch (CurrentPlatform().messageBox(request)) {
     case Platform::Button::Action: return DialogBoxAction;

@@ -32,21 +32,51 @@ enum DialogBoxResult : qint16 {
     DialogBoxAlternate = 3,
 };
 
-// The answer that Escape, Return and closing the box stand for. A destructive
-// choice is never the safe one.
-enum class SafeAnswer : qint16 { Action = 1, Cancel = 2, Alternate = 3 };
+// A button of MyDialogBox.
+enum class BoxButton : qint16 { Action = 1, Cancel = 2, Alternate = 3 };
+// The answer that Escape and closing the box stand for. A destructive choice is
+// never the safe one.
+using SafeAnswer = BoxButton;
+
+// What the keys of a box answer: Return presses the default (highlighted) button,
+// Escape and closing the box give the safe answer. A safe answer alone puts Return
+// on it too: for a question whose action deletes, replaces or rewrites what the
+// user made, or drops unsaved cards, and for a notice whose other button is a
+// choice of its own.
+struct BoxKeys
+{
+    constexpr BoxKeys(SafeAnswer safe)
+        : returnAnswer(safe)
+        , escapeAnswer(safe)
+    {
+    }
+    constexpr BoxKeys(BoxButton ret, SafeAnswer escape)
+        : returnAnswer(ret)
+        , escapeAnswer(escape)
+    {
+    }
+    BoxButton returnAnswer;
+    SafeAnswer escapeAnswer;
+};
+
+// Return presses the action button, Escape and closing give safe: for a question
+// whose action puts nothing the user made at risk.
+constexpr BoxKeys ActionByDefault(SafeAnswer safe)
+{
+    return BoxKeys(BoxButton::Action, safe);
+}
 
 // Shows a message box (plain text) with an action button, a cancel button when
 // cancelCaption is not empty and an alternate button when alternateCaption is not
 // empty. icon is a DialogBoxIcon: 0 note, 1 caution, 2 and 3 crossed (3 is the
 // stop icon), anything else none. With asSheet and a visible window the box is a
 // window-modal sheet of that window and every other window is covered meanwhile;
-// otherwise it is application-modal. safe names the button Escape, Return and
-// closing answer (the action button when it names a button that isn't there).
-// Returns a DialogBoxResult.
+// otherwise it is application-modal. keys names the buttons Return and Escape
+// (with closing) press; a name of a button that isn't there stands for the action
+// button. Returns a DialogBoxResult.
 qint16 MyDialogBox(const QString &message, const QString &explanation, const QString &actionCaption,
                    const QString &cancelCaption, const QString &alternateCaption, qint16 icon,
-                   QWidget *window, bool asSheet, SafeAnswer safe);
+                   QWidget *window, bool asSheet, BoxKeys keys);
 
 // The plain notice: one beep, then message with the one button "Ok", as a sheet
 // of window. icon as for MyDialogBox.

@@ -14,7 +14,8 @@ private slots:
         p.boxAnswers.enqueue(Platform::Button::Alternate);
         Platform::MessageBoxRequest r;
         r.message = QStringLiteral("Hello");
-        r.safeAnswer = Platform::Button::Cancel;
+        r.defaultAnswer = Platform::Button::Action;
+        r.safeAnswer = Platform::Button::Cancel; // an unanswered box is left by Escape, not Return
         QCOMPARE(CurrentPlatform().messageBox(r), Platform::Button::Alternate);
         QCOMPARE(CurrentPlatform().messageBox(r), Platform::Button::Cancel);
         QCOMPARE(p.messages(), QStringList({QStringLiteral("Hello"), QStringLiteral("Hello")}));

@@ -31,7 +31,7 @@ public:
     ~ScriptedPlatform() override;
 
     // Answers, taken in order. With no queued answer a message box gives its safe
-    // answer, a dialog is cancelled.
+    // answer (that of Escape and closing), a dialog is cancelled.
     QQueue<Button> boxAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     QQueue<std::optional<QColor>> colorAnswers;

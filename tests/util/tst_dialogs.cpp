@@ -28,7 +28,7 @@ using TestSupport::BlockingWindow;
 
 Q_DECLARE_METATYPE(Platform::IconKind)
 Q_DECLARE_METATYPE(Platform::Button)
-Q_DECLARE_METATYPE(Fncts::SafeAnswer)
+Q_DECLARE_METATYPE(Fncts::BoxButton)
 
 namespace {
 
@@ -177,52 +177,72 @@ private slots:
     {
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("alternate");
+        QTest::addColumn<Fncts::BoxButton>("returnKey");
         QTest::addColumn<SafeAnswer>("safe");
         QTest::addColumn<QList<Button>>("answers");
         QTest::addColumn<QList<int>>("results");
+        QTest::addColumn<Button>("defaultShown");
         QTest::addColumn<Button>("safeShown");
         const QString none;
         const QString cancel = QStringLiteral("Annuler");
         const QString alt = QStringLiteral("Autre");
-        QTest::newRow("one button") << none << none << SafeAnswer::Action
-                                    << QList<Button>{Button::Action, Button::None} << QList<int>{1, 0} << Button::Action;
-        QTest::newRow("two buttons") << cancel << none << SafeAnswer::Cancel
-                                     << QList<Button>{Button::Action, Button::Cancel} << QList<int>{1, 2} << Button::Cancel;
-        QTest::newRow("three buttons") << cancel << alt << SafeAnswer::Alternate
+        const Fncts::BoxButton action = Fncts::BoxButton::Action;
+        QTest::newRow("one button") << none << none << action << SafeAnswer::Action
+                                    << QList<Button>{Button::Action, Button::None} << QList<int>{1, 0}
+                                    << Button::Action << Button::Action;
+        QTest::newRow("two buttons") << cancel << none << Fncts::BoxButton::Cancel << SafeAnswer::Cancel
+                                     << QList<Button>{Button::Action, Button::Cancel} << QList<int>{1, 2}
+                                     << Button::Cancel << Button::Cancel;
+        QTest::newRow("three buttons") << cancel << alt << Fncts::BoxButton::Alternate << SafeAnswer::Alternate
                                        << QList<Button>{Button::Action, Button::Cancel, Button::Alternate, Button::None}
-                                       << QList<int>{1, 2, 3, 0} << Button::Alternate;
-        QTest::newRow("alternate without cancel") << none << alt << SafeAnswer::Action
+                                       << QList<int>{1, 2, 3, 0} << Button::Alternate << Button::Alternate;
+        QTest::newRow("alternate without cancel") << none << alt << action << SafeAnswer::Action
                                                   << QList<Button>{Button::Alternate, Button::Action}
-                                                  << QList<int>{3, 1} << Button::Action;
+                                                  << QList<int>{3, 1} << Button::Action << Button::Action;
         // A safe answer naming a missing button falls back to the action button.
-        QTest::newRow("safe cancel without cancel") << none << none << SafeAnswer::Cancel
-                                                    << QList<Button>{Button::Action} << QList<int>{1} << Button::Action;
+        QTest::newRow("safe cancel without cancel") << none << none << Fncts::BoxButton::Cancel << SafeAnswer::Cancel
+                                                    << QList<Button>{Button::Action} << QList<int>{1}
+                                                    << Button::Action << Button::Action;
+        // Return on the action, Escape and closing on another button.
+        QTest::newRow("action by default, cancel safe") << cancel << none << action << SafeAnswer::Cancel
+                                                        << QList<Button>{Button::Cancel} << QList<int>{2}
+                                                        << Button::Action << Button::Cancel;
+        QTest::newRow("action by default, alternate safe") << cancel << alt << action << SafeAnswer::Alternate
+                                                           << QList<Button>{Button::Alternate} << QList<int>{3}
+                                                           << Button::Action << Button::Alternate;
+        QTest::newRow("action by default, safe missing") << none << none << action << SafeAnswer::Alternate
+                                                         << QList<Button>{Button::Action} << QList<int>{1}
+                                                         << Button::Action << Button::Action;
     }
 
     void buttonsAndResults()
     {
         QFETCH(QString, cancel);
         QFETCH(QString, alternate);
+        QFETCH(Fncts::BoxButton, returnKey);
         QFETCH(SafeAnswer, safe);
         QFETCH(QList<Button>, answers);
         QFETCH(QList<int>, results);
+        QFETCH(Button, defaultShown);
         QFETCH(Button, safeShown);
+        const Fncts::BoxKeys keys(returnKey, safe);
         ScriptedPlatform p;
         for (Button b : answers)
             p.boxAnswers.enqueue(b);
         for (int expected : results) {
             QCOMPARE(int(Fncts::MyDialogBox(QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("Ok"), cancel,
-                                            alternate, 0, nullptr, true, safe)),
+                                            alternate, 0, nullptr, true, keys)),
                      expected);
         }
         const Platform::MessageBoxRequest r = p.eventsOf(QStringLiteral("messageBox")).at(0).box;
         QCOMPARE(r.actionCaption, QStringLiteral("Ok"));
         QCOMPARE(r.cancelCaption, cancel);
         QCOMPARE(r.alternateCaption, alternate);
+        QCOMPARE(r.defaultAnswer, defaultShown);
         QCOMPARE(r.safeAnswer, safeShown);
-        // Escape, Return or closing: the safe answer.
+        // Escape or closing (the double's unanswered box): the safe answer.
         QCOMPARE(int(Fncts::MyDialogBox(QStringLiteral("M"), QString(), QStringLiteral("Ok"), cancel, alternate, 0,
-                                        nullptr, true, safe)),
+                                        nullptr, true, keys)),
                  int(safeShown));
     }
 
@@ -551,30 +571,52 @@ private slots:
         QVERIFY(!Fncts::DrapDiagBox);
     }
 
-    // The real Qt message box, not the double.
-    void realBoxEscapeAndReturnGiveTheSafeAnswer_data()
+    // The real Qt message box, not the double: the button Return presses is the
+    // highlighted one and has the focus; Escape and closing give the safe answer.
+    void realBoxReturnAndEscape_data()
     {
+        QTest::addColumn<Fncts::BoxButton>("returnKey");
         QTest::addColumn<SafeAnswer>("safe");
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("key"); // 0: the box closed
         QTest::addColumn<int>("result");
-        QTest::newRow("escape, destructive cancel") << SafeAnswer::Action << int(Qt::Key_Escape) << 1;
-        QTest::newRow("return, destructive cancel") << SafeAnswer::Action << int(Qt::Key_Return) << 1;
-        QTest::newRow("escape, safe cancel") << SafeAnswer::Cancel << int(Qt::Key_Escape) << 2;
-        QTest::newRow("return, safe cancel") << SafeAnswer::Cancel << int(Qt::Key_Return) << 2;
-        QTest::newRow("escape, safe alternate") << SafeAnswer::Alternate << int(Qt::Key_Escape) << 3;
-        QTest::newRow("closed, destructive cancel") << SafeAnswer::Action << 0 << 1;
+        QTest::addColumn<QString>("highlighted");
+        using B = Fncts::BoxButton;
+        const QString keep = QStringLiteral("Ne pas supprimer");
+        const QString drop = QStringLiteral("Supprimer && vider");
+        const QString other = QStringLiteral("Autre");
+        QTest::newRow("escape, destructive cancel") << B::Action << SafeAnswer::Action << int(Qt::Key_Escape) << 1 << keep;
+        QTest::newRow("return, destructive cancel") << B::Action << SafeAnswer::Action << int(Qt::Key_Return) << 1 << keep;
+        QTest::newRow("enter, destructive cancel") << B::Action << SafeAnswer::Action << int(Qt::Key_Enter) << 1 << keep;
+        QTest::newRow("closed, destructive cancel") << B::Action << SafeAnswer::Action << 0 << 1 << keep;
+        QTest::newRow("escape, safe cancel") << B::Cancel << SafeAnswer::Cancel << int(Qt::Key_Escape) << 2 << drop;
+        QTest::newRow("return, safe cancel") << B::Cancel << SafeAnswer::Cancel << int(Qt::Key_Return) << 2 << drop;
+        QTest::newRow("escape, safe alternate") << B::Alternate << SafeAnswer::Alternate << int(Qt::Key_Escape) << 3
+                                                << other;
+        // A question that risks nothing: Return acts, Escape and closing cancel.
+        QTest::newRow("return, action by default") << B::Action << SafeAnswer::Cancel << int(Qt::Key_Return) << 1 << keep;
+        QTest::newRow("space, action by default") << B::Action << SafeAnswer::Cancel << int(Qt::Key_Space) << 1 << keep;
+        QTest::newRow("escape, action by default") << B::Action << SafeAnswer::Cancel << int(Qt::Key_Escape) << 2 << keep;
+        QTest::newRow("closed, action by default") << B::Action << SafeAnswer::Cancel << 0 << 2 << keep;
+        QTest::newRow("return, action by default, alternate safe")
+            << B::Action << SafeAnswer::Alternate << int(Qt::Key_Return) << 1 << keep;
+        QTest::newRow("escape, action by default, alternate safe")
+            << B::Action << SafeAnswer::Alternate << int(Qt::Key_Escape) << 3 << keep;
     }
 
-    void realBoxEscapeAndReturnGiveTheSafeAnswer()
+    void realBoxReturnAndEscape()
     {
+        QFETCH(Fncts::BoxButton, returnKey);
         QFETCH(SafeAnswer, safe);
         QFETCH(int, key);
         QFETCH(int, result);
+        QFETCH(QString, highlighted);
         BlockingWindow w(QStringLiteral("W"));
         w.show();
         QString shownText, shownInfo;
         Qt::TextFormat textFormat = Qt::AutoText, infoFormat = Qt::AutoText;
         QStringList captions;
+        QStringList defaults;
+        QString focused;
         Qt::WindowModality modality = Qt::NonModal;
         whenBoxShown([&](QMessageBox *box) {
             auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -584,17 +626,24 @@ private slots:
             shownInfo = info->text();
             infoFormat = info->textFormat();
             modality = box->windowModality();
-            for (QAbstractButton *b : box->buttons())
+            for (QAbstractButton *b : box->buttons()) {
                 captions.append(b->text());
+                if (auto *push = qobject_cast<QPushButton *>(b); push && push->isDefault())
+                    defaults.append(b->text());
+            }
+            if (auto *f = qobject_cast<QAbstractButton *>(box->focusWidget()))
+                focused = f->text();
             if (key)
-                QTest::keyClick(box, Qt::Key(key));
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
             else
                 box->close();
         });
         const qint16 answer = Fncts::MyDialogBox(QStringLiteral("<b>x</b>"), QStringLiteral("<i>y</i> & z"),
                                                  QStringLiteral("Ne pas supprimer"), QStringLiteral("Supprimer & vider"),
-                                                 QStringLiteral("Autre"), 0, &w, true, safe);
+                                                 QStringLiteral("Autre"), 0, &w, true, Fncts::BoxKeys(returnKey, safe));
         QCOMPARE(int(answer), result);
+        QCOMPARE(defaults, QStringList { highlighted });
+        QCOMPARE(focused, highlighted);
         QCOMPARE(shownText, QStringLiteral("<b>x</b>"));
         QCOMPARE(textFormat, Qt::PlainText);
         QCOMPARE(shownInfo, QStringLiteral("<i>y</i> & z"));
