@@ -4,17 +4,28 @@
 
 #include "app/Prefs.h"
 #include "platform/FolderItem.h"
+#include "platform/NativeName.h"
 #include "util/Fncts_Paths.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // One volume, "Disque", over a small folder tree, for the locations read.
+    // One volume, "Disque", over a small folder tree, for the locations read; one
+    // folder's name is not UTF-8.
     static QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("Users/ana/Jeux Pelomira"));
     QDir(root.path()).mkpath(QStringLiteral("Programmes/Vambrolith"));
+    static const QByteArray foreign = NativeName::Encode(root.path()) + "/Users/ana/Jeux-\xE9t\xE9";
+    ::mkdir(foreign.constData(), 0755);
+    // Qt can't remove a name that is not UTF-8: gone before the tree is removed.
+    std::atexit([] { ::rmdir(foreign.constData()); });
     Fncts::SetVolumes(QList<Fncts::Volume> { { QStringLiteral("Disque"), root.path() } });
     return 0;
 }
@@ -35,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const FolderItem item = Fncts::GetFitemAbsPath(location, true);
         if (!item.isNull())
             Fncts::AbsPath_f(item, true);
+        // An item there is found again from its stored text.
+        if (item.exists())
+            FUZZ_CHECK(Fncts::GetFitemAbsPath(Fncts::AbsPath_f(item, true, Fncts::PathForm::Stored), true) == item);
     }
     return 0;
 }

@@ -27,6 +27,9 @@ namespace App {
 
 namespace {
 
+// The file is UTF-8; a location in it must lead back to the very item.
+constexpr Fncts::PathForm Stored = Fncts::PathForm::Stored;
+
 // The whole file, or as much of it as could be read before a failure. Never a
 // pipe or a device: the window would wait for it before it opens.
 bool readWhole(const FolderItem &file, QByteArray &bytes)
@@ -48,7 +51,7 @@ FolderItem locationOf(const QString &pathText)
 
 QString programFolderText()
 {
-    return Fncts::AbsPath_f(Fncts::RetDossCetApp(), true);
+    return Fncts::AbsPath_f(Fncts::RetDossCetApp(), true, Stored);
 }
 
 QSize firstScreenSize()
@@ -113,7 +116,7 @@ bool PrefsCharger(WinMain &w)
     start.dpiRow = w.PopupDpi()->selectedRowIndex();
     start.keepProportions = w.ChBoxImgC1Prop()->isChecked();
     start.canvasColour = w.EdFieldTaillTxtC1()->text();
-    start.backdrop = Fncts::AbsPath_f(FichImgFond, true);
+    start.backdrop = Fncts::AbsPath_f(FichImgFond, true, Stored);
     start.cardFrame = w.ChBoxCartCadr()->isChecked();
     const Prefs::Values v = Prefs::Read(bytes, start, programFolderText());
 
@@ -168,18 +171,18 @@ void PrefsSauver(const WinMain &w)
     v.autoCheckUpdate = AutoCheckUpdt;
     v.volume = DefVolSon(-1, false);
     v.window = w.pos();
-    v.gameApp = Fncts::AbsPath_f(AppPlmJeu, false);
-    v.gamesFolder = Fncts::AbsPath_f(DossJeux, true);
+    v.gameApp = Fncts::AbsPath_f(AppPlmJeu, false, Stored);
+    v.gamesFolder = Fncts::AbsPath_f(DossJeux, true, Stored);
     v.currentGame = w.NomJeuCour;
     v.dpiRow = w.PopupDpi()->selectedRowIndex();
     v.keepProportions = w.ChBoxImgC1Prop()->isChecked();
     v.canvasColour = Fncts::ColConvEcrire(w.CoulFondCanv);
-    v.backdrop = Fncts::AbsPath_f(FichImgFond, true);
+    v.backdrop = Fncts::AbsPath_f(FichImgFond, true, Stored);
     v.showBackdrop = w.ChBoxImgFond()->isChecked();
     v.cardFrame = w.ChBoxCartCadr()->isChecked();
     v.textSize = w.DefTailleTextCartes;
-    v.importExportFolder = Fncts::AbsPath_f(DossImpExp, true);
-    v.textImportFolder = Fncts::AbsPath_f(DossFichImpTxt, true);
+    v.importExportFolder = Fncts::AbsPath_f(DossImpExp, true, Stored);
+    v.textImportFolder = Fncts::AbsPath_f(DossFichImpTxt, true, Stored);
     v.autoCreateGamesFolder = AutoCreDossJ;
 
     if (!writeWhole(file, Prefs::Write(v, programFolderText()))) {

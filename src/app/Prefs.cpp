@@ -69,10 +69,13 @@ bool holdsLineBreak(const QString &value)
 
 // A location inside the program folder is kept as ":" and its path below it. The
 // comparison counts letter case, and the folder's text ends with ":", so a sibling
-// whose name merely begins alike stays absolute.
+// whose name merely begins alike stays absolute; so does one whose name goes on
+// with a byte that is not UTF-8, whose "::" only looks like the folder's end.
 QString relativeToProgramFolder(const QString &path, const QString &programFolder)
 {
-    if (programFolder.size() > 1 && programFolder.endsWith(QLatin1Char(':')) && path.startsWith(programFolder))
+    const auto bytesBack = [](const QString &text) { return NativeName::Unescaped(text, Fncts::ForeignByteMark); };
+    if (programFolder.size() > 1 && programFolder.endsWith(QLatin1Char(':')) && path.startsWith(programFolder)
+        && bytesBack(path).startsWith(bytesBack(programFolder)))
         return path.mid(programFolder.size() - 1);
     return path;
 }
@@ -149,10 +152,6 @@ QDateTime dateOf(const QString &value)
     return d;
 }
 
-// A game's name never holds ":": "::" marks a byte of its folder's name that is
-// not UTF-8, written as two hex digits.
-const QString ForeignByteMark = QStringLiteral("::");
-
 // A game is named by a folder of the games folder: "" and "." and ".." name none,
 // nor does a name holding NUL or a line break, nor one that begins with ":" (a
 // request, no name). A "/" stands for ":" on disk and can't leave the folder.
@@ -202,7 +201,7 @@ QByteArray Write(const Values &v, const QString &programFolder)
     line(Key::Window, QString::number(v.window.x()) + QLatin1Char(',') + QString::number(v.window.y()));
     line(Key::GameApp, relativeToProgramFolder(v.gameApp, programFolder));
     line(Key::GamesFolder, relativeToProgramFolder(v.gamesFolder, programFolder));
-    line(Key::CurrentGame, NativeName::Escaped(v.currentGame, ForeignByteMark));
+    line(Key::CurrentGame, NativeName::Escaped(v.currentGame, Fncts::ForeignByteMark));
     line(Key::Dpi, v.dpiRow == 1 ? QStringLiteral("@2x") : QStringLiteral("@1x"));
     line(Key::KeepProportions, boolText(v.keepProportions));
     line(Key::CanvasColour, v.canvasColour);
@@ -252,7 +251,7 @@ Values Read(const QByteArray &bytes, Values v, const QString &programFolder)
             }
             break;
         case Key::CurrentGame:
-            v.currentGame = plainGameName(NativeName::Unescaped(value, ForeignByteMark));
+            v.currentGame = plainGameName(NativeName::Unescaped(value, Fncts::ForeignByteMark));
             break;
         case Key::Dpi:
             v.dpiRow = std::clamp(leadingNumber(value.mid(1, 1)), 1, 2) - 1;

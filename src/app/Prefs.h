@@ -15,7 +15,9 @@ inline const QString FileName = QStringLiteral("Vambrolith Prefs.txt");
 inline const QString Separator = QStringLiteral(" :@: ");
 
 // Every stored setting, in the file's order, each holding the value that stands
-// when the file has no line for it. Locations are absolute path texts, "" for none.
+// when the file has no line for it. Locations are absolute path texts in stored
+// form (Fncts::PathForm::Stored: a byte that is not UTF-8 as "::" and two hex
+// digits), "" for none.
 struct Values
 {
     QDateTime dateLaunch;              // "Date Launch": this launch when written, the previous one when read
@@ -39,8 +41,8 @@ struct Values
     bool operator==(const Values &) const = default;
 };
 
-// The whole file. programFolder is the path text of the program's folder, ending
-// with ":"; the game application and the games folder are written relative to it
+// The whole file. programFolder is the stored path text of the program's folder,
+// ending with ":"; the game application and the games folder are written relative to it
 // (beginning with ":") when they lie inside it. A value holding a line break is
 // written empty: it would cut its line.
 QByteArray Write(const Values &values, const QString &programFolder);

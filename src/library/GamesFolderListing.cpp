@@ -23,10 +23,7 @@ bool IsUsableGamesFolder(const FolderItem &folder)
 
 QString GameNameOf(const QString &folderName)
 {
-    // Normalising would leave a name that no longer is the folder's own bytes.
-    if (NativeName::HoldsForeignBytes(folderName))
-        return QString(folderName).replace(QLatin1Char(':'), QLatin1Char('/'));
-    return Fncts::Naff(folderName, true, true);
+    return Fncts::LosslessName(folderName);
 }
 
 QString ShownGameName(const QString &gameName)

@@ -73,7 +73,7 @@ void SetVolumes(std::optional<QList<Volume>> volumes)
     g_volumes = std::move(volumes);
 }
 
-QString AbsPath_f(const FolderItem &item, bool trailingColon)
+QString AbsPath_f(const FolderItem &item, bool trailingColon, PathForm form)
 {
     if (item.isNull())
         return QString();
@@ -83,14 +83,16 @@ QString AbsPath_f(const FolderItem &item, bool trailingColon)
     bool first = true;
     while (!current.isNull()) {
         const int volume = volumeRootedAt(volumes, current);
+        const bool top = volume >= 0 || current.path() == QLatin1String("/");
         const QString name = volume >= 0 ? volumes.at(volume).name
-                           : current.path() == QLatin1String("/") ? QString(kStartupDiskName)
-                                                                  : current.name();
-        QString segment = Naff(name, true, true);
+                           : top         ? QString(kStartupDiskName)
+                                         : current.name();
+        QString segment = form == PathForm::Stored && !top ? NativeName::Escaped(LosslessName(name), ForeignByteMark)
+                                                           : Naff(name, true, true);
         if (!first || (trailingColon && IsDoss_f(current)))
             segment += QLatin1Char(':');
         text.prepend(segment);
-        if (volume >= 0 || current.path() == QLatin1String("/"))
+        if (top)
             break;
         current = current.parent();
         first = false;
@@ -103,10 +105,13 @@ FolderItem GetFitemAbsPath(const QString &pathText, bool resolveAlias)
     QString text = pathText;
     if (text.endsWith(QLatin1Char(':')))
         text.chop(1);
-    text = NrmStgEnc(text, -128);
-    QStringList components = text.split(QLatin1Char(':'));
-    for (QString &component : components)
+    // Once its bytes are back, every ":" left parts two names.
+    QStringList components = NativeName::Unescaped(text, ForeignByteMark).split(QLatin1Char(':'));
+    for (QString &component : components) {
+        if (!NativeName::HoldsForeignBytes(component))
+            component = NrmStgEnc(component, -128);
         component = Naff(component, false, true);
+    }
     if (components.isEmpty() || components.first().isEmpty())
         return FolderItem();
     const int last = int(components.size()) - 1;
@@ -150,6 +155,14 @@ QString Naff(const QString &name, bool toDisplay, bool normalise)
     result = NativeName::Readable(result);
     result.replace(QLatin1Char(':'), QLatin1Char('/'));
     return normalise ? NrmStgEnc(result, -128) : result;
+}
+
+QString LosslessName(const QString &name)
+{
+    // Normalising would leave a name that no longer is the item's own bytes.
+    if (NativeName::HoldsForeignBytes(name))
+        return QString(name).replace(QLatin1Char(':'), QLatin1Char('/'));
+    return Naff(name, true, true);
 }
 
 QString NrmStgEnc(const QString &text, qint32 formCode)

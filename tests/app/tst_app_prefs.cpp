@@ -11,7 +11,9 @@
 #include "util/Fncts.h"
 #include "util/Fncts_Paths.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -170,6 +172,84 @@ private slots:
         QCOMPARE(w.PopupJeux()->selectedRowText(), QStringLiteral("Caf\uFFFD"));
         QCOMPARE(w.PopupCartes()->rowTextAt(18), QStringLiteral("P16"));
         QCOMPARE(box.seam.messages(), QStringList());
+    }
+
+    // Every stored location whose path holds a byte that is not UTF-8 comes back
+    // at the next start as the very item; the file stays UTF-8, each such byte
+    // written "::" and two hex digits.
+    void locationsNotUtf8OutliveTheRun_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("item");   // the path below the home, as bytes
+        QTest::addColumn<QByteArray>("written"); // the line's value after the home's path text
+        QTest::newRow("games folder") << QByteArray("Chemin DossJeux") << QByteArray("Jeux-\xE9t\xE9")
+                                      << QByteArray(":Jeux-::E9t::E9:");
+        QTest::newRow("game application") << QByteArray("Chemin PelomiraApp") << QByteArray("bin\xFF/Pelomira")
+                                          << QByteArray(":bin::FF:Pelomira");
+        QTest::newRow("backdrop") << QByteArray("Chemin ImageFond") << QByteArray("Images/fond\xE9.png")
+                                  << QByteArray(":Images:fond::E9.png");
+        QTest::newRow("import and export folder") << QByteArray("Chemin DossImpExp") << QByteArray("\xE9" "changes")
+                                                  << QByteArray(":::E9changes:");
+        QTest::newRow("text import folder") << QByteArray("Chemin DossFichImpTxt") << QByteArray("Textes/d\xE9j\xE0")
+                                            << QByteArray(":Textes:d::E9j::E0:");
+    }
+
+    void locationsNotUtf8OutliveTheRun()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, item);
+        QFETCH(QByteArray, written);
+        FolderItem &location = key == "Chemin DossJeux"      ? App::DossJeux
+                               : key == "Chemin PelomiraApp" ? App::AppPlmJeu
+                               : key == "Chemin ImageFond"   ? App::FichImgFond
+                               : key == "Chemin DossImpExp"  ? App::DossImpExp
+                                                             : App::DossFichImpTxt;
+        TempHome home;
+        // The folders on the way, then the item.
+        QByteArray path = QFile::encodeName(home.path());
+        const QList<QByteArray> names = item.split('/');
+        for (qsizetype i = 0; i + 1 < names.size(); ++i) {
+            path += '/' + names.at(i);
+            QVERIFY(TestSupport::MakeRawFolder(path));
+        }
+        path += '/' + names.last();
+        if (key == "Chemin ImageFond") {
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(Qt::green);
+            QByteArray png;
+            QBuffer buffer(&png);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+            QVERIFY(TestSupport::WriteRawFile(path, png));
+        } else if (key == "Chemin PelomiraApp") {
+            QVERIFY(TestSupport::WriteRawFile(path, "#!/bin/sh\n"));
+        } else {
+            QVERIFY(TestSupport::MakeRawFolder(path));
+        }
+        const FolderItem expected(NativeName::Decode(path));
+        QVERIFY(expected.exists());
+
+        QByteArray file;
+        {
+            Sandbox box;
+            WinMain w;
+            w.RunOpening();
+            location = expected;
+            App::PrefsSauver(w);
+            file = ReadFile(home.prefsFile());
+        }
+        QVERIFY(file.isValidUtf8());
+        const QByteArray homeText = Fncts::AbsPath_f(FolderItem(home.path()), false).toUtf8();
+        QVERIFY(file.contains('\n' + key + " :@: " + homeText + written + '\n'));
+
+        Sandbox box;
+        WinMain w;
+        w.RunOpening();
+        QCOMPARE(location, expected);
+        if (key == "Chemin ImageFond")
+            QVERIFY(!w.ImgFond.isNull());
+        // Only what any games folder without a game brings.
+        const QString noGame = QStringLiteral("Vous devez commencer par créer un nouveau Jeu de cartes, ou en importer un.");
+        QCOMPARE(box.seam.messages(), QStringList { noGame });
     }
 
     // A failed write keeps the previous file as it was, and says so.

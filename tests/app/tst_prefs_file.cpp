@@ -151,6 +151,17 @@ private slots:
         QTest::newRow("import folder inside stays absolute")
             << QByteArray("Chemin DossImpExp") << "Disque:opt:Vambrolith:exp:"
             << QByteArray("Disque:opt:Vambrolith:exp:");
+        // Stored path texts: "::" and two hex digits stand for a byte that is not UTF-8.
+        QTest::newRow("games folder inside, its name not UTF-8")
+            << QByteArray("Chemin DossJeux") << "Disque:opt:Vambrolith:Jeux-::E9t::E9:"
+            << QByteArray(":Jeux-::E9t::E9:");
+        // The program folder's name goes on with such a byte: a sibling.
+        QTest::newRow("sibling whose name goes on with a byte not UTF-8")
+            << QByteArray("Chemin DossJeux") << "Disque:opt:Vambrolith::E9:"
+            << QByteArray("Disque:opt:Vambrolith::E9:");
+        QTest::newRow("application in such a sibling")
+            << QByteArray("Chemin PelomiraApp") << "Disque:opt:Vambrolith::E9:Pelomira"
+            << QByteArray("Disque:opt:Vambrolith::E9:Pelomira");
     }
 
     void programFolderRule()

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "platform/NativeName.h"
 #include "util/Fncts_Paths.h"
 
 #include <QDir>
@@ -10,6 +11,12 @@ using namespace TestSupport;
 namespace {
 const QString kNfd = QStringLiteral("Cafe\u0301");
 const QString kNfc = QStringLiteral("Caf\u00e9");
+
+// A name or path as the system's bytes, each byte that is not UTF-8 kept.
+QString raw(const char *bytes)
+{
+    return NativeName::Decode(bytes);
+}
 } // namespace
 
 // Volumes and fixtures: the real "/" as the start-up disk, and folders of a
@@ -57,6 +64,13 @@ private slots:
         QVERIFY(WriteFile(m_base + QStringLiteral("/C/cache.txt")));
         QVERIFY(WriteFile(m_base + QStringLiteral("/D/lent.txt")));
         QVERIFY(WriteFile(m_base + QStringLiteral("/E/vm.txt")));
+        // Names that are not UTF-8, as an archive from another system leaves them.
+        const QByteArray x = NativeName::Encode(m_base) + "/x/";
+        QVERIFY(MakeRawFolder(x + "Jeux-\xE9t\xE9"));
+        QVERIFY(WriteRawFile(x + "Jeux-\xE9t\xE9/f\xFF.png"));
+        QVERIFY(MakeRawFolder(x + "\xE9:b"));
+        QVERIFY(MakeRawFolder(x + "\xE9"));
+        QVERIFY(WriteRawFile(x + "Cafe\xCC\x81\xE9"));
         useFixtureVolumes();
     }
 
@@ -202,6 +216,18 @@ private slots:
         QTest::newRow("empty volume name") << ":x:Fond.png" << true << "" << false;
         QTest::newRow("empty text") << "" << true << "" << false;
         QTest::newRow("colon alone") << ":" << true << "" << false;
+        // "::" and two hex digits 80 to FF: a byte that is not UTF-8, either case.
+        QTest::newRow("bytes not UTF-8") << "$BASE:x:Jeux-::E9t::E9:" << true << raw("x/Jeux-\xE9t\xE9") << true;
+        QTest::newRow("lower-case hex digits") << "$BASE:x:Jeux-::e9t::e9" << true << raw("x/Jeux-\xE9t\xE9") << true;
+        QTest::newRow("a name that is one such byte") << "$BASE:x:::E9:" << true << raw("x/\xE9") << true;
+        QTest::newRow("missing name with such a byte") << "$BASE:x:Jeux-::E9" << true << raw("x/Jeux-\xE9") << false;
+        QTest::newRow("below 80 an empty name") << "$BASE:x::41" << true << "" << false;
+        QTest::newRow("one digit an empty name") << "$BASE:x::E" << true << "" << false;
+        // As an earlier build wrote such a name, shown: read as it always was.
+        QTest::newRow("name shown with U+FFFD") << "$BASE:x:Jeux-\uFFFDt\uFFFD:" << true << "x/Jeux-\uFFFDt\uFFFD"
+                                                << false;
+        QTest::newRow("folder shown with U+FFFD")
+            << "$BASE:x:Jeux-\uFFFDt\uFFFD:f\uFFFD.png" << true << "" << false;
     }
 
     void read()
@@ -233,6 +259,42 @@ private slots:
             const QString text = Fncts::AbsPath_f(at(item), trailing);
             QCOMPARE(Fncts::GetFitemAbsPath(text, true), at(item));
         }
+    }
+
+    // A name that is not UTF-8 is shown with U+FFFD, and stored with its bytes
+    // written "::" and two hex digits and nothing normalised: the stored text leads
+    // back to the very item, the shown one does not.
+    void storedForm_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("trailingColon");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("folder") << raw("x/Jeux-\xE9t\xE9") << true << "$BASE:x:Jeux-\uFFFDt\uFFFD:"
+                                << "$BASE:x:Jeux-::E9t::E9:";
+        QTest::newRow("file in it") << raw("x/Jeux-\xE9t\xE9/f\xFF.png") << true
+                                    << "$BASE:x:Jeux-\uFFFDt\uFFFD:f\uFFFD.png" << "$BASE:x:Jeux-::E9t::E9:f::FF.png";
+        QTest::newRow("one byte alone") << raw("x/\xE9") << true << "$BASE:x:\uFFFD:" << "$BASE:x:::E9:";
+        QTest::newRow("a byte and a colon") << raw("x/\xE9:b") << false << "$BASE:x:\uFFFD/b" << "$BASE:x:::E9/b";
+        QTest::newRow("decomposed, with a byte") << raw("x/Cafe\xCC\x81\xE9") << true << "$BASE:x:" + kNfc + "\uFFFD"
+                                                 << "$BASE:x:" + kNfd + "::E9";
+        QTest::newRow("UTF-8 names alike in both") << "x/a:b" << true << "$BASE:x:a/b:" << "$BASE:x:a/b:";
+        QTest::newRow("decomposed UTF-8 composed in both") << "x/" + kNfd << true << "$BASE:x:" + kNfc
+                                                           << "$BASE:x:" + kNfc;
+    }
+
+    void storedForm()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, trailingColon);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QCOMPARE(Fncts::AbsPath_f(at(item), trailingColon), expand(shown));
+        QCOMPARE(Fncts::AbsPath_f(at(item), trailingColon, Fncts::PathForm::Stored), expand(stored));
+        QCOMPARE(Fncts::GetFitemAbsPath(expand(stored), true), at(item));
+        QVERIFY(at(item).exists());
+        if (shown != stored)
+            QVERIFY(Fncts::GetFitemAbsPath(expand(shown), true) != at(item));
     }
 };
 
