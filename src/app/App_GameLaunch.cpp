@@ -80,7 +80,7 @@ bool FichierLancePlmJeu_Action()
 
     qint16 answer = Fncts::DialogBoxNone;
     const QString game = window->NomJeuCour;
-    if (Fncts::PasNil_Existe_Alias(DossJeux, true) && !game.isEmpty()) {
+    if (IsUsableGamesFolder(DossJeux) && !game.isEmpty()) {
         answer = Fncts::MyDialogBox(Localisation::Txt_TestJeuDsPlm(), QString(), Localisation::Btn_Tester(),
                                     Localisation::Btn_Annuler(), QString(), 0, window, true,
                                     Fncts::ActionByDefault(Fncts::SafeAnswer::Cancel));

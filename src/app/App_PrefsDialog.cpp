@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "cards/CardSlotCodes.h"
+#include "library/GamesFolderListing.h"
 #include "mainwindow/DeferredAction.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -31,7 +32,7 @@ void redrawTextCards(WinMain &w)
 void AppliquerPrefs(const PrefsChoice &choice)
 {
     WinMain *w = WinMain::existingInstance();
-    if (Fncts::PasNil_Existe_Alias(choice.gamesFolder, true)) {
+    if (IsUsableGamesFolder(choice.gamesFolder)) {
         const bool isNew = DossJeux.isNull() || choice.gamesFolder.urlPath() != DossJeux.urlPath();
         if (isNew) {
             if (DossImpExp.isNull())

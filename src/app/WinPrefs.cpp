@@ -116,7 +116,7 @@ void WinPrefs::Event_Opening()
     PlaceOverMainWindow(this, main);
 
     TampDossJ = Fncts::GetItemMoT_f(App::DossJeux, false);
-    m_StTextDossJeuxPath->setText(Fncts::PasNil_Existe_Alias(App::DossJeux, true)
+    m_StTextDossJeuxPath->setText(IsUsableGamesFolder(App::DossJeux)
                                       ? Fncts::AbsPath_f(TampDossJ, true)
                                       : Localisation::Txt_Attente());
 

@@ -146,6 +146,30 @@ private slots:
         QCOMPARE(seam().count(QStringLiteral("fileDialog")), 0);
     }
 
+    // A games folder the games can't be kept in, a file or a link to one, is no
+    // games folder: no question, a stale hand-off emptied, the application started.
+    void noQuestionWithoutAGamesFolder_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link to a file") << true;
+    }
+
+    void noQuestionWithoutAGamesFolder()
+    {
+        QFETCH(bool, link);
+        QVERIFY(QDir(games).removeRecursively());
+        const QString file = link ? sb->path(QStringLiteral("fichier")) : games;
+        QVERIFY(TestSupport::WriteFile(file));
+        if (link)
+            QVERIFY(TestSupport::MakeLink(file, games));
+        seam().clipboard = Prefix + QStringLiteral("file:///old\tOld");
+        launch();
+        QCOMPARE(seam().count(QStringLiteral("messageBox")), 0);
+        QCOMPARE(seam().clipboard, QString());
+        QCOMPARE(launched(), app);
+    }
+
     // The game application is chosen when none is known or with Alt held; only a
     // program (an executable file, or a link to one, kept as the link) is taken:
     // anything else is refused without a word; a new choice is used at once.

@@ -9,6 +9,7 @@
 #include "controls/SegmentedButton.h"
 #include "controls/TextLabel.h"
 #include "gamefolders/WinNomDossJeu.h"
+#include "platform/NativeName.h"
 #include "mainwindow/DeferredAction.h"
 #include "textcards/TextCardRenderer.h"
 #include "util/AppResources.h"
@@ -242,6 +243,49 @@ private slots:
         });
         QCOMPARE(App::VolSon, qint16(80));
         QCOMPARE(e.seam().count(QStringLiteral("playSound")), 0);
+    }
+
+    // The path line shows a games folder the games can be kept in, each byte of
+    // its path that is not UTF-8 as U+FFFD; anything else, a file or a link to
+    // one included, as "…".
+    void pathLine_data()
+    {
+        QTest::addColumn<Setup>("setup"); // makes the games folder, gives its path
+        QTest::addColumn<QString>("shown"); // after the home's path text; "" for "…"
+        QTest::newRow("a folder not UTF-8") << Setup([](const QString &root) {
+            const QByteArray path = QFile::encodeName(root) + "/Jeux-\xE9t\xE9";
+            return TestSupport::MakeRawFolder(path) ? NativeName::Decode(path) : QString();
+        }) << QStringLiteral(":Jeux-\uFFFDt\uFFFD:");
+        QTest::newRow("a link to a folder") << Setup([](const QString &root) {
+            QDir().mkpath(root + QStringLiteral("/Vrai"));
+            QFile::link(root + QStringLiteral("/Vrai"), root + QStringLiteral("/Lien"));
+            return root + QStringLiteral("/Lien");
+        }) << QStringLiteral(":Lien");
+        QTest::newRow("a file") << Setup([](const QString &root) {
+            TestSupport::WriteFile(root + QStringLiteral("/Jeux"));
+            return root + QStringLiteral("/Jeux");
+        }) << QString();
+        QTest::newRow("a link to a file") << Setup([](const QString &root) {
+            TestSupport::WriteFile(root + QStringLiteral("/fichier"));
+            QFile::link(root + QStringLiteral("/fichier"), root + QStringLiteral("/Jeux"));
+            return root + QStringLiteral("/Jeux");
+        }) << QString();
+    }
+
+    void pathLine()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, shown);
+        RunningEditor e;
+        QVERIFY(e.w);
+        const QString folder = setup(e.box.path());
+        QVERIFY(FolderItem(folder).exists());
+        App::DossJeux = FolderItem(folder);
+        showPrefs(e.seam(), [&](WinPrefs &d) {
+            QCOMPARE(d.TampDossJ, FolderItem(folder));
+            QCOMPARE(d.StTextDossJeuxPath()->text(),
+                     shown.isEmpty() ? QStringLiteral("…") : pathText(e.box.path()).chopped(1) + shown);
+        });
     }
 
     // Only Cancel and OK close the dialog: any other close is refused with one
@@ -480,13 +524,14 @@ private slots:
     }
 
     // OK that brings no new folder rebuilds nothing: the same folder chosen again,
-    // a chosen folder gone before OK, or a new one during start-up.
+    // a chosen folder gone (or made a file) before OK, or a new one during start-up.
     void noRebuild_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("folderChanges");
         QTest::newRow("the same folder again") << QStringLiteral("same") << false;
         QTest::newRow("the chosen folder gone before OK") << QStringLiteral("gone") << false;
+        QTest::newRow("the chosen folder a file at OK") << QStringLiteral("file") << false;
         QTest::newRow("a new folder during start-up") << QStringLiteral("startup") << true;
     }
 
@@ -505,8 +550,10 @@ private slots:
         showPrefs(e.seam(), [&](WinPrefs &d) {
             press(d.PushButt_ChoiDossJeux());
             d.CheckBoxAutoUpdt()->setChecked(true);
-            if (how == QLatin1String("gone"))
+            if (how == QLatin1String("gone") || how == QLatin1String("file"))
                 QVERIFY(QDir(other).removeRecursively());
+            if (how == QLatin1String("file"))
+                QVERIFY(TestSupport::WriteFile(other));
             press(d.PushButtOk());
         });
         QCOMPARE(App::DossJeux, folderChanges ? FolderItem(other) : old);
