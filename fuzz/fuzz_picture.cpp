@@ -18,6 +18,13 @@ QTemporaryDir *folder = nullptr;
 
 } // namespace
 
+// The PDF reader below Qt keeps part of each document it loaded, which no caller
+// can free (the tests suppress it the same way); leaks of our own code still count.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt6Pdf.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
