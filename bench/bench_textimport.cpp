@@ -1,7 +1,12 @@
 // Time of the text import of a 1,600-line file (100 games of 16 pairs, automatic
 // size on, every question and game-name dialog answered by the seam) next to a
-// plain loop that writes the same 3,200 card files through the safe writer (temporary
-// file, flush to the disk, rename), in this one process.
+// plain loop that writes the same 3,200 card files with the same promise, in this
+// one process: each into a temporary file of its folder, flushed to the disk,
+// renamed into place, then the folder flushed (it holds the name). The import's
+// card writer makes exactly those flushes; what it adds is its own work (sizes,
+// contents, the questions' look at each card's name, the game folders).
+// Also printed: the same files written by a loop through the safe writer, which
+// adds its sweep of leftover temporaries and its looks at the entries.
 #include "BenchAim.h"
 #include "BenchTiming.h"
 #include "RunningEditor.h"
@@ -14,10 +19,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTextStream>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +59,26 @@ QList<std::pair<QString, QByteArray>> cardFiles(const QString &folder)
     return files;
 }
 
+// The plain write: a temporary file in the folder, written, flushed, renamed onto
+// the name, then the folder flushed.
+void plainWrite(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const qsizetype slash = native.lastIndexOf('/');
+    const int folder = ::open(native.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        qFatal("plain folder open failed");
+    const QByteArray temporary = ".plain-" + native.mid(slash + 1);
+    const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0
+        || ::close(fd) != 0)
+        qFatal("plain write failed");
+    if (::renameat(folder, temporary.constData(), folder, native.mid(slash + 1).constData()) != 0
+        || ::fsync(folder) != 0)
+        qFatal("plain rename failed");
+    ::close(folder);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -59,8 +89,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(0);
-    out << "Aim: importing a 1,600-line file (100 games of 16 pairs, automatic size on) takes at most 2 times a plain "
-           "loop writing the same 3,200 card files through the safe writer.\n";
+    out << "Aim: importing a 1,600-line file (100 games of 16 pairs, automatic size on) takes at most 1.5 times a "
+           "plain loop writing the same 3,200 card files with the same flushes (temporary file flushed, renamed, "
+           "folder flushed).\n";
 
     RunningEditor ed;
     if (!ed.w) {
@@ -80,6 +111,7 @@ int main(int argc, char **argv)
 
     QList<double> importMs;
     QList<double> loopMs;
+    QList<double> writerMs;
     for (int run = 0; run < Runs; ++run) {
         const QString file = ed.home.path(QStringLiteral("import/Mots%1.txt").arg(run));
         QDir().mkpath(ed.home.path(QStringLiteral("import")));
@@ -98,32 +130,44 @@ int main(int argc, char **argv)
         ed.seam().boxAnswers.clear();
         ed.seam().clear();
 
-        // The same files, written by a plain loop into folders made beforehand.
-        const QString plain = ed.home.path(QStringLiteral("plain%1").arg(run));
+        // The same files, written by the plain loop and by the safe writer into
+        // folders made beforehand.
         QList<std::pair<QString, QByteArray>> files;
-        QDirIterator it(games, { QStringLiteral("Mots%1-*").arg(run) }, QDir::Dirs);
-        while (it.hasNext()) {
-            const QString game = it.next();
-            QDir().mkpath(plain + QLatin1Char('/') + QFileInfo(game).fileName() + QStringLiteral("/Cartes"));
-            for (const auto &[rel, bytes] : cardFiles(game))
-                files.append({ plain + QLatin1Char('/') + QFileInfo(game).fileName() + QLatin1Char('/') + rel, bytes });
+        for (const QString &kind : { QStringLiteral("plain"), QStringLiteral("writer") }) {
+            const QString root = ed.home.path(kind + QString::number(run));
+            QDirIterator it(games, { QStringLiteral("Mots%1-*").arg(run) }, QDir::Dirs);
+            while (it.hasNext()) {
+                const QString game = it.next();
+                QDir().mkpath(root + QLatin1Char('/') + QFileInfo(game).fileName() + QStringLiteral("/Cartes"));
+                for (const auto &[rel, bytes] : cardFiles(game))
+                    files.append({ root + QLatin1Char('/') + QFileInfo(game).fileName() + QLatin1Char('/') + rel,
+                                   bytes });
+            }
         }
+        const qsizetype half = files.size() / 2;
         t.restart();
-        for (const auto &[path, bytes] : files)
-            SafeFileWriter::WriteFile(path, bytes);
+        for (qsizetype i = 0; i < half; ++i)
+            plainWrite(files.at(i).first, files.at(i).second);
         loopMs.append(t.nsecsElapsed() / 1e6);
-        if (files.size() != 2 * Lines)
-            out << "Warning: the import wrote " << files.size() << " card files, not " << 2 * Lines << ".\n";
+        t.restart();
+        for (qsizetype i = half; i < files.size(); ++i)
+            SafeFileWriter::WriteFile(files.at(i).first, files.at(i).second);
+        writerMs.append(t.nsecsElapsed() / 1e6);
+        if (half != 2 * Lines)
+            out << "Warning: the import wrote " << half << " card files, not " << 2 * Lines << ".\n";
     }
     ed.seam().windowActions.clear();
 
     const double import = BenchTiming::Median(importMs);
     const double loop = BenchTiming::Median(loopMs);
+    const double writer = BenchTiming::Median(writerMs);
     out << "Import of 1,600 lines (median of " << Runs << "): " << import << " ms\n";
-    out << "Plain loop writing the same 3,200 files: " << loop << " ms\n";
+    out << "Plain loop writing the same 3,200 files with the same flushes: " << loop << " ms\n";
+    out << "The same files through the safe writer: " << writer << " ms\n";
     out.setRealNumberPrecision(2);
-    BenchAim::Aim aim(QStringLiteral("2x the plain loop"));
-    out << "Import: " << aim.ratio(import / loop, 2.0, QStringLiteral("the plain loop")) << "\n";
+    out << "Import: " << import / writer << " x the safe writer's loop\n";
+    BenchAim::Aim aim(QStringLiteral("1.5x the plain loop"));
+    out << "Import: " << aim.ratio(import / loop, 1.5, QStringLiteral("the plain loop")) << "\n";
     out << aim.verdict() << "\n";
     return 0;
 }
