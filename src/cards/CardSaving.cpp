@@ -35,10 +35,12 @@ QString UnnamedPairText()
 
 QStringList ReplaceCandidates(const QString &name, const QString &suffix, const CardExtensions &tables)
 {
+    const QString stem = name + suffix;
     QStringList names;
+    names.reserve(tables.image.size() + tables.text.size() + tables.sound.size());
     for (const QStringList *table : { &tables.image, &tables.text, &tables.sound }) {
         for (const QString &extension : *table)
-            names << name + suffix + extension;
+            names << stem + extension;
     }
     return names;
 }

@@ -106,6 +106,23 @@ QList<NamedKind> readFolder(const QString &folder)
 
 QString foldName(const QString &name)
 {
+    // An ASCII name is its own normal form and folds to its lower case: lowered
+    // here, without the Unicode tables, as most card names are ASCII.
+    QString lowered = name;
+    QChar *letters = nullptr;
+    qsizetype i = 0;
+    for (; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c >= 0x80)
+            break;
+        if (c >= u'A' && c <= u'Z') {
+            if (!letters)
+                letters = lowered.data();
+            letters[i] = QChar(char16_t(c + (u'a' - u'A')));
+        }
+    }
+    if (i == name.size())
+        return lowered;
     // A name that is not UTF-8 is matched only exactly: normalising would turn its
     // bytes into U+FFFD, alike for every such name.
     if (NativeName::HoldsForeignBytes(name))
@@ -244,6 +261,9 @@ QList<QList<FolderItem>> FolderItem::childrenNamedLike(const QStringList &names)
         if (!IsChildName(childName))
             continue;
         QStringList alike = byFoldedName.values(foldName(childName));
+        // Most names have no entry: an empty list is left alone, as begin() would allocate.
+        if (alike.isEmpty())
+            continue;
         std::sort(alike.begin(), alike.end());
         std::stable_partition(alike.begin(), alike.end(), [&](const QString &name) { return name == childName; });
         for (const QString &name : alike)

@@ -181,21 +181,23 @@ private slots:
         QTemporaryDir dir;
         for (const QString &name : { QStringLiteral("Puma-1.txt"), QStringLiteral("Puma-1.TXT"),
                                      QStringLiteral("puma-1.Txt"), QStringLiteral("Caf\u00e9"),
-                                     QStringLiteral("Cafe\u0301"), QStringLiteral("Autre") })
+                                     QStringLiteral("Cafe\u0301"), QStringLiteral("Autre"),
+                                     QStringLiteral("\u212Aiwi") })
             QVERIFY(WriteFile(dir.path() + QLatin1Char('/') + name));
         QVERIFY(TestSupport::WriteRawFile(QFile::encodeName(dir.path()) + "/Caf\xE9"));
         const FolderItem folder(dir.path());
         const QList<QList<FolderItem>> found =
             folder.childrenNamedLike({ QStringLiteral("Puma-1.txt"), QStringLiteral("PUMA-1.txt"),
                                        QStringLiteral("Cafe\u0301"), NativeName::Decode("Caf\xE9"),
-                                       QStringLiteral("Nouveau"), QStringLiteral(".."), QString() });
+                                       QStringLiteral("Nouveau"), QStringLiteral(".."), QString(),
+                                       QStringLiteral("KIWI") });
         const auto names = [](const QList<FolderItem> &items) {
             QStringList n;
             for (const FolderItem &item : items)
                 n << item.name();
             return n;
         };
-        QCOMPARE(found.size(), 7);
+        QCOMPARE(found.size(), 8);
         QCOMPARE(names(found.at(0)), (QStringList { "Puma-1.txt", "Puma-1.TXT", "puma-1.Txt" }));
         QCOMPARE(names(found.at(1)), (QStringList { "Puma-1.TXT", "Puma-1.txt", "puma-1.Txt" }));
         QCOMPARE(names(found.at(2)), (QStringList { QStringLiteral("Cafe\u0301"), QStringLiteral("Caf\u00e9") }));
@@ -204,6 +206,8 @@ private slots:
         QVERIFY(found.at(4).isEmpty());
         QVERIFY(found.at(5).isEmpty());
         QVERIFY(found.at(6).isEmpty());
+        // An ASCII name meets the Kelvin sign, whose normal form is K.
+        QCOMPARE(names(found.at(7)), QStringList { QStringLiteral("\u212Aiwi") });
         QCOMPARE(FolderItem().childrenNamedLike({ QStringLiteral("a") }), QList<QList<FolderItem>>(1));
     }
 
