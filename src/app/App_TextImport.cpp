@@ -11,6 +11,7 @@
 #include "gamefolders/WinNomDossJeu.h"
 #include "mainwindow/WinMain.h"
 #include "platform/Platform.h"
+#include "platform/SafeFileWriter.h"
 #include "texts/Localisation.h"
 #include "util/FileTypes.h"
 #include "util/Fncts_Dialogs.h"
@@ -61,6 +62,8 @@ bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QStr
     const auto write = [&](const QString &content, const QString &pair, const QString &suffix) {
         return !w.SauvTxt(content, cards, pair, suffix, saveType).isEmpty() || cards.isFolder();
     };
+    // "Cartes" swept of leftover temporary files at its first card, not at each.
+    const SafeFileWriter::Batch batch;
     for (int i = 0; i < part.pairCount; ++i) {
         QString line = file.lines.at(part.firstLine + i);
         if (oneWordPerLine)

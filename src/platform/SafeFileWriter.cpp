@@ -17,6 +17,8 @@ namespace SafeFileWriter {
 
 namespace {
 
+thread_local Batch *currentBatch = nullptr;
+
 std::function<int(Step)> &faultHook()
 {
     static std::function<int(Step)> hook;
@@ -194,7 +196,17 @@ Outcome WriteFile(const QString &path, const QByteArray &bytes, const std::optio
     if (::fstatat(holder.fd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
         mode = old.st_mode & 07777;
 
-    removeLeftTemporaries(holder.fd);
+    // Within a batch, only at the first write into the folder.
+    if (Batch *batch = currentBatch) {
+        const FolderIdentity swept = folder ? *folder : FolderIdentity::ofHandle(holder.fd);
+        if (!swept.valid || !batch->m_swept.contains(swept)) {
+            removeLeftTemporaries(holder.fd);
+            if (swept.valid)
+                batch->m_swept.append(swept);
+        }
+    } else {
+        removeLeftTemporaries(holder.fd);
+    }
     QByteArray temporary;
     const int fd = createTemporary(holder.fd, temporary);
     if (fd < 0)
@@ -227,6 +239,16 @@ Outcome WriteFile(const QString &path, const QByteArray &bytes, const std::optio
     Outcome o;
     o.written = EntryIdentity::in(holder.fd, name);
     return o;
+}
+
+Batch::Batch() : m_outer(currentBatch)
+{
+    currentBatch = this;
+}
+
+Batch::~Batch()
+{
+    currentBatch = m_outer;
 }
 
 Removal RemoveEntry(const QString &path, const EntryIdentity &expected, const std::optional<FolderIdentity> &folder,

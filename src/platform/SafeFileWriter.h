@@ -3,6 +3,7 @@
 #include "platform/FolderIdentity.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -37,6 +38,26 @@ struct Outcome
 // first: only those of the writer's own name whose process no longer runs.
 Outcome WriteFile(const QString &path, const QByteArray &bytes,
                   const std::optional<FolderIdentity> &folder = std::nullopt);
+
+// While one lives on a thread, that thread's writes sweep a folder of the
+// temporary files left by killed writers only at their first write into it: a run
+// of writes into one folder (a game's cards made by the text import) lists it
+// once, not at every write. A leftover that turns up in the folder after that
+// first sweep stays until a write made outside the batch. Batches may nest; an
+// inner one sweeps again.
+class Batch
+{
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+private:
+    friend Outcome WriteFile(const QString &, const QByteArray &, const std::optional<FolderIdentity> &);
+    Batch *const m_outer;
+    QList<FolderIdentity> m_swept;
+};
 
 enum class Removal { Removed, Gone, Failed };
 

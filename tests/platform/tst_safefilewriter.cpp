@@ -281,6 +281,33 @@ private slots:
         QCOMPARE(ReadFile(folder + "/Vambrolith Prefs.txt"), QByteArray("prefs"));
     }
 
+    // Within a batch a folder is swept at the batch's first write into it only: a
+    // leftover found then goes; one that turns up later stays until a write made
+    // after the batch. Another folder gets its own first sweep.
+    void batchSweepsEachFolderOnce()
+    {
+        const QString dead = QString::number(deadProcess());
+        const QString early = path("Cartes/.vambrolith-" + dead + "-aaaaaaaa");
+        const QString late = path("Cartes/.vambrolith-" + dead + "-bbbbbbbb");
+        const QString elsewhere = path("Autres/.vambrolith-" + dead + "-cccccccc");
+        QVERIFY(put(early, "half written"));
+        QVERIFY(MakeFolder(path("Autres")));
+        {
+            const Batch batch;
+            QVERIFY(WriteFile(path("Cartes/Lune-1.png"), "card 1").ok);
+            QVERIFY(!QFileInfo::exists(early));
+            QVERIFY(put(late, "half written"));
+            QVERIFY(put(elsewhere, "half written"));
+            QVERIFY(WriteFile(path("Cartes/Lune-2.png"), "card 2").ok);
+            QVERIFY(QFileInfo::exists(late));
+            QVERIFY(WriteFile(path("Autres/Soleil-1.png"), "card 3").ok);
+            QVERIFY(!QFileInfo::exists(elsewhere));
+        }
+        QVERIFY(WriteFile(path("Cartes/Lune-2.png"), "card 2").ok);
+        QCOMPARE(temporariesIn(path("Cartes")), QStringList());
+        QCOMPARE(ReadFile(path("Cartes/Lune-1.png")), QByteArray("card 1"));
+    }
+
     // The folder looked at before the questions was swapped for another since:
     // nothing is written into the newcomer, nothing removed from it.
     void folderSwappedMeanwhile()
