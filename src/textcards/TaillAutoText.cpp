@@ -5,6 +5,7 @@
 #include "textcards/TextMeasurer.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace TextCardLayout;
 
@@ -81,13 +82,28 @@ Blocks split(QString text, bool hasTitle)
     return blocks;
 }
 
-bool wordRulePasses(TextMeasurer &measure, int size, const QStringList &titleWords, const QStringList &bodyWords)
+// The largest size at which a line width measured at size would still fit, were
+// widths proportional to the size.
+int proportionalSize(int size, qreal width)
+{
+    if (width <= 0)
+        return MaxTextSize;
+    return int(std::min<qreal>(MaxTextSize, std::floor(size * WrapWidth / width)));
+}
+
+// guess: the size the widest words measured say, by proportion.
+bool wordRulePasses(TextMeasurer &measure, int size, const QStringList &titleWords, const QStringList &bodyWords,
+                    int &guess)
 {
     measure.setFont(size, true);
-    if (widest(measure, titleWords) > WrapWidth)
+    const qreal title = widest(measure, titleWords);
+    guess = proportionalSize(size, title);
+    if (title > WrapWidth)
         return false;
     measure.setFont(size, false);
-    return widest(measure, bodyWords) <= WrapWidth;
+    const qreal body = widest(measure, bodyWords);
+    guess = std::min(guess, proportionalSize(size, body));
+    return body <= WrapWidth;
 }
 
 bool heightRulePasses(TextMeasurer &measure, int size, const Blocks &blocks, bool hasTitle)
@@ -103,10 +119,12 @@ bool heightRulePasses(TextMeasurer &measure, int size, const Blocks &blocks, boo
     return CentredBaseline(t, b, h, y0) >= TopBaseline(y0);
 }
 
-bool titleRulePasses(TextMeasurer &measure, int size, const QString &title)
+bool titleRulePasses(TextMeasurer &measure, int size, const QString &title, int &guess)
 {
     measure.setFont(size, true);
-    return measure.lineWidth(title) <= WrapWidth;
+    const qreal width = measure.lineWidth(title);
+    guess = proportionalSize(size, width);
+    return width <= WrapWidth;
 }
 
 } // namespace
@@ -174,14 +192,22 @@ public:
     bool fit(int n)
     {
         bool fits = true;
+        m_guess = 0;
         if (m_wholeWords)
-            fits = wordRulePasses(m_measure, n, m_titleWords, m_bodyWords);
+            fits = wordRulePasses(m_measure, n, m_titleWords, m_bodyWords, m_guess);
         if (fits && m_fitHeight)
             fits = heightRulePasses(m_measure, n, m_blocks, m_hasTitle);
         if (fits && !m_wholeWords && !m_fitHeight)
-            fits = titleRulePasses(m_measure, n, m_blocks.title);
+            fits = titleRulePasses(m_measure, n, m_blocks.title, m_guess);
+        // Heights wrap: only widths say where the size lies.
+        if (m_fitHeight)
+            m_guess = 0;
         return fits;
     }
+
+    // Where the widths measured by the last fit say the size lies, 0 when the
+    // height rule is among the rules.
+    int guess() const { return m_guess; }
 
 private:
     CardTextMeasurer m_cardMeasurer;
@@ -192,6 +218,7 @@ private:
     const bool m_wholeWords;
     QStringList m_titleWords;
     QStringList m_bodyWords;
+    int m_guess = 0;
 };
 
 } // namespace
@@ -220,8 +247,27 @@ Scan Search(const QString &text, bool fitHeight, bool hasTitle, bool wholeWords,
     // fits stays a size known to fit, fails one known not to.
     int fits = FirstSize;
     int fails = LastSize + 1;
+    // Tries that halving what is open needs at most: 8 for the sizes above the
+    // first, 9 tries in all.
+    int triesLeft = 0;
+    while ((1 << triesLeft) < fails - fits)
+        ++triesLeft;
+    bool firstGuess = true;
     while (fails - fits > 1) {
-        const int n = fits + (fails - fits) / 2;
+        int n = fits + (fails - fits) / 2;
+        if (const int guess = rules.guess()) {
+            // The widths last measured say where the size lies: the size that just
+            // fits, with the one past it failing. Of those two, try the one that
+            // cuts off the larger part of what is open. Widths at the first size
+            // stray most from proportion: that first try goes a little further.
+            const int margin = firstGuess ? guess / 12 : 0;
+            n = fails - guess > guess - fits ? guess + 1 + margin : guess - margin;
+            firstGuess = false;
+        }
+        // Never further from the middle than the tries left can make up for.
+        const int reach = 1 << (triesLeft - 1);
+        n = std::clamp(n, std::max(fits + 1, fails - reach), std::min(fails - 1, fits + reach));
+        --triesLeft;
         ++result.sizesTried;
         (rules.fit(n) ? fits : fails) = n;
     }

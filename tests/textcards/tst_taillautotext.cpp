@@ -201,6 +201,9 @@ private slots:
         const AutoTextSize::Scan bisected = AutoTextSize::Search(text, fitHeight, hasTitle, wholeWords, &fake);
         QCOMPARE(bisected.size, scan.size);
         QVERIFY(bisected.sizesTried <= 9);
+        // Where widths alone decide, the widths measured lead straight to the size.
+        if (!fitHeight)
+            QVERIFY(bisected.sizesTried <= 4);
     }
 
     // The bisection finds the scan's size with the real font, in every mode, on
