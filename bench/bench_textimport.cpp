@@ -7,6 +7,8 @@
 // contents, the questions' look at each card's name, the game folders).
 // Also printed: the same files written by a loop through the safe writer, which
 // adds its sweep of leftover temporaries and its looks at the entries.
+// A first import, not timed, makes the files the loops write; then each run times
+// an import and the two loops, each of them going first in one run.
 #include "BenchAim.h"
 #include "BenchTiming.h"
 #include "RunningEditor.h"
@@ -109,52 +111,73 @@ int main(int argc, char **argv)
     ed.seam().heldKeys.insert(Qt::Key_Shift);
     const QString games = ed.home.documents() + QStringLiteral("/RazodAzidaDev");
 
-    QList<double> importMs;
-    QList<double> loopMs;
-    QList<double> writerMs;
-    for (int run = 0; run < Runs; ++run) {
-        const QString file = ed.home.path(QStringLiteral("import/Mots%1.txt").arg(run));
+    // One import of the file numbered number, timed.
+    const auto timeImport = [&](int number) {
         QDir().mkpath(ed.home.path(QStringLiteral("import")));
+        const QString file = ed.home.path(QStringLiteral("import/Mots%1.txt").arg(number));
         QFile f(file);
         f.open(QIODevice::WriteOnly);
         f.write(wordList());
         f.close();
-
         for (int i = 0; i < 100; ++i)
             ed.seam().boxAnswers << Platform::Button::Action;
         ed.seam().fileAnswers << file;
         QElapsedTimer t;
         t.start();
         App::ImpFichText(*ed.w);
-        importMs.append(t.nsecsElapsed() / 1e6);
+        const double ms = t.nsecsElapsed() / 1e6;
         ed.seam().boxAnswers.clear();
         ed.seam().clear();
+        return ms;
+    };
 
-        // The same files, written by the plain loop and by the safe writer into
-        // folders made beforehand.
-        QList<std::pair<QString, QByteArray>> files;
-        for (const QString &kind : { QStringLiteral("plain"), QStringLiteral("writer") }) {
-            const QString root = ed.home.path(kind + QString::number(run));
-            QDirIterator it(games, { QStringLiteral("Mots%1-*").arg(run) }, QDir::Dirs);
-            while (it.hasNext()) {
-                const QString game = it.next();
-                QDir().mkpath(root + QLatin1Char('/') + QFileInfo(game).fileName() + QStringLiteral("/Cartes"));
-                for (const auto &[rel, bytes] : cardFiles(game))
-                    files.append({ root + QLatin1Char('/') + QFileInfo(game).fileName() + QLatin1Char('/') + rel,
-                                   bytes });
+    // A first import, not timed, makes the card files the loops write: each by
+    // its path within the games folder, with its bytes.
+    timeImport(0);
+    QList<std::pair<QString, QByteArray>> files;
+    QDirIterator it(games, { QStringLiteral("Mots0-*") }, QDir::Dirs);
+    while (it.hasNext()) {
+        const QString game = it.next();
+        for (const auto &[rel, bytes] : cardFiles(game))
+            files.append({ QFileInfo(game).fileName() + QLatin1Char('/') + rel, bytes });
+    }
+    if (files.size() != 2 * Lines)
+        out << "Warning: the import wrote " << files.size() << " card files, not " << 2 * Lines << ".\n";
+
+    // The same files written by a loop under root, into folders made beforehand.
+    const auto timeLoop = [&](const QString &root, const std::function<void(const QString &, const QByteArray &)> &write) {
+        for (const auto &[rel, bytes] : files)
+            QDir().mkpath(QFileInfo(root + QLatin1Char('/') + rel).path());
+        QElapsedTimer t;
+        t.start();
+        for (const auto &[rel, bytes] : files)
+            write(root + QLatin1Char('/') + rel, bytes);
+        return t.nsecsElapsed() / 1e6;
+    };
+    const auto safeWrite = [](const QString &path, const QByteArray &bytes) {
+        SafeFileWriter::WriteFile(path, bytes);
+    };
+
+    QList<double> importMs;
+    QList<double> loopMs;
+    QList<double> writerMs;
+    // The three take turns at going first: a new file costs the file system more
+    // in the seconds after many were removed (by an earlier run, say), and that
+    // falls on each of them alike.
+    for (int run = 0; run < Runs; ++run) {
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((run + turn) % 3) {
+            case 0:
+                importMs.append(timeImport(run + 1));
+                break;
+            case 1:
+                loopMs.append(timeLoop(ed.home.path(QStringLiteral("plain%1").arg(run)), plainWrite));
+                break;
+            default:
+                writerMs.append(timeLoop(ed.home.path(QStringLiteral("writer%1").arg(run)), safeWrite));
+                break;
             }
         }
-        const qsizetype half = files.size() / 2;
-        t.restart();
-        for (qsizetype i = 0; i < half; ++i)
-            plainWrite(files.at(i).first, files.at(i).second);
-        loopMs.append(t.nsecsElapsed() / 1e6);
-        t.restart();
-        for (qsizetype i = half; i < files.size(); ++i)
-            SafeFileWriter::WriteFile(files.at(i).first, files.at(i).second);
-        writerMs.append(t.nsecsElapsed() / 1e6);
-        if (half != 2 * Lines)
-            out << "Warning: the import wrote " << half << " card files, not " << 2 * Lines << ".\n";
     }
     ed.seam().windowActions.clear();
 
