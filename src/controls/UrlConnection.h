@@ -1,21 +1,22 @@
 #pragma once
 
+#include "controls/UrlTransfer.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
-
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <memory>
 
 // A web connection for one request at a time. Certificates are always validated
 // (Qt's default; SSL errors are never ignored). A whole answer with an HTTP
 // status, whatever the status, arrives as contentReceived; a request that got no
 // answer, or one cut short (no connection, certificate refused, deadline passed,
-// connection lost, an answer over the size limit), arrives as error.
+// connection lost, an answer over the size limit), arrives as error, and so does
+// every request when the network module can't be loaded. The requests go through
+// that module (UrlTransfer), loaded with the first one.
 class UrlConnection : public QObject
 {
     Q_OBJECT
@@ -29,9 +30,10 @@ public:
     qint64 maxContentBytes() const { return m_maxContentBytes; }
     void setMaxContentBytes(qint64 bytes) { m_maxContentBytes = bytes; }
     // The number of the last error: a QNetworkReply::NetworkError (TimeoutError when the
-    // deadline passed), or TooLargeError.
+    // deadline passed), TooLargeError, or NoModuleError.
     int errorNumber() const { return m_errorNumber; }
-    static constexpr int TooLargeError = 299;
+    static constexpr int TooLargeError = UrlTransfer::TooLargeError;
+    static constexpr int NoModuleError = UrlTransfer::NoModuleError;
 
     // Sends method ("GET", …) to url; a request still running is aborted first. The
     // timeout bounds the whole request, from now to the last byte of the answer, not
@@ -40,22 +42,19 @@ public:
     void send(const QString &method, const QUrl &url, std::chrono::milliseconds timeout);
     // Aborts the running request, if any, without reporting it.
     void abort();
-    bool isBusy() const { return !m_reply.isNull(); }
-
-    // Made at the first request: the window's opening doesn't wait for Qt's network set-up.
-    QNetworkAccessManager *manager();
+    bool isBusy() const { return m_noModulePending || (m_transfer && m_transfer->isBusy()); }
 
 signals:
     void contentReceived(const QUrl &url, int httpStatus, const QByteArray &content);
     void error(const QString &message);
 
 private:
-    void finished(QNetworkReply *reply);
-    // Cuts the answer off once it is known to exceed the limit.
-    void checkSize(QNetworkReply *reply);
+    // Made at the first request; null when the module can't be loaded.
+    UrlTransfer *transfer();
+    void failed(int number, const QString &message);
 
-    QNetworkAccessManager *m_manager = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<UrlTransfer> m_transfer;
+    bool m_noModulePending = false;
     bool m_followRedirects = false;
     qint64 m_maxContentBytes = 0;
     int m_errorNumber = 0;

@@ -12,6 +12,7 @@
 #include "controls/ActionTimer.h"
 #include "controls/UrlConnection.h"
 #include "mainwindow/WinMain.h"
+#include "platform/LoadableModule.h"
 #include "util/Fncts.h"
 
 #include <QAction>
@@ -121,6 +122,21 @@ private slots:
             if (loud)
                 QVERIFY(check.sb.seam.eventsOf(QStringLiteral("messageBox")).first().box.explanation.startsWith(
                     QLatin1String("Server Error 1 ")));
+        }
+    }
+
+    // Without its network module the check ends as a failed request does, never in a crash.
+    void missingNetworkModule()
+    {
+        const LoadableModule::MissingForTests missing("network");
+        for (const bool loud : { true, false }) {
+            UpdateCheckRun check;
+            QVERIFY(check.run(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackServer::refusedPort())), loud));
+            QCOMPARE(check.checkShown(loud ? Shown::Error : Shown::Nothing, loud ? 1 : 0), QString());
+            if (loud)
+                QCOMPARE(check.sb.seam.eventsOf(QStringLiteral("messageBox")).first().box.explanation,
+                         QStringLiteral("Server Error 298 Network support missing: libvambrolith_network.so "
+                                        "could not be loaded"));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "controls/ActionTimer.h"
 #include "controls/ControlArea.h"
 #include "controls/UrlConnection.h"
+#include "platform/LoadableModule.h"
 #include "util/Fncts_WindowBlocking.h"
 
 #include <QElapsedTimer>
@@ -204,6 +205,26 @@ private slots:
         QVERIFY(failed.wait());
         QCOMPARE(received.count(), 0);
         QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+    }
+
+    // Without the network module a request fails as an unanswered one does: later,
+    // from the event loop, with a number and a message of its own.
+    void missingModuleIsAnError()
+    {
+        const LoadableModule::MissingForTests missing("network");
+        UrlConnection connection;
+        QSignalSpy received(&connection, &UrlConnection::contentReceived);
+        QSignalSpy failed(&connection, &UrlConnection::error);
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackServer::refusedPort()));
+        connection.send(QStringLiteral("Get"), url, 10);
+        QVERIFY(connection.isBusy());
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(failed.wait());
+        QCOMPARE(received.count(), 0);
+        QCOMPARE(connection.errorNumber(), UrlConnection::NoModuleError);
+        QCOMPARE(failed.at(0).at(0).toString(),
+                 QStringLiteral("Network support missing: libvambrolith_network.so could not be loaded"));
+        QVERIFY(!connection.isBusy());
     }
 
     // The timeout bounds the whole request: a server that says nothing and one that

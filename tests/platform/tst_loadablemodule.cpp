@@ -1,12 +1,14 @@
 // The heavy libraries stay out of the process until their module is asked for:
 // start-up then maps none of them.
 #include "cards/ImageMagick.h"
+#include "controls/UrlConnection.h"
 #include "platform/LoadableModule.h"
 #include "platform/RealPlatform.h"
 #include "platform/SoundOutput.h"
 #include "util/AppResources.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -31,6 +33,21 @@ class TestLoadableModule : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt Network comes with the update check's first request (the sound module's Qt
+    // Multimedia would bring it too: this test comes first).
+    void networkLibrariesComeWithTheFirstRequest()
+    {
+        QVERIFY(!mapped("libQt6Network"));
+        UrlConnection connection;
+        QSignalSpy failed(&connection, &UrlConnection::error);
+        // Nobody answers on port 1 of this host: the request fails, after its deadline at the latest.
+        connection.send(QStringLiteral("Get"), QUrl(QStringLiteral("https://127.0.0.1:1/")), std::chrono::seconds(2));
+        QVERIFY(mapped("libQt6Network"));
+        QVERIFY(mapped("libvambrolith_network.so"));
+        QVERIFY(failed.wait(5000));
+        QVERIFY(connection.errorNumber() != UrlConnection::NoModuleError);
+    }
+
     void soundLibrariesComeWithTheFirstSound()
     {
         QVERIFY(!mapped("libQt6Multimedia"));
