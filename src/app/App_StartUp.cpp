@@ -10,6 +10,9 @@
 #include "util/Fncts.h"
 
 #include <QApplication>
+#include <QImageReader>
+
+#include <thread>
 
 namespace App {
 
@@ -32,9 +35,14 @@ void Event_Opening()
     Fncts::AlocaleProg.reset();
     if (WinMain::existingInstance())
         return;
+    // Qt loads every image plugin at its first picture read by name (the menu bar's
+    // extension icon, the style's group box frame): a helper loads them while the
+    // window is made.
+    std::jthread imagePlugins([] { QImageReader::supportedImageFormats(); });
     // Made hidden, with the menu bar and its commands on it before it opens; its
     // opening reads the preferences and shows it.
     auto *window = new WinMain;
+    imagePlugins.join();
     InstallMenuBar(*window);
     window->RunOpening();
 }
