@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    App::BeginFontSetUp();
     QApplication app(argc, argv);
     App::StartUp();
     WinMain *w = WinMain::existingInstance();

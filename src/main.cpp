@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    App::BeginFontSetUp();
     QApplication app(argc, argv);
     App::StartUp();
     const int result = app.exec();

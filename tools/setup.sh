@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ pkg-config
   qt6-base-dev qt6-multimedia-dev
   qt6-image-formats-plugins qt6-image-formats-plugin-pdf
-  libmagick++-dev
+  libmagick++-dev libfontconfig-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-wqy-microhei
   libgl-dev

@@ -69,6 +69,11 @@ inline const QString GameAppName = QStringLiteral("Pelomira");
 FolderItem ApplicationsFolder();
 
 // ---- Start-up (App_StartUp.cpp).
+// fontconfig reads its whole configuration at its first use, which the main
+// window's first text brings: begun first thing in main(), before the QApplication
+// is made, that reading runs on a helper thread while Qt starts. The start-up waits
+// for it before it makes the window.
+void BeginFontSetUp();
 // The program's start-up once the QApplication exists: module state, file types,
 // the version record, then the application's opening. Returns with the main
 // window open (or, after a fatal start-up message, with its quit under way).

@@ -12,9 +12,26 @@
 #include <QApplication>
 #include <QImageReader>
 
+#include <fontconfig/fontconfig.h>
+
 #include <thread>
 
 namespace App {
+
+namespace {
+
+std::jthread &fontSetUp()
+{
+    static std::jthread helper;
+    return helper;
+}
+
+} // namespace
+
+void BeginFontSetUp()
+{
+    fontSetUp() = std::jthread([] { FcInit(); });
+}
 
 void StartUp()
 {
@@ -39,6 +56,9 @@ void Event_Opening()
     // extension icon, the style's group box frame): a helper loads them while the
     // window is made.
     std::jthread imagePlugins([] { QImageReader::supportedImageFormats(); });
+    // The window's first text needs fontconfig's set-up (BeginFontSetUp).
+    if (fontSetUp().joinable())
+        fontSetUp().join();
     // Made hidden, with the menu bar and its commands on it before it opens; its
     // opening reads the preferences and shows it.
     auto *window = new WinMain;
