@@ -4,7 +4,7 @@
 // Each runs as a process of its own (startup_editor, linked as the program is, and
 // bare_window), offscreen, in turns; the figures are the medians of the runs,
 // from the process's start and from its main(). Aim: the editor with 1,000 games
-// within 2 times the bare window, from process start.
+// within 1.8 times the bare window, from process start.
 #include "BenchAim.h"
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
@@ -150,8 +150,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < Runs; ++i)
         ratios.append(editor.at(i) / window.at(i));
     const double ratio = median(ratios);
-    BenchAim::Aim aim(QStringLiteral("2x the bare window, from process start"));
-    out << "median of the ratios run by run: " << aim.ratio(ratio, 2.0, QStringLiteral("the bare window")) << '\n';
+    BenchAim::Aim aim(QStringLiteral("1.8x the bare window, from process start"));
+    out << "median of the ratios run by run: " << aim.ratio(ratio, 1.8, QStringLiteral("the bare window")) << '\n';
     out << aim.verdict() << '\n';
     return 0;
 }
