@@ -35,11 +35,12 @@ private:
     RealPlatform m_real;
 };
 
-// The program's start-up in a process of its own, on the screen its platform
-// configuration gives, with the message boxes answered by the scripted seam.
-// Prints what came of it as one JSON line.
+// The program's start-up, begun as main() begins it, in a process of its own, on
+// the screen its platform configuration gives, with the message boxes answered by
+// the scripted seam. Prints what came of it as one JSON line.
 int runStartUpChild(int argc, char *argv[])
 {
+    App::BeginFontSetUp();
     QApplication app(argc, argv);
     RealScreens seam;
     App::StartUp();
