@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QColor colour;
     Fncts::ColConvLire(colour, text);
     Fncts::ColConvHexDec(text);
-    CopiedFormatCard1::Read(text, caret & 1, QColor(1, 2, 3, caret & 4 ? 255 : 0));
-    CopiedFormatCard1::Read(QString::fromUtf8(bytes), caret & 1, QColor(1, 2, 3, 255));
+    CopiedFormatCard1::read(text, caret & 1, QColor(1, 2, 3, caret & 4 ? 255 : 0));
+    CopiedFormatCard1::read(QString::fromUtf8(bytes), caret & 1, QColor(1, 2, 3, 255));
     return 0;
 }

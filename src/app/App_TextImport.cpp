@@ -44,7 +44,7 @@ bool makeGame(WinMain &w, const FileText &file, const GamePart &part, const QStr
               const CardFormat &format, const Suffixes &suffixes, bool oneWordPerLine)
 {
     ThrPt1 = QStringLiteral("+\t") + ProposedName(baseName, part.number);
-    const std::optional<QString> made = WinNomDossJeu::Ask(ThrPt1, DossJeux, w.NomJeuCour, &w);
+    const std::optional<QString> made = WinNomDossJeu::ask(ThrPt1, DossJeux, w.NomJeuCour, &w);
     if (!made)
         return false;
     w.NomJeuCour = *made;

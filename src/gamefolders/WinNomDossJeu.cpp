@@ -69,7 +69,7 @@ WinNomDossJeu::WinNomDossJeu(QString &request, const FolderItem &gamesFolder, co
     ShowBlockLabelWhenActive();
 }
 
-std::optional<QString> WinNomDossJeu::Ask(QString &request, const FolderItem &gamesFolder,
+std::optional<QString> WinNomDossJeu::ask(QString &request, const FolderItem &gamesFolder,
                                           const QString &currentGame, const QWidget *mainWindow)
 {
     WinNomDossJeu win(request, gamesFolder, currentGame, mainWindow);

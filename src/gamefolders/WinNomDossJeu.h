@@ -25,7 +25,7 @@ public:
     // copied or renamed, or nothing when cancelled. currentGame is the current
     // game's display name, the game a copy or a rename acts on. request is left
     // holding the mode letter (the shell passes its App::ThrPt1).
-    static std::optional<QString> Ask(QString &request, const FolderItem &gamesFolder, const QString &currentGame,
+    static std::optional<QString> ask(QString &request, const FolderItem &gamesFolder, const QString &currentGame,
                                       const QWidget *mainWindow);
 
     WinNomDossJeu(QString &request, const FolderItem &gamesFolder, const QString &currentGame,

@@ -83,7 +83,7 @@ bool UpdateCheck::Evaluate()
     const QString taken = Fncts::TexteVerMaJ;
     {
         MenusHeld held;
-        ShowOutcome(Fncts::VrfVerMaJ(taken, App::Version()), Fncts::AlertVerAjour);
+        showOutcome(Fncts::VrfVerMaJ(taken, App::Version()), Fncts::AlertVerAjour);
     }
     Fncts::AlertVerAjour = true;
     if (Fncts::TexteVerMaJ == taken)
@@ -91,7 +91,7 @@ bool UpdateCheck::Evaluate()
     return false;
 }
 
-void UpdateCheck::ShowOutcome(const Fncts::VerMaJ &result, bool everyOutcome)
+void UpdateCheck::showOutcome(const Fncts::VerMaJ &result, bool everyOutcome)
 {
     if (!everyOutcome && result.outcome != Outcome::OtherVersion)
         return;

@@ -38,7 +38,7 @@ public:
     void TimerAction();
 
     // Shows an outcome (beeps, message box) and opens the page the answer asks for.
-    static void ShowOutcome(const Fncts::VerMaJ &result, bool everyOutcome);
+    static void showOutcome(const Fncts::VerMaJ &result, bool everyOutcome);
 
 private:
     // Evaluates the stored text unless the menus are held: True to try again later.

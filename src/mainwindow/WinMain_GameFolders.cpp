@@ -57,7 +57,7 @@ WinMain::GameCommandEnd WinMain::RunGameFolderCommand(GameFolderCommand command,
 
 void WinMain::ShowGameNameDialog()
 {
-    if (const std::optional<QString> made = WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, NomJeuCour, this))
+    if (const std::optional<QString> made = WinNomDossJeu::ask(App::ThrPt1, App::DossJeux, NomJeuCour, this))
         NomJeuCour = *made;
 }
 

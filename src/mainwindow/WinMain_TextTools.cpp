@@ -520,7 +520,7 @@ void WinMain::AppliqFormTxtCtext()
 {
     MarkUnsaved(DrapSauverCart1);
     const CopiedFormatCard1 f =
-        CopiedFormatCard1::Read(App::FormTxtCtext, ChBoxCoulText()->isChecked(), CoulTextCart1);
+        CopiedFormatCard1::read(App::FormTxtCtext, ChBoxCoulText()->isChecked(), CoulTextCart1);
     {
         Fncts::SettingControls setting;
         if (EdFieldTaillTxtC1()->text() != f.format.sizeDigits())

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-CopiedFormatCard1 CopiedFormatCard1::Read(const QString &copied, bool colourBoxChecked, const QColor &current)
+CopiedFormatCard1 CopiedFormatCard1::read(const QString &copied, bool colourBoxChecked, const QColor &current)
 {
     const QStringList fields = copied.split(QLatin1Char('\t'));
     CopiedFormatCard1 r;

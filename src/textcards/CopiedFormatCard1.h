@@ -23,5 +23,5 @@ struct CopiedFormatCard1
     QString alert;       // the detail of a developer alert ("Please contact the authors." form), or ""
 
     // Decides from the copied format and card 1's colour box and colour.
-    static CopiedFormatCard1 Read(const QString &copied, bool colourBoxChecked, const QColor &current);
+    static CopiedFormatCard1 read(const QString &copied, bool colourBoxChecked, const QColor &current);
 };

@@ -94,7 +94,7 @@ void showOutcome(Fncts::VerMaJ::Outcome outcome)
     result.outcome = outcome;
     result.versionLine = QStringLiteral("v.9.9");
     result.errorText = QStringLiteral("404");
-    UpdateCheck::ShowOutcome(result, true);
+    UpdateCheck::showOutcome(result, true);
 }
 
 // The games folder button of the preferences, on a "PelomiraSupp" without its games folder.

@@ -131,7 +131,7 @@ private slots:
         QRect gameNameShown;
         e.seam().windowActions.enqueue([&](QWidget *window) { gameNameShown = window->geometry(); });
         App::ThrPt1 = QStringLiteral("+\tJeu");
-        QVERIFY(!WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, QString(), e.w.get()));
+        QVERIFY(!WinNomDossJeu::ask(App::ThrPt1, App::DossJeux, QString(), e.w.get()));
         QCOMPARE(gameNameShown, QRect(gameName, QSize(380, 123)));
     }
 

@@ -61,7 +61,7 @@ std::optional<QString> runDialog(ScriptedPlatform &seam, const QString &request,
             act(d);
         seen.stillOpen = d.isVisible();
     });
-    return WinNomDossJeu::Ask(App::ThrPt1, App::DossJeux, current, main);
+    return WinNomDossJeu::ask(App::ThrPt1, App::DossJeux, current, main);
 }
 
 } // namespace

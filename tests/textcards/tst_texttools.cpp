@@ -203,7 +203,7 @@ private slots:
         QFETCH(bool, boxChecked);
         QFETCH(QColor, current);
         QFETCH(Colour, change);
-        const CopiedFormatCard1 f = CopiedFormatCard1::Read(copied, boxChecked, current);
+        const CopiedFormatCard1 f = CopiedFormatCard1::read(copied, boxChecked, current);
         QFETCH(QString, digits);
         QCOMPARE(f.format.sizeDigits(), digits);
         QFETCH(bool, manualOn);
