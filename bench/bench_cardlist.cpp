@@ -4,7 +4,9 @@
 // "Cartes" folder (readdir, each name decoded): a complete game, and a game whose
 // "Cartes" holds 2,000 card files that pair with nothing (alerts off).
 // With --once it builds each list once and prints nothing more, for a traced run
-// (strace -c -e trace=%stat counts the file-status calls).
+// (strace -c -e trace=%stat counts the file-status calls). With --loop CASE WHAT N
+// (CASE 0 or 1, WHAT reading, plain or window) it does only that, N times, for a
+// profile of one part (perf record, valgrind --tool=callgrind).
 #include "BenchAim.h"
 #include "BenchTiming.h"
 
@@ -24,6 +26,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include <dirent.h>
@@ -82,7 +85,7 @@ int buildCardList(const FolderItem &game)
     CheckBatch off(nullptr, false);
     const CardExtensions tables = CardExtensions::standard();
     const GameScan scan = ScanGameFolder(game, tables, off);
-    const CardPairing pairing = PairCardFiles(scan.cardFiles, tables, off);
+    const CardPairing pairing = PairCardFiles(scan.cardFiles, scan.cardShapes, tables, off);
     return BuildCardPopupRows(scan, pairing.records).count();
 }
 
@@ -107,6 +110,24 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
         for (const Case &c : cases)
             out << c.label << ": " << buildCardList(c.game) << " rows\n";
+        return 0;
+    }
+    if (argc > 4 && std::strcmp(argv[1], "--loop") == 0) {
+        const Case &c = cases[std::clamp(std::atoi(argv[2]), 0, 1)];
+        const QString what = QString::fromLatin1(argv[3]);
+        const int n = std::atoi(argv[4]);
+        win.NomJeuCour = c.game.name();
+        const QString cards = c.game.child(QStringLiteral("Cartes")).path();
+        int total = 0;
+        for (int i = 0; i < n; ++i) {
+            if (what == QLatin1String("reading"))
+                total += readNamesAndKinds(cards);
+            else if (what == QLatin1String("plain"))
+                total += buildCardList(c.game);
+            else
+                win.FairePopCartes(true, false, QString(), -1);
+        }
+        out << total << "\n";
         return 0;
     }
     BenchAim::Aim aim(QStringLiteral("3x the reading, by the plain functions"));

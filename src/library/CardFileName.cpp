@@ -14,12 +14,18 @@ CardExtensions CardExtensions::standard()
     return t;
 }
 
-bool CardExtensions::contains(const QStringList &table, const QString &extension)
+bool CardExtensions::contains(const QStringList &table, QStringView extension)
 {
-    return !extension.isEmpty() && table.contains(extension, Qt::CaseInsensitive);
+    if (extension.isEmpty())
+        return false;
+    for (const QString &entry : table) {
+        if (entry.size() == extension.size() && extension.compare(entry, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
-CardKind CardExtensions::kindOf(const QString &extension) const
+CardKind CardExtensions::kindOf(QStringView extension) const
 {
     if (isImage(extension))
         return CardKind::Image;
@@ -30,39 +36,82 @@ CardKind CardExtensions::kindOf(const QString &extension) const
     return CardKind::None;
 }
 
-QString NameExtension(const QString &name)
+qsizetype NameExtensionStart(QStringView name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0 || dot == name.size() - 1)
-        return QString();
-    return name.mid(dot);
+        return name.size();
+    return dot;
+}
+
+QString NameExtension(const QString &name)
+{
+    return name.mid(NameExtensionStart(name));
+}
+
+namespace {
+
+// The checks of a card name that look at each character: bytes that are not UTF-8,
+// and the characters CardNames refuses. Most names are ASCII, told in one pass.
+struct NameCharacters
+{
+    bool foreign = false;
+    bool refused = false;
+};
+
+NameCharacters lookAtCharacters(QStringView name)
+{
+    bool ascii = true;
+    bool control = false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        ascii = ascii && u < 0x80;
+        control = control || u < 0x20 || u == 0x7F;
+    }
+    if (ascii)
+        return { false, control };
+    return { NativeName::HoldsForeignBytes(name), CardNames::HoldsRefusedCharacter(name) };
+}
+
+} // namespace
+
+CardFileName::Shape CardFileName::ShapeOf(QStringView name, const CardExtensions &tables)
+{
+    Shape s;
+    s.baseLength = NameExtensionStart(name);
+    s.kind = tables.kindOf(name.mid(s.baseLength));
+    const NameCharacters characters = lookAtCharacters(name);
+    if (characters.foreign) {
+        // Not UTF-8 (made on another system): no card can be named so.
+        s.status = Status::ForeignName;
+        return s;
+    }
+    if (s.kind == CardKind::None) {
+        s.status = Status::BadType;
+        return s;
+    }
+    s.status = Status::BadName;
+    if (s.baseLength < 2 || characters.refused)
+        return s;
+    const QChar last = name.at(s.baseLength - 1);
+    if (name.at(s.baseLength - 2) != QLatin1Char('-') || !QStringView(u"12AB").contains(last, Qt::CaseInsensitive))
+        return s;
+    s.status = Status::Conforming;
+    return s;
 }
 
 CardFileName CardFileName::parse(const QString &name, const CardExtensions &tables)
 {
+    const Shape s = ShapeOf(name, tables);
     CardFileName f;
-    f.extension = NameExtension(name);
-    f.kind = tables.kindOf(f.extension);
-    f.baseName = name.left(name.size() - f.extension.size());
-    if (NativeName::HoldsForeignBytes(name)) {
-        // Not UTF-8 (made on another system): no card can be named so.
-        f.status = Status::ForeignName;
-        return f;
+    f.status = s.status;
+    f.kind = s.kind;
+    f.extension = name.mid(s.baseLength);
+    f.baseName = name.left(s.baseLength);
+    if (f.conforms()) {
+        f.suffix = name.at(s.baseLength - 1);
+        f.pairName = name.left(s.baseLength - 2);
     }
-    if (f.kind == CardKind::None) {
-        f.status = Status::BadType;
-        return f;
-    }
-    f.status = Status::BadName;
-    if (f.baseName.size() < 2 || CardNames::HoldsRefusedCharacter(name))
-        return f;
-    const QChar last = f.baseName.back();
-    if (f.baseName.at(f.baseName.size() - 2) != QLatin1Char('-')
-        || !QStringLiteral("12AB").contains(last, Qt::CaseInsensitive))
-        return f;
-    f.suffix = last;
-    f.pairName = f.baseName.left(f.baseName.size() - 2);
-    f.status = Status::Conforming;
     return f;
 }
 

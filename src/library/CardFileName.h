@@ -27,18 +27,21 @@ struct CardExtensions
     // their order.
     static CardExtensions standard();
 
-    CardKind kindOf(const QString &extension) const;
-    bool isImage(const QString &extension) const { return contains(image, extension); }
-    bool isText(const QString &extension) const { return contains(text, extension); }
-    bool isSound(const QString &extension) const { return contains(sound, extension); }
+    // The first kind whose table holds the extension.
+    CardKind kindOf(QStringView extension) const;
+    bool isImage(QStringView extension) const { return contains(image, extension); }
+    bool isText(QStringView extension) const { return contains(text, extension); }
+    bool isSound(QStringView extension) const { return contains(sound, extension); }
 
 private:
-    static bool contains(const QStringList &table, const QString &extension);
+    static bool contains(const QStringList &table, QStringView extension);
 };
 
 // "." + the text after the last "." of a file name; "" when the name has no dot or
 // is nothing but "." + extension (a hidden file).
 QString NameExtension(const QString &name);
+// Where that extension begins in name; the name's length when it has none.
+qsizetype NameExtensionStart(QStringView name);
 
 // A card file name: pair name, suffix ("-1", "-2", "-A", "-B") and extension.
 struct CardFileName
@@ -53,6 +56,16 @@ struct CardFileName
     CardKind kind = CardKind::None;
 
     bool conforms() const { return status == Status::Conforming; }
+
+    // What parse finds, without a copy of the name: the status, the kind and the
+    // length of the base name (the suffix is its last character).
+    struct Shape
+    {
+        Status status = Status::BadType;
+        CardKind kind = CardKind::None;
+        qsizetype baseLength = 0;
+    };
+    static Shape ShapeOf(QStringView name, const CardExtensions &tables);
 
     // A name that is not UTF-8 is refused as such (ForeignName), whatever its type;
     // otherwise the type is checked before the name. A base name shorter than the

@@ -23,47 +23,90 @@ bool PairRecordLess(const PairRecord &a, const PairRecord &b)
 
 namespace {
 
-// A card file, its name taken apart once.
+// A card file, where the parts of its name lie; nothing copied.
 struct Card
 {
-    QString baseName;
-    QString pairName;
-    QString pairKey; // pairName case-folded, for the comparisons
-    QString extension;
+    qsizetype baseLength = 0; // the name without its extension
+    qsizetype pairLength = 0; // the base name without its suffix
     QChar suffix;
+    CardKind kind = CardKind::None;
+    qsizetype keyEnd = 0;     // the end of its pair name's key in the keys' buffer
 };
 
-Card takeApart(const QString &name)
+// The pair name as the comparisons see it, appended to keys: letter case ignored,
+// in Unicode form C.
+void appendPairKey(QStringView pairName, QString &keys)
 {
-    Card w;
-    w.extension = NameExtension(name);
-    w.baseName = name.left(name.size() - w.extension.size());
-    // The scan lets only base names of two characters or more through.
-    w.pairName = w.baseName.left(std::max<qsizetype>(0, w.baseName.size() - 2));
-    w.suffix = w.baseName.isEmpty() ? QChar() : w.baseName.back();
-    w.pairKey = w.pairName.normalized(QString::NormalizationForm_C).toCaseFolded();
-    return w;
+    const qsizetype start = keys.size();
+    for (const QChar c : pairName) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            keys.truncate(start);
+            keys += pairName.toString().normalized(QString::NormalizationForm_C).toCaseFolded();
+            return;
+        }
+        keys += QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+    }
 }
 
-void noteKinds(const QString &extension, const CardExtensions &tables, CardKindFlags &flags)
+// The pair's name as the list shows it.
+QString displayName(QStringView pairName)
 {
-    flags.image = flags.image || tables.isImage(extension);
-    flags.text = flags.text || tables.isText(extension);
-    flags.sound = flags.sound || tables.isSound(extension);
+    for (const QChar c : pairName) {
+        if (c.unicode() >= 0x80 || c == QLatin1Char(':'))
+            return Fncts::Naff(pairName.toString(), true, true);
+    }
+    return pairName.toString(); // as shown already
 }
 
-} // namespace
-
-CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &tables, CheckBatch &batch)
+// The extension as written, shared with the table entry it is when it is one.
+QString extensionText(QStringView extension, const CardExtensions &tables)
 {
-    QList<Card> cards;
-    cards.reserve(cardFiles.size());
-    for (const QString &name : cardFiles)
-        cards.append(takeApart(name));
-    // The cards of each pair name, in list order: a card looks only at those.
-    QHash<QString, QList<qsizetype>> byPairName;
-    for (qsizetype i = 0; i < cards.size(); ++i)
-        byPairName[cards.at(i).pairKey].append(i);
+    if (extension.isEmpty())
+        return QString();
+    for (const QStringList *table : { &tables.image, &tables.text, &tables.sound }) {
+        for (const QString &entry : *table) {
+            if (entry == extension)
+                return entry;
+        }
+    }
+    return extension.toString();
+}
+
+void noteKind(CardKind kind, CardKindFlags &flags)
+{
+    flags.image = flags.image || kind == CardKind::Image;
+    flags.text = flags.text || kind == CardKind::Text;
+    flags.sound = flags.sound || kind == CardKind::Sound;
+}
+
+CardPairing pairCards(const QStringList &names, QList<Card> &cards, const CardExtensions &tables, CheckBatch &batch)
+{
+    // Every pair name's key in one buffer, then the cards of each key chained in
+    // list order: a card looks only at those after it.
+    QString keys;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        appendPairKey(QStringView(names.at(i)).left(cards.at(i).pairLength), keys);
+        cards[i].keyEnd = keys.size();
+    }
+    const auto keyOf = [&](qsizetype i) {
+        const qsizetype start = i == 0 ? 0 : cards.at(i - 1).keyEnd;
+        return QStringView(keys).mid(start, cards.at(i).keyEnd - start);
+    };
+    QList<qsizetype> next(cards.size(), -1);
+    {
+        QHash<QStringView, qsizetype> last;
+        last.reserve(cards.size());
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            const auto tail = last.find(keyOf(i));
+            if (tail == last.end()) {
+                last.insert(keyOf(i), i);
+            } else {
+                next[*tail] = i;
+                *tail = i;
+            }
+        }
+    }
     QList<bool> done(cards.size(), false);
 
     CardPairing result;
@@ -72,54 +115,92 @@ CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &ta
         if (done.at(i))
             continue;
         done[i] = true;
+        const QString &name = names.at(i);
         const Card &card = cards.at(i);
+        const auto baseName = [&](qsizetype k) { return names.at(k).left(cards.at(k).baseLength); };
 
         qsizetype partner = -1;
-        for (const qsizetype j : *byPairName.constFind(card.pairKey)) {
+        for (qsizetype j = next.at(i); j >= 0; j = next.at(j)) {
             if (done.at(j))
                 continue;
-            const Card &m = cards.at(j);
-            if (CardFileName::AreComplementary(card.suffix, m.suffix)) {
+            if (CardFileName::AreComplementary(card.suffix, cards.at(j).suffix)) {
                 if (partner >= 0) {
                     // A second candidate: neither is taken, each gets its own turn.
                     partner = -1;
                     break;
                 }
                 partner = j;
-            } else {
-                batch.report({ CheckProblem::Kind::PairSuffixes, card.baseName, m.baseName, 0 });
+            } else if (batch.on()) {
+                batch.report({ CheckProblem::Kind::PairSuffixes, baseName(i), baseName(j), 0 });
             }
         }
 
         QString partnerExt;
         if (partner < 0) {
-            batch.report({ CheckProblem::Kind::NoPartner, card.baseName, {}, 0 });
+            if (batch.on())
+                batch.report({ CheckProblem::Kind::NoPartner, baseName(i), {}, 0 });
         } else {
-            partnerExt = cards.at(partner).extension;
+            const Card &m = cards.at(partner);
+            partnerExt = extensionText(QStringView(names.at(partner)).mid(m.baseLength), tables);
+            noteKind(m.kind, result.flags);
             done[partner] = true;
         }
 
         PairRecord r;
-        r.name = Fncts::Naff(card.pairName, true, true);
+        r.name = displayName(QStringView(name).left(card.pairLength));
+        const QString ext = extensionText(QStringView(name).mid(card.baseLength), tables);
         const bool first1 = CardFileName::IsCard1Suffix(card.suffix);
-        r.ext1 = first1 ? card.extension : partnerExt;
-        r.ext2 = first1 ? partnerExt : card.extension;
+        r.ext1 = first1 ? ext : partnerExt;
+        r.ext2 = first1 ? partnerExt : ext;
         r.ordered = CardFileName::IsOrderedSuffix(card.suffix);
-        noteKinds(r.ext1, tables, result.flags);
-        noteKinds(r.ext2, tables, result.flags);
+        noteKind(card.kind, result.flags);
         result.flags.ordered = result.flags.ordered || r.ordered;
         result.records.append(r);
     }
     // PairRecordLess, each display name's key worked out once.
-    QStringList names;
-    names.reserve(result.records.size());
+    QStringList shown;
+    shown.reserve(result.records.size());
     for (const PairRecord &r : result.records)
-        names.append(r.name);
+        shown.append(r.name);
     const QList<PairRecord> records = result.records;
-    const QList<qsizetype> positions = NameOrderPositions(names, [&](qsizetype i, qsizetype j) {
+    const QList<qsizetype> positions = NameOrderPositions(shown, [&](qsizetype i, qsizetype j) {
         return NameOrderLess(records.at(i).text(), records.at(j).text());
     });
     for (qsizetype k = 0; k < positions.size(); ++k)
         result.records[k] = records.at(positions.at(k));
     return result;
+}
+
+Card cardOf(QStringView name, qsizetype baseLength, CardKind kind)
+{
+    Card c;
+    c.baseLength = baseLength;
+    // The scan lets only base names of two characters or more through.
+    c.pairLength = std::max<qsizetype>(0, baseLength - 2);
+    c.suffix = baseLength > 0 ? name.at(baseLength - 1) : QChar();
+    c.kind = kind;
+    return c;
+}
+
+} // namespace
+
+CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &tables, CheckBatch &batch)
+{
+    QList<Card> cards;
+    cards.reserve(cardFiles.size());
+    for (const QString &name : cardFiles) {
+        const qsizetype base = NameExtensionStart(name);
+        cards.append(cardOf(name, base, tables.kindOf(QStringView(name).mid(base))));
+    }
+    return pairCards(cardFiles, cards, tables, batch);
+}
+
+CardPairing PairCardFiles(const QStringList &cardFiles, const QList<CardFileName::Shape> &shapes,
+                          const CardExtensions &tables, CheckBatch &batch)
+{
+    QList<Card> cards;
+    cards.reserve(cardFiles.size());
+    for (qsizetype i = 0; i < cardFiles.size(); ++i)
+        cards.append(cardOf(cardFiles.at(i), shapes.at(i).baseLength, shapes.at(i).kind));
+    return pairCards(cardFiles, cards, tables, batch);
 }

@@ -49,6 +49,10 @@ struct CardPairing
 // through batch. A card without partner still gets its record. Names are compared
 // without regard to letter case; each card's extension comes from its name.
 CardPairing PairCardFiles(const QStringList &cardFiles, const CardExtensions &tables, CheckBatch &batch);
+// The same for names already taken apart (shapes[i] of cardFiles[i], as the scan
+// found them).
+CardPairing PairCardFiles(const QStringList &cardFiles, const QList<CardFileName::Shape> &shapes,
+                          const CardExtensions &tables, CheckBatch &batch);
 
 // Sort order of the records: by display name in the game list's order
 // (NameOrderLess), then by the whole record text.

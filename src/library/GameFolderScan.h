@@ -18,6 +18,7 @@ struct GameScan
     QString backgroundExt;       // the image table entry under which "Fond" was found
     QString backExt;             // the same for "Dos"
     QStringList cardFiles;       // conforming card file names, in the folder's order
+    QList<CardFileName::Shape> cardShapes; // what the scan found of each of cardFiles
     QStringList gameFolderRejects; // refused items of the game folder (names as on disk, to offer for deletion)
     QStringList cardFolderRejects; // refused items inside "Cartes"
     bool cardsFolderToCreate = false; // "Cartes" is missing, an alias or not a plain folder

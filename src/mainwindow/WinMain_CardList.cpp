@@ -60,7 +60,7 @@ void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowTex
 
     const FolderItem game = folderOk ? RetEltCarte(GameItem::GameFolder, QString(), QString(), true) : FolderItem();
     const GameScan scan = ScanGameFolder(game, tables, batch);
-    const CardPairing pairing = PairCardFiles(scan.cardFiles, tables, batch);
+    const CardPairing pairing = PairCardFiles(scan.cardFiles, scan.cardShapes, tables, batch);
     const CardPopupRows rows = BuildCardPopupRows(scan, pairing.records);
 
     PopC1ext = rows.c1ext;

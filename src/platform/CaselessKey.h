@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <string>
 
@@ -8,3 +9,5 @@
 // worked out once: comparing two keys gives the sign that comparison gives, so a
 // sort compares keys and folds each string once instead of at every comparison.
 std::u32string CaselessKey(const QString &text);
+// The same key appended to keys: the keys of many strings in one buffer.
+void AppendCaselessKey(QStringView text, std::u32string &keys);

@@ -1,7 +1,7 @@
 #include "platform/FolderItem.h"
 
+#include "platform/FolderListing.h"
 #include "platform/NativeName.h"
-#include "platform/CaselessKey.h"
 
 #include <QDir>
 #include <QMultiHash>
@@ -9,13 +9,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 namespace {
@@ -33,109 +30,18 @@ QString cleanAbsolute(const QString &path)
     return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
 }
 
-struct NamedKind
-{
-    QString name;
-    FolderEntry::Kind kind;
-};
-
-FolderEntry::Kind kindOf(int dirFd, const dirent &entry)
-{
-    switch (entry.d_type) {
-    case DT_REG: return FolderEntry::Kind::File;
-    case DT_DIR: return FolderEntry::Kind::Folder;
-    case DT_LNK: return FolderEntry::Kind::Link;
-    case DT_UNKNOWN: break;
-    default: return FolderEntry::Kind::Other;
-    }
-    // The file system does not say: one status, of the entry itself.
-    struct stat st;
-    if (::fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return FolderEntry::Kind::Gone;
-    if (S_ISREG(st.st_mode))
-        return FolderEntry::Kind::File;
-    if (S_ISDIR(st.st_mode))
-        return FolderEntry::Kind::Folder;
-    return S_ISLNK(st.st_mode) ? FolderEntry::Kind::Link : FolderEntry::Kind::Other;
-}
-
-// The entries of the folder as the system lists them, with their kinds. Read as
-// bytes, so a name that is not UTF-8 is listed too, and can be reached again. A
-// link to a folder is not read: no entries.
-QList<NamedKind> readFolderUnsorted(const QString &folder)
-{
-    QList<NamedKind> entries;
-    const int fd = ::open(NativeName::Encode(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return entries;
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return entries;
-    }
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            entries.append({ NativeName::Decode(name), kindOf(fd, *entry) });
-    }
-    ::closedir(dir);
-    return entries;
-}
-
-// The same entries by name, letter case ignored first.
-QList<NamedKind> readFolder(const QString &folder)
-{
-    const QList<NamedKind> entries = readFolderUnsorted(folder);
-    // Each name folded once, not at every comparison.
-    QList<std::u32string> keys;
-    keys.reserve(entries.size());
-    for (const NamedKind &e : entries)
-        keys.append(CaselessKey(e.name));
-    QList<qsizetype> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int c = keys.at(a).compare(keys.at(b));
-        return c != 0 ? c < 0 : entries.at(a).name < entries.at(b).name;
-    });
-    QList<NamedKind> sorted;
-    sorted.reserve(entries.size());
-    for (const qsizetype i : order)
-        sorted.append(entries.at(i));
-    return sorted;
-}
-
 QString foldName(const QString &name)
 {
-    // An ASCII name is its own normal form and folds to its lower case: lowered
-    // here, without the Unicode tables, as most card names are ASCII.
-    QString lowered = name;
-    QChar *letters = nullptr;
-    qsizetype i = 0;
-    for (; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        if (c >= 0x80)
-            break;
-        if (c >= u'A' && c <= u'Z') {
-            if (!letters)
-                letters = lowered.data();
-            letters[i] = QChar(char16_t(c + (u'a' - u'A')));
-        }
-    }
-    if (i == name.size())
-        return lowered;
-    // A name that is not UTF-8 is matched only exactly: normalising would turn its
-    // bytes into U+FFFD, alike for every such name.
-    if (NativeName::HoldsForeignBytes(name))
-        return name;
-    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+    return FolderListing::FoldedName(name);
 }
 
 // The folder's entries by their folded names (a link to a folder is not read: none).
-QMultiHash<QString, QString> entriesByFoldedName(const QString &folder)
+QMultiHash<QString, QString> entriesByFoldedName(const FolderItem &folder)
 {
     QMultiHash<QString, QString> byFoldedName;
-    for (const NamedKind &entry : readFolderUnsorted(folder))
-        byFoldedName.insert(foldName(entry.name), entry.name);
+    const FolderListing listing = FolderListing::Read(folder);
+    for (qsizetype i = 0; i < listing.size(); ++i)
+        byFoldedName.insert(foldName(listing.name(i)), listing.name(i));
     return byFoldedName;
 }
 
@@ -240,7 +146,7 @@ QList<FolderItem> FolderItem::children(const QStringList &names) const
         FolderItem item(entryPath(m_path, childName), Clean());
         if (!item.exists()) {
             if (!byFoldedName)
-                byFoldedName = entriesByFoldedName(m_path);
+                byFoldedName = entriesByFoldedName(*this);
             const QStringList found = byFoldedName->values(foldName(childName));
             if (found.size() == 1)
                 item = FolderItem(entryPath(m_path, found.constFirst()), Clean());
@@ -255,7 +161,7 @@ QList<QList<FolderItem>> FolderItem::childrenNamedLike(const QStringList &names)
     QList<QList<FolderItem>> found(names.size());
     if (isNull())
         return found;
-    const QMultiHash<QString, QString> byFoldedName = entriesByFoldedName(m_path);
+    const QMultiHash<QString, QString> byFoldedName = entriesByFoldedName(*this);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString &childName = names.at(i);
         if (!IsChildName(childName))
@@ -285,11 +191,18 @@ QList<FolderEntry> FolderItem::entries() const
     QList<FolderEntry> list;
     if (isNull())
         return list;
-    const QList<NamedKind> read = readFolder(m_path);
-    list.reserve(read.size());
-    for (const NamedKind &entry : read)
-        list.append({ FolderItem(entryPath(m_path, entry.name), Clean()), entry.kind });
+    const FolderListing listing = FolderListing::Read(*this);
+    list.reserve(listing.size());
+    for (const qsizetype i : listing.ordered())
+        list.append({ entryItem(listing.name(i)), listing.kind(i) });
     return list;
+}
+
+FolderItem FolderItem::entryItem(const QString &entryName) const
+{
+    if (isNull() || !IsChildName(entryName))
+        return FolderItem();
+    return FolderItem(entryPath(m_path, entryName), Clean());
 }
 
 FolderItem FolderItem::linkTarget() const

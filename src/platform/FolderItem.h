@@ -59,6 +59,10 @@ public:
     // is asked only where the read does not say.
     QList<struct FolderEntry> entries() const;
 
+    // The entry of that exact name, without a look at the disk (a name read from
+    // the folder); nil for a name that can stand for no child.
+    FolderItem entryItem(const QString &name) const;
+
     // What a link points to, one step, as an absolute path; nil when not a link.
     FolderItem linkTarget() const;
     // The end of the chain of links starting here (this item when it is no link);

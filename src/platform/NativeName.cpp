@@ -44,13 +44,13 @@ int hexDigit(QChar c)
 
 namespace NativeName {
 
-QString Decode(const QByteArray &bytes)
+QString Decode(QByteArrayView bytes)
 {
     if (bytes.isValidUtf8())
-        return utf8(bytes.constData(), bytes.size());
+        return utf8(bytes.data(), bytes.size());
     QString name;
     name.reserve(bytes.size());
-    const char *p = bytes.constData();
+    const char *p = bytes.data();
     const char *end = p + bytes.size();
     while (p < end) {
         const qsizetype length = Utf8Check::SequenceLength(p, end);
@@ -83,7 +83,7 @@ QByteArray Encode(const QString &name)
     return bytes;
 }
 
-bool HoldsForeignBytes(const QString &name)
+bool HoldsForeignBytes(QStringView name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         if (isEscapedByte(name, i))

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // File names as the system has them: bytes, usually UTF-8 but not always (an
 // archive made on another system may hold Latin-1 names). A name is carried in a
@@ -10,11 +12,11 @@
 // encoding gives the very bytes back and the item can still be reached.
 namespace NativeName {
 
-QString Decode(const QByteArray &bytes);
+QString Decode(QByteArrayView bytes);
 QByteArray Encode(const QString &name);
 
 // Whether the name holds bytes that are not UTF-8.
-bool HoldsForeignBytes(const QString &name);
+bool HoldsForeignBytes(QStringView name);
 
 // The name as a reader sees it: each byte that is not UTF-8 shown as U+FFFD.
 QString Readable(const QString &name);

@@ -1,0 +1,167 @@
+#include "platform/FolderListing.h"
+
+#include "platform/CaselessKey.h"
+#include "platform/NativeName.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <numeric>
+#include <string_view>
+
+namespace {
+
+std::atomic<bool> kindsUnknown { false };
+
+FolderEntry::Kind kindOf(int dirFd, const char *name, unsigned char type)
+{
+    if (!kindsUnknown.load(std::memory_order_relaxed)) {
+        switch (type) {
+        case DT_REG: return FolderEntry::Kind::File;
+        case DT_DIR: return FolderEntry::Kind::Folder;
+        case DT_LNK: return FolderEntry::Kind::Link;
+        case DT_UNKNOWN: break;
+        default: return FolderEntry::Kind::Other;
+        }
+    }
+    // The file system does not say: one status, of the entry itself.
+    struct stat st;
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return FolderEntry::Kind::Gone;
+    if (S_ISREG(st.st_mode))
+        return FolderEntry::Kind::File;
+    if (S_ISDIR(st.st_mode))
+        return FolderEntry::Kind::Folder;
+    return S_ISLNK(st.st_mode) ? FolderEntry::Kind::Link : FolderEntry::Kind::Other;
+}
+
+bool isDotOrDotDot(const char *name)
+{
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+} // namespace
+
+FolderListing FolderListing::Read(const FolderItem &folder)
+{
+    FolderListing listing;
+    if (folder.isNull())
+        return listing;
+    listing.m_folder = folder;
+    const int fd = ::open(NativeName::Encode(folder.path()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return listing;
+    // The entries are read straight from the handle: a directory stream would ask
+    // for its status once more.
+    const FolderIdentity identity = FolderIdentity::ofHandle(fd);
+    if (!identity.valid) {
+        ::close(fd);
+        return listing;
+    }
+    alignas(8) char buffer[32768];
+    for (;;) {
+        const ssize_t length = ::getdents64(fd, buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        for (ssize_t at = 0; at < length;) {
+            const auto *entry = reinterpret_cast<const struct dirent64 *>(buffer + at);
+            at += entry->d_reclen;
+            if (isDotOrDotDot(entry->d_name))
+                continue;
+            listing.m_names.append(NativeName::Decode(QByteArrayView(entry->d_name, qsizetype(std::strlen(entry->d_name)))));
+            listing.m_kinds.append(kindOf(fd, entry->d_name, entry->d_type));
+        }
+    }
+    ::close(fd);
+    listing.m_identity = identity;
+    return listing;
+}
+
+FolderItem FolderListing::item(qsizetype i) const
+{
+    return m_folder.entryItem(m_names.at(i));
+}
+
+qsizetype FolderListing::find(const QString &name) const
+{
+    if (!FolderItem::IsChildName(name))
+        return -1;
+    if (const qsizetype exact = m_names.indexOf(name); exact >= 0)
+        return exact;
+    if (!m_folded) {
+        m_folded.emplace();
+        m_folded->reserve(m_names.size());
+        for (const QString &n : m_names)
+            m_folded->append(FoldedName(n));
+    }
+    const QString folded = FoldedName(name);
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < m_folded->size(); ++i) {
+        if (m_folded->at(i) != folded)
+            continue;
+        if (found >= 0)
+            return -1; // more than one: none is the one meant
+        found = i;
+    }
+    return found;
+}
+
+QList<qsizetype> FolderListing::ordered() const
+{
+    // Every key in one buffer, each found by its end.
+    std::u32string keys;
+    QList<size_t> ends;
+    ends.reserve(m_names.size() + 1);
+    ends.append(0);
+    for (const QString &n : m_names) {
+        AppendCaselessKey(n, keys);
+        ends.append(keys.size());
+    }
+    const auto key = [&](qsizetype i) {
+        return std::u32string_view(keys.data() + ends.at(i), ends.at(i + 1) - ends.at(i));
+    };
+    QList<qsizetype> order(m_names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = key(a).compare(key(b));
+        return c != 0 ? c < 0 : m_names.at(a) < m_names.at(b);
+    });
+    return order;
+}
+
+QString FolderListing::FoldedName(const QString &name)
+{
+    // An ASCII name is its own normal form and folds to its lower case: lowered
+    // here, without the Unicode tables, as most card names are ASCII.
+    QString lowered = name;
+    QChar *letters = nullptr;
+    qsizetype i = 0;
+    for (; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c >= 0x80)
+            break;
+        if (c >= u'A' && c <= u'Z') {
+            if (!letters)
+                letters = lowered.data();
+            letters[i] = QChar(char16_t(c + (u'a' - u'A')));
+        }
+    }
+    if (i == name.size())
+        return lowered;
+    // Normalising would turn the bytes of a name that is not UTF-8 into U+FFFD,
+    // alike for every such name.
+    if (NativeName::HoldsForeignBytes(name))
+        return name;
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+void FolderListing::SetKindsUnknown(bool unknown)
+{
+    kindsUnknown.store(unknown, std::memory_order_relaxed);
+}
