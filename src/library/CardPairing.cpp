@@ -3,9 +3,8 @@
 #include "library/NameOrder.h"
 #include "util/Fncts_Paths.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <vector>
 
 QString PairRecord::text() const
 {
@@ -38,6 +37,8 @@ struct Card
 void appendPairKey(QStringView pairName, QString &keys)
 {
     const qsizetype start = keys.size();
+    keys.resize(start + pairName.size());
+    QChar *out = keys.data() + start;
     for (const QChar c : pairName) {
         const char16_t u = c.unicode();
         if (u >= 0x80) {
@@ -45,7 +46,7 @@ void appendPairKey(QStringView pairName, QString &keys)
             keys += pairName.toString().normalized(QString::NormalizationForm_C).toCaseFolded();
             return;
         }
-        keys += QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
     }
 }
 
@@ -73,6 +74,31 @@ QString extensionText(QStringView extension, const CardExtensions &tables)
     return extension.toString();
 }
 
+// For each of count keys, the next one equal to it, -1 for none: an open hash
+// table of positions, with a plain hash of the key's units.
+template<typename KeyOf>
+QList<qsizetype> chainByKey(qsizetype count, const KeyOf &keyOf)
+{
+    QList<qsizetype> next(count, -1);
+    qsizetype tableSize = 16;
+    while (tableSize < 2 * count)
+        tableSize *= 2;
+    std::vector<qsizetype> last(size_t(tableSize), -1); // the last position of each key so far
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView key = keyOf(i);
+        size_t hash = 14695981039346656037u;
+        for (const QChar c : key)
+            hash = (hash ^ c.unicode()) * 1099511628211u;
+        size_t slot = hash & size_t(tableSize - 1);
+        while (last[slot] >= 0 && keyOf(last[slot]) != key)
+            slot = (slot + 1) & size_t(tableSize - 1);
+        if (last[slot] >= 0)
+            next[last[slot]] = i;
+        last[slot] = i;
+    }
+    return next;
+}
+
 void noteKind(CardKind kind, CardKindFlags &flags)
 {
     flags.image = flags.image || kind == CardKind::Image;
@@ -93,20 +119,7 @@ CardPairing pairCards(const QStringList &names, QList<Card> &cards, const CardEx
         const qsizetype start = i == 0 ? 0 : cards.at(i - 1).keyEnd;
         return QStringView(keys).mid(start, cards.at(i).keyEnd - start);
     };
-    QList<qsizetype> next(cards.size(), -1);
-    {
-        QHash<QStringView, qsizetype> last;
-        last.reserve(cards.size());
-        for (qsizetype i = 0; i < cards.size(); ++i) {
-            const auto tail = last.find(keyOf(i));
-            if (tail == last.end()) {
-                last.insert(keyOf(i), i);
-            } else {
-                next[*tail] = i;
-                *tail = i;
-            }
-        }
-    }
+    const QList<qsizetype> next = chainByKey(cards.size(), keyOf);
     QList<bool> done(cards.size(), false);
 
     CardPairing result;

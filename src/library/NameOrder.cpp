@@ -22,20 +22,99 @@ QString looseKey(const QString &name)
     return key.toCaseFolded();
 }
 
+bool isAscii(QStringView name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A name's three keys appended to the buffers; composed is its form C. An ASCII
+// name is its own form C, and both its loose and its caseless key are it in lower
+// case: no normalisation, no copy.
+void appendKeys(const QString &name, QString &loose, std::u32string &caseless, QString &composed)
+{
+    if (isAscii(name)) {
+        const qsizetype start = loose.size();
+        loose.resize(start + name.size());
+        QChar *out = loose.data() + start;
+        caseless.reserve(caseless.size() + size_t(name.size()));
+        for (const QChar c : name) {
+            const char16_t u = c.unicode();
+            const char16_t lower = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+            *out++ = QChar(lower);
+            caseless.push_back(lower);
+        }
+        composed = name;
+        return;
+    }
+    loose += looseKey(name);
+    composed = name.normalized(QString::NormalizationForm_C);
+    AppendCaselessKey(composed, caseless);
+}
+
+int compareKeys(QStringView looseA, QStringView looseB, std::u32string_view caselessA,
+                std::u32string_view caselessB, const QString &composedA, const QString &composedB)
+{
+    if (const int c = looseA.compare(looseB); c != 0)
+        return c;
+    if (const int c = caselessA.compare(caselessB); c != 0)
+        return c;
+    return composedA.compare(composedB);
+}
+
+// The keys of many names, in a few buffers.
+class KeyBuffers
+{
+public:
+    explicit KeyBuffers(const QStringList &names)
+    {
+        m_composed.resize(names.size());
+        m_looseEnds.reserve(names.size());
+        m_caselessEnds.reserve(names.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            appendKeys(names.at(i), m_loose, m_caseless, m_composed[i]);
+            m_looseEnds.append(m_loose.size());
+            m_caselessEnds.append(m_caseless.size());
+        }
+    }
+
+    int compare(qsizetype i, qsizetype j) const
+    {
+        return compareKeys(loose(i), loose(j), caseless(i), caseless(j), m_composed.at(i), m_composed.at(j));
+    }
+
+private:
+    QStringView loose(qsizetype i) const
+    {
+        const qsizetype start = i == 0 ? 0 : m_looseEnds.at(i - 1);
+        return QStringView(m_loose).mid(start, m_looseEnds.at(i) - start);
+    }
+    std::u32string_view caseless(qsizetype i) const
+    {
+        const size_t start = i == 0 ? 0 : m_caselessEnds.at(i - 1);
+        return std::u32string_view(m_caseless).substr(start, m_caselessEnds.at(i) - start);
+    }
+
+    QString m_loose;
+    QList<qsizetype> m_looseEnds;
+    std::u32string m_caseless;
+    QList<size_t> m_caselessEnds;
+    QStringList m_composed;
+};
+
 } // namespace
 
 NameOrderKey::NameOrderKey(const QString &name)
-    : loose(looseKey(name)), composed(name.normalized(QString::NormalizationForm_C)), caseless(CaselessKey(composed))
 {
+    appendKeys(name, loose, caseless, composed);
 }
 
 int NameOrderCompare(const NameOrderKey &a, const NameOrderKey &b)
 {
-    if (const int c = a.loose.compare(b.loose); c != 0)
-        return c;
-    if (const int c = a.caseless.compare(b.caseless); c != 0)
-        return c;
-    return a.composed.compare(b.composed);
+    return compareKeys(a.loose, b.loose, a.caseless, b.caseless, a.composed, b.composed);
 }
 
 int NameOrderCompare(const QString &a, const QString &b)
@@ -45,14 +124,11 @@ int NameOrderCompare(const QString &a, const QString &b)
 
 QList<qsizetype> NameOrderPositions(const QStringList &names, const std::function<bool(qsizetype, qsizetype)> &tieLess)
 {
-    QList<NameOrderKey> keys;
-    keys.reserve(names.size());
-    for (const QString &name : names)
-        keys.append(NameOrderKey(name));
+    const KeyBuffers keys(names);
     QList<qsizetype> positions(names.size());
     std::iota(positions.begin(), positions.end(), 0);
     std::stable_sort(positions.begin(), positions.end(), [&](qsizetype i, qsizetype j) {
-        if (const int c = NameOrderCompare(keys.at(i), keys.at(j)); c != 0)
+        if (const int c = keys.compare(i, j); c != 0)
             return c < 0;
         return tieLess && tieLess(i, j);
     });

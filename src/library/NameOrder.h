@@ -21,8 +21,8 @@ struct NameOrderKey
     explicit NameOrderKey(const QString &name);
 
     QString loose;          // decomposed, marks dropped, case folded
-    QString composed;       // Unicode form C
     std::u32string caseless; // composed, letter case ignored
+    QString composed;       // Unicode form C
 };
 int NameOrderCompare(const NameOrderKey &a, const NameOrderKey &b);
 
