@@ -34,7 +34,7 @@ bool isAscii(QStringView name)
 // A name's three keys appended to the buffers; composed is its form C. An ASCII
 // name is its own form C, and both its loose and its caseless key are it in lower
 // case: no normalisation, no copy.
-void appendKeys(const QString &name, QString &loose, std::u32string &caseless, QString &composed)
+void appendKeys(const QString &name, QString &loose, std::string &caseless, QString &composed)
 {
     if (isAscii(name)) {
         const qsizetype start = loose.size();
@@ -45,18 +45,18 @@ void appendKeys(const QString &name, QString &loose, std::u32string &caseless, Q
             const char16_t u = c.unicode();
             const char16_t lower = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
             *out++ = QChar(lower);
-            caseless.push_back(lower);
+            caseless.push_back(char(lower));
         }
         composed = name;
         return;
     }
     loose += looseKey(name);
     composed = name.normalized(QString::NormalizationForm_C);
-    AppendCaselessKey(composed, caseless);
+    AppendCaselessBytes(composed, caseless);
 }
 
-int compareKeys(QStringView looseA, QStringView looseB, std::u32string_view caselessA,
-                std::u32string_view caselessB, const QString &composedA, const QString &composedB)
+int compareKeys(QStringView looseA, QStringView looseB, std::string_view caselessA, std::string_view caselessB,
+                const QString &composedA, const QString &composedB)
 {
     if (const int c = looseA.compare(looseB); c != 0)
         return c;
@@ -92,15 +92,15 @@ private:
         const qsizetype start = i == 0 ? 0 : m_looseEnds.at(i - 1);
         return QStringView(m_loose).mid(start, m_looseEnds.at(i) - start);
     }
-    std::u32string_view caseless(qsizetype i) const
+    std::string_view caseless(qsizetype i) const
     {
         const size_t start = i == 0 ? 0 : m_caselessEnds.at(i - 1);
-        return std::u32string_view(m_caseless).substr(start, m_caselessEnds.at(i) - start);
+        return std::string_view(m_caseless).substr(start, m_caselessEnds.at(i) - start);
     }
 
     QString m_loose;
     QList<qsizetype> m_looseEnds;
-    std::u32string m_caseless;
+    std::string m_caseless;
     QList<size_t> m_caselessEnds;
     QStringList m_composed;
 };

@@ -20,9 +20,9 @@ struct NameOrderKey
 {
     explicit NameOrderKey(const QString &name);
 
-    QString loose;          // decomposed, marks dropped, case folded
-    std::u32string caseless; // composed, letter case ignored
-    QString composed;       // Unicode form C
+    QString loose;        // decomposed, marks dropped, case folded
+    std::string caseless; // composed, letter case ignored (AppendCaselessBytes)
+    QString composed;     // Unicode form C
 };
 int NameOrderCompare(const NameOrderKey &a, const NameOrderKey &b);
 

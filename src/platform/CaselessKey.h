@@ -9,5 +9,8 @@
 // worked out once: comparing two keys gives the sign that comparison gives, so a
 // sort compares keys and folds each string once instead of at every comparison.
 std::u32string CaselessKey(const QString &text);
-// The same key appended to keys: the keys of many strings in one buffer.
-void AppendCaselessKey(QStringView text, std::u32string &keys);
+// The same key as bytes, appended to keys: each value laid out as UTF-8 lays out
+// a code point, which keeps the order, so two such keys compare as unsigned bytes
+// (memcmp, then the shorter first) as the keys do. Most names need one byte per
+// character.
+void AppendCaselessBytes(QStringView text, std::string &keys);

@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <numeric>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -114,24 +115,38 @@ qsizetype FolderListing::find(const QString &name) const
 
 QList<qsizetype> FolderListing::ordered() const
 {
-    // Every key in one buffer, each found by its end.
-    std::u32string keys;
-    QList<size_t> ends;
-    ends.reserve(m_names.size() + 1);
-    ends.append(0);
-    for (const QString &n : m_names) {
-        AppendCaselessKey(n, keys);
-        ends.append(keys.size());
-    }
-    const auto key = [&](qsizetype i) {
-        return std::u32string_view(keys.data() + ends.at(i), ends.at(i + 1) - ends.at(i));
+    // Every key in one buffer; its first eight bytes, big-endian, settle most
+    // comparisons without a look at the buffer.
+    struct Keyed
+    {
+        quint64 head;
+        size_t start;
+        size_t length;
+        qsizetype index;
     };
-    QList<qsizetype> order(m_names.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int c = key(a).compare(key(b));
-        return c != 0 ? c < 0 : m_names.at(a) < m_names.at(b);
+    std::string keys;
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(m_names.size()));
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        const size_t start = keys.size();
+        AppendCaselessBytes(m_names.at(i), keys);
+        const size_t length = keys.size() - start;
+        quint64 head = 0;
+        for (size_t b = 0; b < 8; ++b)
+            head = (head << 8) | (b < length ? quint64(uchar(keys[start + b])) : 0);
+        keyed.push_back({ head, start, length, i });
+    }
+    const std::string_view all(keys);
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int c = all.substr(a.start, a.length).compare(all.substr(b.start, b.length));
+        return c != 0 ? c < 0 : m_names.at(a.index) < m_names.at(b.index);
     });
+    QList<qsizetype> order;
+    order.reserve(m_names.size());
+    for (const Keyed &k : keyed)
+        order.append(k.index);
     return order;
 }
 

@@ -73,6 +73,10 @@ private slots:
             const QString a = randomName(random);
             const QString b = randomName(random);
             QCOMPARE(sign(CaselessKey(a).compare(CaselessKey(b))), sign(a.compare(b, Qt::CaseInsensitive)));
+            std::string bytesA, bytesB;
+            AppendCaselessBytes(a, bytesA);
+            AppendCaselessBytes(b, bytesB);
+            QCOMPARE(sign(bytesA.compare(bytesB)), sign(a.compare(b, Qt::CaseInsensitive)));
             QCOMPARE(sign(NameOrderCompare(NameOrderKey(a), NameOrderKey(b))), sign(namesCompared(a, b)));
         }
     }
