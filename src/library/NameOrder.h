@@ -20,7 +20,7 @@ struct NameOrderKey
 {
     explicit NameOrderKey(const QString &name);
 
-    QString loose;        // decomposed, marks dropped, case folded
+    std::string loose;    // decomposed, marks dropped, case folded; UTF-16, big-endian
     std::string caseless; // composed, letter case ignored (AppendCaselessBytes)
     QString composed;     // Unicode form C
 };

@@ -2,6 +2,7 @@
 // folder scan, the pairing, the rows, the texts and the row selection.
 #include "CardListFixtures.h"
 #include "TestSupport.h"
+#include "UnlistableFolder.h"
 
 #include "app/App.h"
 #include "library/CardFileName.h"
@@ -10,6 +11,7 @@
 #include "library/CardPopupRows.h"
 #include "library/GameFolderScan.h"
 #include "library/GameItemLocation.h"
+#include "platform/FolderListing.h"
 #include "platform/NativeName.h"
 #include "ScriptedPlatform.h"
 
@@ -198,16 +200,23 @@ private slots:
         QFETCH(QStringList, cardRejects);
         QFETCH(bool, toCreate);
         ScriptedPlatform seam;
-        RecordedAlerts alerts;
-        for (bool a : answers)
-            alerts.answers.enqueue(a);
-        const GameScan s = scan(game(items), alerts);
-        QCOMPARE(describe(alerts.shown), problems);
-        QCOMPARE(QStringList({ s.copyrightExt, s.backgroundExt, s.backExt }), exts);
-        QCOMPARE(s.cardFiles, cards);
-        QCOMPARE(s.gameFolderRejects, gameRejects);
-        QCOMPARE(s.cardFolderRejects, cardRejects);
-        QCOMPARE(s.cardsFolderToCreate, toCreate);
+        const FolderItem g = game(items);
+        // Also where the file system leaves the kinds unknown: each entry then gets its status.
+        for (const bool kindsUnknown : { false, true }) {
+            FolderListing::SetKindsUnknown(kindsUnknown);
+            RecordedAlerts alerts;
+            for (bool a : answers)
+                alerts.answers.enqueue(a);
+            const GameScan s = scan(g, alerts);
+            FolderListing::SetKindsUnknown(false);
+            QCOMPARE(describe(alerts.shown), problems);
+            QCOMPARE(QStringList({ s.copyrightExt, s.backgroundExt, s.backExt }), exts);
+            QCOMPARE(s.cardFiles, cards);
+            QCOMPARE(s.gameFolderRejects, gameRejects);
+            QCOMPARE(s.cardFolderRejects, cardRejects);
+            QCOMPARE(s.cardsFolderToCreate, toCreate);
+        }
+        QCOMPARE(seam.count(QStringLiteral("beep")), 0);
     }
 
     void scanCountsAndSilence()
@@ -244,6 +253,33 @@ private slots:
             QCOMPARE(s.cardFiles, QStringList { "Lion-1.png" });
         }
         QCOMPARE(seam.count(QStringLiteral("beep")), 0);
+    }
+
+    // A game folder that can be entered but not listed: its items are looked up by
+    // name, and the scan finds what it finds in a folder it can list.
+    void scanOfAGameFolderThatCantBeListed()
+    {
+        ScriptedPlatform seam;
+        const FolderItem g = game({ "Copyright.txt", "Fond.bmp->Fond.jpg", "Fond.jpg", "Dos.png/", "Cartes/Lion-1.png",
+                                    "Cartes/Lion-2.txt", "Cartes/Ours-1.doc" });
+        RecordedAlerts listed;
+        const GameScan expected = scan(g, listed);
+        RecordedAlerts alerts;
+        GameScan s;
+        {
+            const TestSupport::UnlistableFolder unlistable(g.path());
+            if (!unlistable.active())
+                QSKIP("this system lists a folder without read permission");
+            s = scan(g, alerts);
+        }
+        QCOMPARE(describe(alerts.shown), describe(listed.shown));
+        QCOMPARE(QStringList({ s.copyrightExt, s.backgroundExt, s.backExt }), QStringList({ ".txt", ".jpg", "" }));
+        QCOMPARE(s.cardFiles, expected.cardFiles);
+        QCOMPARE(s.gameFolderRejects, QStringList({ "Fond.bmp", "Dos.png" }));
+        QCOMPARE(s.gameFolderRejects, expected.gameFolderRejects);
+        QCOMPARE(s.cardFolderRejects, expected.cardFolderRejects);
+        QVERIFY(!s.cardsFolderToCreate);
+        QVERIFY(s.gameFolderId == expected.gameFolderId);
     }
 
     void pairing_data()

@@ -1,6 +1,8 @@
 #include "library/NameOrder.h"
 #include "platform/FolderItem.h"
 #include "platform/CaselessKey.h"
+#include "platform/FolderListing.h"
+#include "platform/NativeName.h"
 
 #include "TestSupport.h"
 
@@ -8,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -97,6 +101,69 @@ private slots:
         // The same name in two Unicode forms keeps its order.
         QCOMPARE(sorted.indexOf(QStringLiteral("e\u0301le\u0301phant")) < sorted.indexOf(QStringLiteral("éléphant")),
                  true);
+
+        // Many names made to trip the keys, sorted as the comparisons sort them.
+        QRandomGenerator random(47);
+        QStringList many;
+        for (int i = 0; i < 3000; ++i)
+            many.append(randomName(random));
+        QStringList manySorted;
+        for (const qsizetype i : NameOrderPositions(many))
+            manySorted.append(many.at(i));
+        QStringList manyExpected = many;
+        std::stable_sort(manyExpected.begin(), manyExpected.end(), [](const QString &a, const QString &b) {
+            return namesCompared(a, b) < 0;
+        });
+        QCOMPARE(manySorted, manyExpected);
+    }
+
+    // The children come in the order of Qt's comparison ignoring letter case, then
+    // the exact one, whatever the names; and the same kinds and order when the
+    // file system leaves the kinds unknown (each entry then gets its status).
+    void orderOfManyNames_data()
+    {
+        QTest::addColumn<bool>("kindsUnknown");
+        QTest::newRow("kinds from the read") << false;
+        QTest::newRow("kinds unknown") << true;
+    }
+
+    void orderOfManyNames()
+    {
+        QFETCH(bool, kindsUnknown);
+        QTemporaryDir tmp;
+        QRandomGenerator random(53);
+        QStringList names;
+        for (int i = 0; i < 400; ++i) {
+            const QString name = randomName(random);
+            if (names.contains(name))
+                continue;
+            // By its bytes: a kept byte that is not UTF-8 is written as that byte.
+            const int fd = ::open(NativeName::Encode(tmp.path() + QLatin1Char('/') + name).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+            names.append(name);
+        }
+        QVERIFY(TestSupport::MakeFolder(tmp.path() + QStringLiteral("/ß-dossier")));
+        QVERIFY(TestSupport::MakeLink(QStringLiteral("nulle part"), tmp.path() + QStringLiteral("/SS-lien")));
+        names << QStringLiteral("ß-dossier") << QStringLiteral("SS-lien");
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            const int c = a.compare(b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        });
+
+        FolderListing::SetKindsUnknown(kindsUnknown);
+        const QList<FolderEntry> entries = FolderItem(tmp.path()).entries();
+        FolderListing::SetKindsUnknown(false);
+        QStringList seen;
+        for (const FolderEntry &e : entries) {
+            seen.append(e.item.name());
+            const auto expected = e.item.name() == QStringLiteral("ß-dossier") ? FolderEntry::Kind::Folder
+                                  : e.item.name() == QStringLiteral("SS-lien") ? FolderEntry::Kind::Link
+                                                                               : FolderEntry::Kind::File;
+            QCOMPARE(int(e.kind), int(expected));
+        }
+        QCOMPARE(seen, names);
     }
 
     // One read gives each entry's kind, links and odd entries told apart without
