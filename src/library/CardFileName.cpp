@@ -14,12 +14,40 @@ CardExtensions CardExtensions::standard()
     return t;
 }
 
+namespace {
+
+char16_t asciiLower(char16_t u)
+{
+    return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+}
+
+// extension.compare(entry, Qt::CaseInsensitive) == 0, ASCII letters told apart
+// without a call.
+bool sameIgnoringCase(QStringView extension, const QString &entry)
+{
+    if (entry.size() != extension.size())
+        return false;
+    for (qsizetype i = 0; i < extension.size(); ++i) {
+        const char16_t a = extension[i].unicode();
+        const char16_t b = entry[i].unicode();
+        if (a == b)
+            continue;
+        if (a >= 0x80 || b >= 0x80)
+            return extension.compare(entry, Qt::CaseInsensitive) == 0;
+        if (asciiLower(a) != asciiLower(b))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CardExtensions::contains(const QStringList &table, QStringView extension)
 {
     if (extension.isEmpty())
         return false;
     for (const QString &entry : table) {
-        if (entry.size() == extension.size() && extension.compare(entry, Qt::CaseInsensitive) == 0)
+        if (sameIgnoringCase(extension, entry))
             return true;
     }
     return false;
@@ -93,8 +121,11 @@ CardFileName::Shape CardFileName::ShapeOf(QStringView name, const CardExtensions
     s.status = Status::BadName;
     if (s.baseLength < 2 || characters.refused)
         return s;
-    const QChar last = name.at(s.baseLength - 1);
-    if (name.at(s.baseLength - 2) != QLatin1Char('-') || !QStringView(u"12AB").contains(last, Qt::CaseInsensitive))
+    const char16_t last = name.at(s.baseLength - 1).unicode();
+    const char16_t lower = asciiLower(last);
+    const bool suffix = last < 0x80 ? lower == u'1' || lower == u'2' || lower == u'a' || lower == u'b'
+                                    : QStringView(u"12AB").contains(QChar(last), Qt::CaseInsensitive);
+    if (name.at(s.baseLength - 2) != QLatin1Char('-') || !suffix)
         return s;
     s.status = Status::Conforming;
     return s;

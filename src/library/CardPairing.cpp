@@ -60,14 +60,19 @@ QString displayName(QStringView pairName)
     return pairName.toString(); // as shown already
 }
 
-// The extension as written, shared with the table entry it is when it is one.
-QString extensionText(QStringView extension, const CardExtensions &tables)
+// The extension as written, shared with the entry of its kind's table that it is,
+// when it is one.
+QString extensionText(QStringView extension, CardKind kind, const CardExtensions &tables)
 {
     if (extension.isEmpty())
         return QString();
-    for (const QStringList *table : { &tables.image, &tables.text, &tables.sound }) {
+    const QStringList *table = kind == CardKind::Image ? &tables.image
+                               : kind == CardKind::Text ? &tables.text
+                               : kind == CardKind::Sound ? &tables.sound
+                                                         : nullptr;
+    if (table) {
         for (const QString &entry : *table) {
-            if (entry == extension)
+            if (entry.size() == extension.size() && QStringView(entry) == extension)
                 return entry;
         }
     }
@@ -154,14 +159,14 @@ CardPairing pairCards(const QStringList &names, QList<Card> &cards, const CardEx
                 batch.report({ CheckProblem::Kind::NoPartner, baseName(i), {}, 0 });
         } else {
             const Card &m = cards.at(partner);
-            partnerExt = extensionText(QStringView(names.at(partner)).mid(m.baseLength), tables);
+            partnerExt = extensionText(QStringView(names.at(partner)).mid(m.baseLength), m.kind, tables);
             noteKind(m.kind, result.flags);
             done[partner] = true;
         }
 
         PairRecord r;
         r.name = displayName(QStringView(name).left(card.pairLength));
-        const QString ext = extensionText(QStringView(name).mid(card.baseLength), tables);
+        const QString ext = extensionText(QStringView(name).mid(card.baseLength), card.kind, tables);
         const bool first1 = CardFileName::IsCard1Suffix(card.suffix);
         r.ext1 = first1 ? ext : partnerExt;
         r.ext2 = first1 ? partnerExt : ext;

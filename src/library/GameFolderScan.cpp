@@ -71,6 +71,8 @@ QString findPicture(const FolderItem &gameFolder, const FolderListing &listing, 
 
 void scanCardsFolder(const FolderListing &cards, const CardExtensions &tables, GameScan &scan, CheckBatch &batch)
 {
+    scan.cardFiles.reserve(cards.size());
+    scan.cardShapes.reserve(cards.size());
     // The kinds as the one read of the folder gives them.
     for (const qsizetype i : cards.ordered()) {
         const QString &name = cards.name(i);

@@ -70,6 +70,11 @@ FolderListing FolderListing::Read(const FolderItem &folder)
         const ssize_t length = ::getdents64(fd, buffer, sizeof buffer);
         if (length <= 0)
             break;
+        qsizetype count = 0;
+        for (ssize_t at = 0; at < length; ++count)
+            at += reinterpret_cast<const struct dirent64 *>(buffer + at)->d_reclen;
+        listing.m_names.reserve(listing.m_names.size() + count);
+        listing.m_kinds.reserve(listing.m_kinds.size() + count);
         for (ssize_t at = 0; at < length;) {
             const auto *entry = reinterpret_cast<const struct dirent64 *>(buffer + at);
             at += entry->d_reclen;

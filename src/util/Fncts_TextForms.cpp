@@ -96,9 +96,12 @@ QString FracTexte(const QString &text, qint16 n)
 
 QString FillMarks(const QString &text, const QStringList &values)
 {
-    QString result = FracTexte(text, 1);
+    // Cut once; a part the text lacks is asked of FracTexte, which tells of it.
+    const QStringList parts = text.split(QString::fromUtf16(TextPlaceholderMark));
+    const auto part = [&](qsizetype n) { return n <= parts.size() ? parts.at(n - 1) : FracTexte(text, qint16(n)); };
+    QString result = part(1);
     for (qsizetype i = 0; i < values.size(); ++i)
-        result += values.at(i) + FracTexte(text, qint16(i + 2));
+        result += values.at(i) + part(i + 2);
     return result;
 }
 
