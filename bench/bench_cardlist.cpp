@@ -3,10 +3,13 @@
 // the row selection), next to the time of reading the names and kinds of its
 // "Cartes" folder (readdir, each name decoded): a complete game, and a game whose
 // "Cartes" holds 2,000 card files that pair with nothing (alerts off).
+// The window's list is judged as at start-up, where the selection only remembers
+// its row; the same rebuild with the selected pair loaded into the card slots is
+// printed beside it (loading a pair row is bench_cardslots' aim).
 // With --once it builds each list once and prints nothing more, for a traced run
 // (strace -c -e trace=%stat counts the file-status calls). With --loop CASE WHAT N
-// (CASE 0 or 1, WHAT reading, plain or window) it does only that, N times, for a
-// profile of one part (perf record, valgrind --tool=callgrind).
+// (CASE 0 or 1, WHAT reading, plain, window or loaded) it does only that, N times,
+// for a profile of one part (perf record, valgrind --tool=callgrind).
 #include "BenchAim.h"
 #include "BenchTiming.h"
 
@@ -80,6 +83,15 @@ int readNamesAndKinds(const QString &folder)
     return count;
 }
 
+// The window's rebuild; with loaded, the selected pair row is shown in the card
+// slots, as when the user picks a game.
+void windowCardList(WinMain &win, bool loaded)
+{
+    Fncts::AinitProg = loaded;
+    win.FairePopCartes(true, false, QString(), -1);
+    Fncts::AinitProg = true;
+}
+
 int buildCardList(const FolderItem &game)
 {
     CheckBatch off(nullptr, false);
@@ -125,33 +137,37 @@ int main(int argc, char **argv)
             else if (what == QLatin1String("plain"))
                 total += buildCardList(c.game);
             else
-                win.FairePopCartes(true, false, QString(), -1);
+                windowCardList(win, what == QLatin1String("loaded"));
         }
         out << total << "\n";
         return 0;
     }
-    BenchAim::Aim aim(QStringLiteral("3x the reading, by the plain functions"));
+    BenchAim::Aim aim(QStringLiteral("3x the reading by the plain functions, 5x by the window"));
     for (const Case &c : cases) {
         const QString cards = c.game.child(QStringLiteral("Cartes")).path();
         int listed = 0;
         int rows = 0;
         win.NomJeuCour = c.game.name();
         // In turns within each run, so that the shared machine's drift falls on all alike.
-        QList<double> reading, building, window;
+        QList<double> reading, building, window, loaded;
         for (int i = 0; i < c.runs; ++i) {
             reading << BenchTiming::MedianMs(1, [&] { listed = readNamesAndKinds(cards); });
             building << BenchTiming::MedianMs(1, [&] { rows = buildCardList(c.game); });
-            window << BenchTiming::MedianMs(1, [&] { win.FairePopCartes(true, false, QString(), -1); });
+            window << BenchTiming::MedianMs(1, [&] { windowCardList(win, false); });
+            loaded << BenchTiming::MedianMs(1, [&] { windowCardList(win, true); });
         }
-        const double r = BenchTiming::Median(reading);
+        const double r = std::max(BenchTiming::Median(reading), 1e-6);
         const double b = BenchTiming::Median(building);
         const double w = BenchTiming::Median(window);
+        const double l = BenchTiming::Median(loaded);
         const auto ms = [](double t) { return QString::number(t, 'f', 3) + QStringLiteral(" ms"); };
-        const double ratio = b / std::max(r, 1e-6);
+        const QString reader = QStringLiteral("the reading");
         out << c.label << ":\n  reading the names and kinds of \"Cartes\" (" << listed << " entries): " << ms(r)
             << "\n  card list by the plain functions (" << rows << " rows): " << ms(b) << " ("
-            << aim.ratio(ratio, 3.0, QStringLiteral("the reading")) << ")\n  WinMain.FairePopCartes: " << ms(w) << " (" << QString::number(w / std::max(r, 1e-6), 'f', 2)
-            << " x the reading), of which filling the list and its labels " << ms(std::max(0.0, w - b)) << "\n";
+            << aim.ratio(b / r, 3.0, reader) << ")\n  WinMain.FairePopCartes: " << ms(w) << " ("
+            << aim.ratio(w / r, 5.0, reader) << "), of which filling the list and its labels "
+            << ms(std::max(0.0, w - b)) << "\n  the same with the selected pair loaded into the card slots: " << ms(l)
+            << " (" << QString::number(l / r, 'f', 2) << " x the reading)\n";
     }
     out << aim.verdict() << "\n";
     return 0;
