@@ -4,6 +4,7 @@
 #include "util/Fncts_Paths.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 QString PairRecord::text() const
@@ -116,6 +117,10 @@ CardPairing pairCards(const QStringList &names, QList<Card> &cards, const CardEx
     // Every pair name's key in one buffer, then the cards of each key chained in
     // list order: a card looks only at those after it.
     QString keys;
+    qsizetype keysLength = 0;
+    for (const Card &card : cards)
+        keysLength += card.pairLength;
+    keys.reserve(keysLength);
     for (qsizetype i = 0; i < cards.size(); ++i) {
         appendPairKey(QStringView(names.at(i)).left(cards.at(i).pairLength), keys);
         cards[i].keyEnd = keys.size();
@@ -180,12 +185,14 @@ CardPairing pairCards(const QStringList &names, QList<Card> &cards, const CardEx
     shown.reserve(result.records.size());
     for (const PairRecord &r : result.records)
         shown.append(r.name);
-    const QList<PairRecord> records = result.records;
     const QList<qsizetype> positions = NameOrderPositions(shown, [&](qsizetype i, qsizetype j) {
-        return NameOrderLess(records.at(i).text(), records.at(j).text());
+        return NameOrderLess(result.records.at(i).text(), result.records.at(j).text());
     });
-    for (qsizetype k = 0; k < positions.size(); ++k)
-        result.records[k] = records.at(positions.at(k));
+    QList<PairRecord> sorted;
+    sorted.reserve(positions.size());
+    for (const qsizetype k : positions)
+        sorted.append(std::move(result.records[k]));
+    result.records = std::move(sorted);
     return result;
 }
 

@@ -78,7 +78,8 @@ FolderListing FolderListing::Read(const FolderItem &folder)
         for (ssize_t at = 0; at < length;) {
             const auto *entry = reinterpret_cast<const struct dirent64 *>(buffer + at);
             at += entry->d_reclen;
-            if (isDotOrDotDot(entry->d_name))
+            // As readdir does: no inode is an entry deleted, "." and ".." are no children.
+            if (entry->d_ino == 0 || isDotOrDotDot(entry->d_name))
                 continue;
             listing.m_names.append(NativeName::Decode(QByteArrayView(entry->d_name, qsizetype(std::strlen(entry->d_name)))));
             listing.m_kinds.append(kindOf(fd, entry->d_name, entry->d_type));
