@@ -63,6 +63,24 @@ int namesCompared(const QString &a, const QString &b)
     return ac.compare(bc);
 }
 
+// The names in the order NameOrderPositions gives.
+QStringList inNameOrder(const QStringList &names)
+{
+    QStringList sorted;
+    for (const qsizetype i : NameOrderPositions(names))
+        sorted.append(names.at(i));
+    return sorted;
+}
+
+// The names sorted stably by the comparisons themselves.
+QStringList byComparisons(QStringList names)
+{
+    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return namesCompared(a, b) < 0;
+    });
+    return names;
+}
+
 } // namespace
 
 class TestFolderEntries : public QObject
@@ -90,14 +108,8 @@ private slots:
         const QStringList names = { QStringLiteral("Zèbre"), QStringLiteral("ours"), QStringLiteral("Éléphant"),
                                     QStringLiteral("Ours"), QStringLiteral("e\u0301le\u0301phant"),
                                     QStringLiteral("éléphant") };
-        QStringList sorted;
-        for (const qsizetype i : NameOrderPositions(names))
-            sorted.append(names.at(i));
-        QStringList expected = names;
-        std::stable_sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
-            return namesCompared(a, b) < 0;
-        });
-        QCOMPARE(sorted, expected);
+        const QStringList sorted = inNameOrder(names);
+        QCOMPARE(sorted, byComparisons(names));
         // The same name in two Unicode forms keeps its order.
         QCOMPARE(sorted.indexOf(QStringLiteral("e\u0301le\u0301phant")) < sorted.indexOf(QStringLiteral("éléphant")),
                  true);
@@ -107,14 +119,7 @@ private slots:
         QStringList many;
         for (int i = 0; i < 3000; ++i)
             many.append(randomName(random));
-        QStringList manySorted;
-        for (const qsizetype i : NameOrderPositions(many))
-            manySorted.append(many.at(i));
-        QStringList manyExpected = many;
-        std::stable_sort(manyExpected.begin(), manyExpected.end(), [](const QString &a, const QString &b) {
-            return namesCompared(a, b) < 0;
-        });
-        QCOMPARE(manySorted, manyExpected);
+        QCOMPARE(inNameOrder(many), byComparisons(many));
     }
 
     // The children come in the order of Qt's comparison ignoring letter case, then
