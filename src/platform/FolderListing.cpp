@@ -70,13 +70,14 @@ FolderListing FolderListing::Read(const FolderItem &folder)
         const ssize_t length = ::getdents64(fd, buffer, sizeof buffer);
         if (length <= 0)
             break;
+        const auto entryAt = [&](ssize_t at) { return reinterpret_cast<const struct dirent64 *>(buffer + at); };
         qsizetype count = 0;
-        for (ssize_t at = 0; at < length; ++count)
-            at += reinterpret_cast<const struct dirent64 *>(buffer + at)->d_reclen;
+        for (ssize_t at = 0; at < length && entryAt(at)->d_reclen > 0; ++count)
+            at += entryAt(at)->d_reclen;
         listing.m_names.reserve(listing.m_names.size() + count);
         listing.m_kinds.reserve(listing.m_kinds.size() + count);
-        for (ssize_t at = 0; at < length;) {
-            const auto *entry = reinterpret_cast<const struct dirent64 *>(buffer + at);
+        for (ssize_t at = 0; at < length && entryAt(at)->d_reclen > 0;) {
+            const struct dirent64 *entry = entryAt(at);
             at += entry->d_reclen;
             // As readdir does: no inode is an entry deleted, "." and ".." are no children.
             if (entry->d_ino == 0 || isDotOrDotDot(entry->d_name))
