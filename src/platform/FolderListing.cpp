@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstring>
 #include <string>
@@ -68,7 +69,14 @@ FolderListing FolderListing::Read(const FolderItem &folder)
     alignas(8) char buffer[32768];
     for (;;) {
         const ssize_t length = ::getdents64(fd, buffer, sizeof buffer);
-        if (length <= 0)
+        if (length < 0 && errno == EINTR)
+            continue;
+        if (length < 0) {
+            // Part of a folder is no listing of it: read as one that can't be listed.
+            ::close(fd);
+            return FolderListing();
+        }
+        if (length == 0)
             break;
         const auto entryAt = [&](ssize_t at) { return reinterpret_cast<const struct dirent64 *>(buffer + at); };
         qsizetype count = 0;

@@ -18,7 +18,8 @@ class FolderListing
 public:
     FolderListing() = default; // nothing read
 
-    // A link, a file, nothing at all or a folder that can't be opened is not read.
+    // A link, a file, nothing at all or a folder that can't be opened, or read to
+    // its end, is not read: no entries.
     static FolderListing Read(const FolderItem &folder);
 
     bool isRead() const { return m_identity.valid; }

@@ -24,7 +24,10 @@ int sign(int v)
 }
 
 // Names built from letters whose case folding is unusual: sharp s, final sigma,
-// dotted I, Kelvin sign, Deseret (a surrogate pair), a byte that is not UTF-8.
+// dotted I, Kelvin sign, Deseret (a surrogate pair), a byte that is not UTF-8;
+// letters whose compatibility form is ASCII (ligature, full width, mathematical
+// bold: a pair that decomposes to one unit), the Angstrom sign, a Hangul
+// syllable; ASCII on either side of the capitals.
 QString randomName(QRandomGenerator &random)
 {
     static const QStringList pieces = {
@@ -34,6 +37,9 @@ QString randomName(QRandomGenerator &random)
         QStringLiteral("\u212A"), QStringLiteral("k"), QString::fromUcs4(U"\U00010400"),
         QString::fromUcs4(U"\U00010428"), QString(QChar(0xDC80)), QStringLiteral("-"), QStringLiteral("1"),
         QStringLiteral("ǅ"), QStringLiteral("Ω"), QStringLiteral("\u2126"),
+        QStringLiteral("\uFB01"), QStringLiteral("\uFF21"), QString::fromUcs4(U"\U0001D400"), QStringLiteral("Å"),
+        QStringLiteral("\u212B"), QStringLiteral("\uD55C"), QStringLiteral("_"), QStringLiteral("Z"),
+        QStringLiteral("@"),
     };
     QString name;
     const int length = 1 + int(random.bounded(5));
