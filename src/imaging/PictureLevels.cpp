@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -174,7 +174,8 @@ int workersFor(qint64 pixels)
 // thread (worker 0) and on workers - 1 helper threads (workers 1 and up), each
 // writing only its own strips; returns when every strip is done. rows must not
 // throw.
-void inStrips(int begin, int end, int strip, int workers, const std::function<void(int, int, int)> &rows)
+template <typename Rows>
+void inStrips(int begin, int end, int strip, int workers, const Rows &rows)
 {
     std::atomic<int> next { begin };
     const auto runStrips = [&](int worker) {
@@ -186,13 +187,185 @@ void inStrips(int begin, int end, int strip, int workers, const std::function<vo
         helpers.reserve(size_t(workers));
         for (int i = 1; i < workers; ++i)
             helpers.emplace_back(runStrips, i);
-    } catch (const std::system_error &) {
+    } catch (const std::exception &) {
         // Fewer helpers: this thread takes what they would have.
     }
     runStrips(0);
     for (std::thread &t : helpers)
         t.join();
 }
+
+// A level row's state: no one has taken it, a thread is making it, or it is made
+// (and may be read by any thread that saw it so).
+enum RowState : int { Free = 0, Taken = 1, Made = 2 };
+
+bool take(std::atomic<int> &row)
+{
+    int free = Free;
+    return row.load(std::memory_order_relaxed) == Free
+        && row.compare_exchange_strong(free, Taken, std::memory_order_acquire);
+}
+
+void finish(std::atomic<int> &row)
+{
+    row.store(Made, std::memory_order_release);
+    row.notify_all();
+}
+
+bool isMade(const std::atomic<int> &row)
+{
+    return row.load(std::memory_order_acquire) == Made;
+}
+
+void awaitMade(const std::atomic<int> &row)
+{
+    for (int state = row.load(std::memory_order_acquire); state != Made; state = row.load(std::memory_order_acquire))
+        row.wait(state, std::memory_order_acquire);
+}
+
+// A source of at least this many pixels has its levels made ahead.
+constexpr qint64 AheadPixels = qint64(1) << 20;
+
+// What the worker making levels ahead reads and writes, taken before it starts:
+// a base (the source or every fourth level) and the four levels made from it.
+struct AheadTarget
+{
+    uchar *bits = nullptr; // null: a level not had
+    qsizetype stride = 0;
+    int width = 0;
+    int height = 0;
+    std::atomic<int> *rows = nullptr;
+};
+
+struct AheadGroup
+{
+    const uchar *bits;
+    qsizetype stride;
+    int width;
+    int height;
+    std::atomic<int> *rows; // null for the source, made whole
+    AheadTarget targets[4]; // reduced 2, 4, 8 and 16 times
+};
+
+constexpr int Band = 16; // base rows: one row of the fourth level
+
+Reduction reductionOf(const AheadGroup &g, int t)
+{
+    const AheadTarget &o = g.targets[t];
+    return Reduction { g.bits, g.stride, g.width, g.height, o.bits, o.stride, o.width, o.height, t + 1 };
+}
+
+#ifdef __SSE2__
+// Half of each 2 x 2 box: two vectors of two pixels each (16-bit lanes) summed by
+// pairs, in order.
+inline __m128i pairSums(__m128i a, __m128i b)
+{
+    return _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+}
+
+// The mean of each box from its sum: (sum + half) >> 2 x shift, as reduceWholeBoxes.
+template <int Shift>
+inline __m128i means(__m128i sum)
+{
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(short(1 << (2 * Shift - 1)))), 2 * Shift);
+}
+
+// A whole band (all 16 base rows there), 16 base pixels at a time: each level's
+// box sums from the level above's, exact in 16 bits (a box of 256 pixels sums to
+// at most 65,280 a channel), so each mean is that of its base box, the same as
+// reduceRow's. Writes only the rows of taken (a bit for each target row, level by
+// level); the pixels right of the last whole 16 are made plainly.
+void reduceBand(const AheadGroup &g, int band, const unsigned (&taken)[4])
+{
+    const __m128i zero = _mm_setzero_si128();
+    const int chunks = g.width / 16;
+    const uchar *rows = g.bits + qsizetype(band) * Band * g.stride;
+    const auto out = [&](int t, int row, int pixel) {
+        const AheadTarget &o = g.targets[t];
+        return o.bits + qsizetype((band * Band >> (t + 1)) + row) * o.stride + qsizetype(pixel) * 4;
+    };
+    for (int c = 0; c < chunks; ++c) {
+        __m128i s1[8][4]; // 8 rows of 8 sums of 2 x 2, two a vector
+        for (int i = 0; i < 8; ++i) {
+            const uchar *p = rows + qsizetype(2 * i) * g.stride + c * 64;
+            for (int q = 0; q < 4; ++q) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * q));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + g.stride + 16 * q));
+                s1[i][q] = pairSums(_mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                                    _mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+            }
+            if (taken[0] >> i & 1) {
+                uchar *o = out(0, i, c * 8);
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_packus_epi16(means<1>(s1[i][0]), means<1>(s1[i][1])));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 16),
+                                 _mm_packus_epi16(means<1>(s1[i][2]), means<1>(s1[i][3])));
+            }
+        }
+        __m128i s2[4][2]; // 4 rows of 4 sums of 4 x 4
+        for (int i = 0; i < 4; ++i) {
+            for (int h = 0; h < 2; ++h)
+                s2[i][h] = pairSums(_mm_add_epi16(s1[2 * i][2 * h], s1[2 * i + 1][2 * h]),
+                                    _mm_add_epi16(s1[2 * i][2 * h + 1], s1[2 * i + 1][2 * h + 1]));
+            if (taken[1] >> i & 1)
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out(1, i, c * 4)),
+                                 _mm_packus_epi16(means<2>(s2[i][0]), means<2>(s2[i][1])));
+        }
+        __m128i s3[2]; // 2 rows of 2 sums of 8 x 8
+        for (int i = 0; i < 2; ++i) {
+            s3[i] = pairSums(_mm_add_epi16(s2[2 * i][0], s2[2 * i + 1][0]), _mm_add_epi16(s2[2 * i][1], s2[2 * i + 1][1]));
+            if (taken[2] >> i & 1) {
+                const __m128i m = means<3>(s3[i]);
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(out(2, i, c * 2)), _mm_packus_epi16(m, m));
+            }
+        }
+        if (taken[3] & 1) {
+            const __m128i both = _mm_add_epi16(s3[0], s3[1]);
+            const __m128i m = means<4>(_mm_add_epi16(both, _mm_srli_si128(both, 8))); // the one box of 16 x 16
+            *reinterpret_cast<quint32 *>(out(3, 0, c)) = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
+        }
+    }
+    for (int t = 0; t < 4; ++t) {
+        for (int i = 0; i < Band >> (t + 1); ++i) {
+            if (taken[t] >> i & 1)
+                reducePlain(reductionOf(g, t), (band * Band >> (t + 1)) + i, chunks * (16 >> (t + 1)));
+        }
+    }
+}
+#endif
+
+// Makes the rows of a band that are taken (a bit for each, level by level).
+void makeBand(const AheadGroup &g, int band, const unsigned (&taken)[4])
+{
+#ifdef __SSE2__
+    if ((band + 1) * Band <= g.height) {
+        reduceBand(g, band, taken);
+        return;
+    }
+#endif
+    for (int t = 0; t < 4; ++t) {
+        for (int i = 0; i < Band >> (t + 1); ++i) {
+            if (taken[t] >> i & 1)
+                reduceRow(reductionOf(g, t), (band * Band >> (t + 1)) + i);
+        }
+    }
+}
+
+// Holds back the worker making levels ahead while a draw makes what it needs.
+class Holding
+{
+public:
+    explicit Holding(std::atomic<int> &drawing) : m_drawing(drawing) { m_drawing.fetch_add(1); }
+    ~Holding()
+    {
+        if (m_drawing.fetch_sub(1) == 1)
+            m_drawing.notify_all();
+    }
+    Holding(const Holding &) = delete;
+    Holding &operator=(const Holding &) = delete;
+
+private:
+    std::atomic<int> &m_drawing;
+};
 
 // For each pixel along one side of the region: the two level pixels it is
 // blended from and the weight of the second.
@@ -225,7 +398,7 @@ Taps taps(int from, int count, int sourceSide, int targetSide, int level, int le
 
 } // namespace
 
-PictureLevels::PictureLevels(const QImage &source)
+PictureLevels::PictureLevels(const QImage &source, Making making)
     : m_key(source.cacheKey())
     , m_size(source.size())
     , m_dpmX(source.dotsPerMeterX())
@@ -237,6 +410,102 @@ PictureLevels::PictureLevels(const QImage &source)
         m_levels[0].pixels = source;
     else
         m_levels[0].pixels = source.convertToFormat(Premultiplied);
+    if (making == Making::AsNeeded || qint64(m_size.width()) * m_size.height() < AheadPixels
+        || m_levels[0].pixels.isNull())
+        return;
+
+    // Every level down to one pixel, in memory had now; one that can't be had (and
+    // those made from it) is left to the draws. Each group of four is made from
+    // its base in bands of 16 base rows, read once for all four.
+    std::vector<AheadGroup> groups;
+    try {
+        for (int from = 0; from < MaxLevel && levelSize(from) != QSize(1, 1); from += 4) {
+            const Level &base = m_levels[size_t(from)];
+            if (from > 0 && !base.bits)
+                break;
+            const QImage &pixels = base.pixels;
+            AheadGroup g { pixels.constBits(), pixels.bytesPerLine(), pixels.width(), pixels.height(), base.rows.get(),
+                           {} };
+            for (int k = from + 1; k <= std::min(from + 4, MaxLevel); ++k) {
+                Level &l = m_levels[size_t(k)];
+                if (!have(l, k))
+                    continue;
+                g.targets[k - from - 1] = { l.bits, l.pixels.bytesPerLine(), l.pixels.width(), l.pixels.height(),
+                                            l.rows.get() };
+                if (levelSize(k) == QSize(1, 1))
+                    break;
+            }
+            groups.push_back(g);
+        }
+        const int workers = workersFor(qint64(m_size.width()) * m_size.height());
+        m_worker = std::thread([this, groups = std::move(groups), workers] {
+            for (const AheadGroup &g : groups) {
+                if (g.rows) {
+                    for (int y = 0; y < g.height; ++y) {
+                        if (m_stop.load(std::memory_order_relaxed))
+                            return;
+                        awaitMade(g.rows[y]);
+                    }
+                }
+                inStrips(0, (g.height + Band - 1) / Band, 1, g.rows ? 1 : workers, [&](int, int first, int end) {
+                    for (int band = first; band < end; ++band) {
+                        if (m_stop.load(std::memory_order_relaxed))
+                            return;
+                        for (int d = m_drawing.load(); d > 0; d = m_drawing.load())
+                            m_drawing.wait(d);
+                        // The band's rows no draw has taken.
+                        unsigned taken[4] = {};
+                        bool any = false;
+                        for (int t = 0; t < 4; ++t) {
+                            const AheadTarget &o = g.targets[t];
+                            if (!o.bits)
+                                continue;
+                            const int top = band * Band >> (t + 1);
+                            for (int i = 0; i < Band >> (t + 1) && top + i < o.height; ++i) {
+                                if (take(o.rows[top + i])) {
+                                    taken[t] |= 1u << i;
+                                    any = true;
+                                }
+                            }
+                        }
+                        if (!any)
+                            continue;
+                        makeBand(g, band, taken);
+                        for (int t = 0; t < 4; ++t) {
+                            const int top = band * Band >> (t + 1);
+                            for (int i = 0; i < Band >> (t + 1); ++i) {
+                                if (taken[t] >> i & 1)
+                                    finish(g.targets[t].rows[top + i]);
+                            }
+                        }
+                    }
+                });
+            }
+        });
+    } catch (const std::exception &) {
+        // No worker: the levels had are made as draws need them.
+    }
+}
+
+PictureLevels::~PictureLevels()
+{
+    m_stop = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool PictureLevels::have(Level &l, int k) const
+{
+    if (l.bits)
+        return true;
+    // One that can't be had now may be made on a later call.
+    QImage pixels = PictureMemory::NewPicture(levelSize(k), Premultiplied);
+    if (pixels.isNull())
+        return false;
+    l.rows = std::make_unique<std::atomic<int>[]>(size_t(pixels.height()));
+    l.bits = pixels.bits();
+    l.pixels = std::move(pixels);
+    return true;
 }
 
 QSize PictureLevels::levelSize(int k) const
@@ -258,42 +527,63 @@ QImage PictureLevels::rows(int k, int first, int last) const
     if (k == 0)
         return m_levels[0].pixels;
     Level &l = m_levels[size_t(k)];
-    if (l.pixels.isNull()) {
-        // One that can't be had now may be made on a later call.
-        l.pixels = PictureMemory::NewPicture(levelSize(k), Premultiplied);
-        if (l.pixels.isNull())
-            return l.pixels;
-        l.made.assign(size_t(l.pixels.height()), 0);
-    }
+    const Holding holding(m_drawing);
+    if (!have(l, k))
+        return QImage();
     first = std::max(first, 0);
     last = std::min(last, l.pixels.height() - 1);
-    while (first <= last && l.made[size_t(first)])
+    while (first <= last && isMade(l.rows[first]))
         ++first;
-    while (last >= first && l.made[size_t(last)])
+    while (last >= first && isMade(l.rows[last]))
         --last;
     if (first > last)
         return l.pixels;
 
     // Levels 1 to 4 from the source, 5 to 8 from level 4, and so on: a row is the
-    // same whichever were made before it.
+    // same whichever were made before it, and whoever made it.
     const int from = (k - 1) / 4 * 4;
     const int shift = k - from;
     const QImage base = rows(from, first << shift, ((last + 1) << shift) - 1);
     if (base.isNull())
         return base;
+    std::vector<int> taken;
+    taken.reserve(size_t(last + 1 - first));
+    // Nothing may fail from here until every row taken is made.
+    for (int oy = first; oy <= last; ++oy) {
+        if (take(l.rows[oy]))
+            taken.push_back(oy);
+    }
     // The pointers are taken here: the helpers touch no QImage.
-    const Reduction r { base.constBits(), base.bytesPerLine(), base.width(),     base.height(), l.pixels.bits(),
+    const Reduction r { base.constBits(), base.bytesPerLine(), base.width(),     base.height(), l.bits,
                         l.pixels.bytesPerLine(), l.pixels.width(), l.pixels.height(), shift };
-    const char *made = l.made.data();
-    const int workers = workersFor(qint64(r.sw) * ((last + 1 - first) << shift));
-    inStrips(first, last + 1, 8, workers, [&r, made](int, int from_, int to) {
-        for (int oy = from_; oy < to; ++oy) {
-            if (!made[oy])
-                reduceRow(r, oy);
+    std::atomic<int> *const states = l.rows.get();
+    const int count = int(taken.size());
+    inStrips(0, count, 8, workersFor(qint64(r.sw) * (count << shift)), [&](int, int from_, int to) {
+        for (int i = from_; i < to; ++i) {
+            reduceRow(r, taken[size_t(i)]);
+            finish(states[taken[size_t(i)]]);
         }
     });
-    std::fill(l.made.begin() + first, l.made.begin() + last + 1, 1);
+    // The rest were taken by the worker making levels ahead.
+    for (int oy = first; oy <= last; ++oy)
+        awaitMade(l.rows[oy]);
     return l.pixels;
+}
+
+bool PictureLevels::allMade() const
+{
+    for (int k = 1; k <= MaxLevel; ++k) {
+        const Level &l = m_levels[size_t(k)];
+        if (!l.bits)
+            return false;
+        for (int y = 0; y < l.pixels.height(); ++y) {
+            if (!isMade(l.rows[y]))
+                return false;
+        }
+        if (levelSize(k) == QSize(1, 1))
+            break;
+    }
+    return true;
 }
 
 int PictureLevels::levelFor(const QSize &size) const
@@ -315,6 +605,7 @@ QImage RenderStretched(const PictureLevels &levels, const QSize &size, const QRe
     if (r.isEmpty() || levels.size().isEmpty())
         return QImage();
     try {
+        const Holding holding(levels.m_drawing);
         const int k = levels.levelFor(size);
         const QSize side = levels.levelSize(k);
         const Taps across = taps(r.x(), r.width(), levels.size().width(), size.width(), k, side.width());

@@ -20,11 +20,20 @@ ShownPicture ShownPicture::Stretched(const QImage &source, const QSize &size, co
     ShownPicture p;
     if (source.isNull() || size.isEmpty())
         return p;
-    if (previous.m_levels && previous.m_levels->sourceKey() == source.cacheKey())
-        p.m_levels = previous.m_levels;
+    const std::shared_ptr<const PictureLevels> &had = previous.m_levels ? previous.m_levels : previous.m_ahead;
+    if (had && had->sourceKey() == source.cacheKey())
+        p.m_levels = had;
     else
-        p.m_levels = std::make_shared<const PictureLevels>(source);
+        p.m_levels = std::make_shared<const PictureLevels>(source, PictureLevels::Making::Ahead);
     p.m_size = size;
+    return p;
+}
+
+ShownPicture ShownPicture::Loaded(const QImage &picture)
+{
+    ShownPicture p(picture);
+    if (!p.isNull())
+        p.m_ahead = std::make_shared<const PictureLevels>(picture, PictureLevels::Making::Ahead);
     return p;
 }
 

@@ -24,8 +24,12 @@ public:
 
     // source stretched to size (both sides at least 1), with the source's
     // resolution. previous: a picture whose reductions of the same unchanged
-    // source are taken over rather than made again.
+    // source are taken over rather than made again; new ones are made ahead (on a
+    // worker, for a large source) for the steps that follow.
     static ShownPicture Stretched(const QImage &source, const QSize &size, const ShownPicture &previous = {});
+    // A loaded picture, ready as it is, whose reductions are made ahead as a
+    // stretched picture's are: the first step that scales it finds them made.
+    static ShownPicture Loaded(const QImage &picture);
 
     bool isNull() const { return m_size.isEmpty(); }
     QSize size() const { return m_size; }
@@ -63,6 +67,8 @@ private:
 
     QImage m_ready;
     std::shared_ptr<const PictureLevels> m_levels;
+    // A loaded picture's reductions, taken over by the first stretched picture.
+    std::shared_ptr<const PictureLevels> m_ahead;
     QSize m_size;
     mutable Part m_part;
 };

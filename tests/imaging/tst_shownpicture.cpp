@@ -67,8 +67,8 @@ private slots:
 
     // Each level is its base's box means (the source's for levels 1 to 4, level
     // 4's for 5 to 8), boxes cut short at the edges averaged over what they hold,
-    // whether its rows are made all at once, on several threads, or a few at a
-    // time as draws need them.
+    // whether its rows are made all at once, on several threads, a few at a time
+    // as draws need them, or ahead on a worker while draws take some of them.
     void levelsAreBoxMeans()
     {
         QImage source(1783, 1291, QImage::Format_ARGB32_Premultiplied);
@@ -106,6 +106,14 @@ private slots:
 
         const PictureLevels whole(source);
         const PictureLevels inPieces(source);
+        // Made on a worker from the start, a draw taking rows meanwhile.
+        const PictureLevels ahead(source, PictureLevels::Making::Ahead);
+        const PictureLevels drawnAhead(source, PictureLevels::Making::Ahead);
+        for (int k = 6; k >= 1; --k) {
+            const int h = expected.at(k).height();
+            drawnAhead.rows(k, h / 3, h / 2);
+        }
+        QTRY_VERIFY(ahead.allMade());
         for (int k = 1; k <= 6; ++k) {
             QCOMPARE(whole.levelSize(k), expected.at(k).size());
             const int h = expected.at(k).height();
@@ -113,7 +121,10 @@ private slots:
             inPieces.rows(k, h - 1, h + 5);
             QCOMPARE(whole.level(k), expected.at(k));
             QCOMPARE(inPieces.level(k), expected.at(k));
+            QCOMPARE(ahead.level(k), expected.at(k));
+            QCOMPARE(drawnAhead.level(k), expected.at(k));
         }
+        QVERIFY(drawnAhead.allMade());
     }
 
     void fullScaleKeepsThePixels_data()
@@ -198,6 +209,19 @@ private slots:
         QImage changed = source;
         changed.setPixel(0, 0, qRgb(1, 2, 3));
         QCOMPARE(ShownPicture::Stretched(changed, QSize(40, 40), first).image().pixel(0, 0), qRgb(1, 2, 3));
+    }
+
+    // A loaded picture is shown as it is; the first picture stretched from it takes
+    // over its levels, made ahead, and is the same as one made afresh.
+    void loadedPicture()
+    {
+        const QImage source = Detailed(1100, 1000, 144);
+        const ShownPicture loaded = ShownPicture::Loaded(source);
+        QVERIFY(!loaded.isStretched());
+        QCOMPARE(loaded.image(), source);
+        QCOMPARE(ShownPicture::Stretched(source, QSize(430, 391), loaded).image(),
+                 ShownPicture::Stretched(source, QSize(430, 391)).image());
+        QVERIFY(ShownPicture::Loaded(QImage()).isNull());
     }
 
     // Drawn into a target at one pixel a point, a picture of the target's size lands
