@@ -396,6 +396,79 @@ Taps taps(int from, int count, int sourceSide, int targetSide, int level, int le
     return t;
 }
 
+#ifdef __SSE2__
+// The across taps as pairs of neighbouring level pixels, for a level at least two
+// pixels wide: where each pair starts and the weight of its second pixel (in all
+// four lanes of the pixel), a count rounded up to even. A pixel whose taps are
+// both the last of the row takes it whole, as the second of the pair before.
+struct PairTaps
+{
+    std::vector<int> start;
+    std::vector<quint16> weight;
+};
+
+PairTaps pairTaps(const Taps &t)
+{
+    const size_t n = t.first.size();
+    const size_t even = (n + 1) / 2 * 2;
+    PairTaps p;
+    p.start.resize(even);
+    p.weight.resize(4 * even);
+    for (size_t i = 0; i < even; ++i) {
+        const size_t from = std::min(i, n - 1); // the padding repeats the last
+        const bool last = t.second[from] == t.first[from];
+        p.start[i] = last ? t.first[from] - 1 : t.first[from];
+        std::fill_n(p.weight.begin() + qsizetype(4 * i), 4, quint16(last ? 256 : t.weight[from]));
+    }
+    return p;
+}
+
+// a x (256 - w) + b x w, >> 8, in each 16-bit lane: blend's arithmetic.
+inline __m128i blendLanes(__m128i a, __m128i b, __m128i w)
+{
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(_mm_set1_epi16(256), w)), _mm_mullo_epi16(b, w));
+    return _mm_srli_epi16(sum, 8);
+}
+
+// One level row blended across into 16-bit lanes, two pixels a vector.
+void acrossPairs(const uchar *row, const PairTaps &taps, quint64 *into)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const size_t pairs = taps.start.size() / 2;
+    for (size_t j = 0; j < pairs; ++j) {
+        const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(row + 4 * taps.start[2 * j]));
+        const __m128i q = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(row + 4 * taps.start[2 * j + 1]));
+        const __m128i both = _mm_unpacklo_epi64(p, q);
+        const __m128i lo = _mm_unpacklo_epi8(both, zero); // the pair of the first pixel
+        const __m128i hi = _mm_unpackhi_epi8(both, zero); // and of the second
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(taps.weight.data() + 8 * j));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(into + 2 * j),
+                         blendLanes(_mm_unpacklo_epi64(lo, hi), _mm_unpackhi_epi64(lo, hi), w));
+    }
+}
+
+// Two rows blended across, blended down into n pixels.
+void downPairs(const quint64 *top, const quint64 *bottom, quint32 t, size_t n, uchar *out)
+{
+    const __m128i w = _mm_set1_epi16(short(t));
+    const auto two = [&](size_t i) {
+        return blendLanes(_mm_loadu_si128(reinterpret_cast<const __m128i *>(top + i)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i *>(bottom + i)), w);
+    };
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 4 * i), _mm_packus_epi16(two(i), two(i + 2)));
+    if (i + 2 <= n) {
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + 4 * i), _mm_packus_epi16(two(i), two(i)));
+        i += 2;
+    }
+    if (i < n) {
+        const __m128i last = two(i); // with the padding beside it
+        *reinterpret_cast<quint32 *>(out + 4 * i) = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(last, last)));
+    }
+}
+#endif
+
 } // namespace
 
 PictureLevels::PictureLevels(const QImage &source, Making making)
@@ -623,7 +696,14 @@ QImage RenderStretched(const PictureLevels &levels, const QSize &size, const QRe
         // each with rows of its own, had before any starts.
         const size_t n = size_t(r.width());
         const int workers = workersFor(qint64(r.width()) * r.height() * 4);
-        std::vector<std::vector<quint64>> rowsOf(size_t(2 * workers), std::vector<quint64>(n));
+#ifdef __SSE2__
+        // Two pixels at a time where the level has pairs to blend across.
+        const bool inPairs = side.width() >= 2;
+        const PairTaps pairs = inPairs ? pairTaps(across) : PairTaps();
+#else
+        const bool inPairs = false;
+#endif
+        std::vector<std::vector<quint64>> rowsOf(size_t(2 * workers), std::vector<quint64>((n + 1) / 2 * 2));
         uchar *const outBits = out.bits();
         const qsizetype outStride = out.bytesPerLine();
         const uchar *const levelBits = level.constBits();
@@ -632,9 +712,16 @@ QImage RenderStretched(const PictureLevels &levels, const QSize &size, const QRe
             quint64 *top = rowsOf[size_t(2 * worker)].data();
             quint64 *bottom = rowsOf[size_t(2 * worker + 1)].data();
             const auto across_ = [&](int row, quint64 *into) {
-                const auto *s = reinterpret_cast<const quint32 *>(levelBits + row * levelStride);
+                const uchar *s = levelBits + row * levelStride;
+#ifdef __SSE2__
+                if (inPairs) {
+                    acrossPairs(s, pairs, into);
+                    return;
+                }
+#endif
+                const auto *p = reinterpret_cast<const quint32 *>(s);
                 for (size_t i = 0; i < n; ++i)
-                    into[i] = blend(spread(s[across.first[i]]), spread(s[across.second[i]]), across.weight[i]);
+                    into[i] = blend(spread(p[across.first[i]]), spread(p[across.second[i]]), across.weight[i]);
             };
             int topRow = -1;
             int bottomRow = -1;
@@ -654,10 +741,17 @@ QImage RenderStretched(const PictureLevels &levels, const QSize &size, const QRe
                     across_(y1, bottom);
                     bottomRow = y1;
                 }
-                auto *o = reinterpret_cast<quint32 *>(outBits + j * outStride);
+                uchar *o = outBits + j * outStride;
                 const quint32 t = down.weight[size_t(j)];
+#ifdef __SSE2__
+                if (inPairs) {
+                    downPairs(top, bottom, t, n, o);
+                    continue;
+                }
+#endif
+                auto *pixels = reinterpret_cast<quint32 *>(o);
                 for (size_t i = 0; i < n; ++i)
-                    o[i] = gather(blend(top[i], bottom[i], t));
+                    pixels[i] = gather(blend(top[i], bottom[i], t));
             }
         });
         out.setDotsPerMeterX(levels.dotsPerMeterX());
