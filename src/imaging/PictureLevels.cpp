@@ -510,7 +510,9 @@ PictureLevels::PictureLevels(const QImage &source, Making making)
             }
             groups.push_back(g);
         }
-        const int workers = workersFor(qint64(m_size.width()) * m_size.height());
+        // The main thread keeps a core of its own meanwhile.
+        const int workers = std::clamp(QThread::idealThreadCount() - 1, 1,
+                                       workersFor(qint64(m_size.width()) * m_size.height()));
         m_worker = std::thread([this, groups = std::move(groups), workers] {
             for (const AheadGroup &g : groups) {
                 if (g.rows) {

@@ -4,6 +4,7 @@
 // carries the source's resolution and draws where a painter asks.
 #include "CardFileFixtures.h"
 
+#include "imaging/PictureMemory.h"
 #include "imaging/ShownPicture.h"
 
 #include <QPainter>
@@ -124,7 +125,23 @@ private slots:
             QCOMPARE(ahead.level(k), expected.at(k));
             QCOMPARE(drawnAhead.level(k), expected.at(k));
         }
-        QVERIFY(drawnAhead.allMade());
+        QTRY_VERIFY(drawnAhead.allMade());
+    }
+
+    // Levels made ahead take only the memory that can be had: a level above the
+    // ceiling is left out (and made when memory allows), the others are made.
+    void aheadWithinTheCeiling()
+    {
+        const QImage source = Detailed(1100, 1000, 72);
+        const PictureLevels expected(source);
+        PictureMemory::SetCeiling(550 * 500 * 4 - 1); // level 1 is 550 x 500
+        const PictureLevels ahead(source, PictureLevels::Making::Ahead);
+        QVERIFY(ahead.level(1).isNull());
+        PictureMemory::SetCeiling(-1);
+        for (int k = 2; k <= 6; ++k)
+            QCOMPARE(ahead.level(k), expected.level(k));
+        QCOMPARE(ahead.level(1), expected.level(1));
+        QTRY_VERIFY(ahead.allMade());
     }
 
     void fullScaleKeepsThePixels_data()
