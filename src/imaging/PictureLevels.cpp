@@ -18,6 +18,10 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 constexpr QImage::Format Premultiplied = QImage::Format_ARGB32_Premultiplied;
@@ -350,6 +354,41 @@ void makeBand(const AheadGroup &g, int band, const unsigned (&taken)[4])
     }
 }
 
+// Gets the pages of every target's memory, in pieces of 2 MB on workers threads,
+// so that no page fault (a huge page zeroed, memory compacted: milliseconds at
+// times) comes while the worker holds rows a draw may be waiting for. The
+// contents are not touched: a draw may be writing rows of the same pages.
+// giveWay() before each piece returns false to stop.
+template <typename GiveWay>
+void havePages(const std::vector<AheadGroup> &groups, int workers, const GiveWay &giveWay)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr quintptr Page = 4096;
+    constexpr quintptr Piece = quintptr(2) << 20;
+    std::vector<std::pair<quintptr, quintptr>> pieces; // from, to
+    for (const AheadGroup &g : groups) {
+        for (const AheadTarget &t : g.targets) {
+            if (!t.bits)
+                continue;
+            const quintptr end = quintptr(t.bits) + quintptr(t.stride) * quintptr(t.height);
+            for (quintptr from = quintptr(t.bits) & ~(Page - 1); from < end; from += Piece)
+                pieces.emplace_back(from, std::min(end, from + Piece));
+        }
+    }
+    inStrips(0, int(pieces.size()), 1, workers, [&](int, int first, int end) {
+        for (int i = first; i < end && giveWay(); ++i) {
+            const auto [from, to] = pieces[size_t(i)];
+            // Where it can't be done, the pages come as the rows are written.
+            madvise(reinterpret_cast<void *>(from), size_t(to - from), MADV_POPULATE_WRITE);
+        }
+    });
+#else
+    Q_UNUSED(groups)
+    Q_UNUSED(workers)
+    Q_UNUSED(giveWay)
+#endif
+}
+
 // Holds back the worker making levels ahead while a draw makes what it needs.
 class Holding
 {
@@ -514,6 +553,17 @@ PictureLevels::PictureLevels(const QImage &source, Making making)
         const int workers = std::clamp(QThread::idealThreadCount() - 1, 1,
                                        workersFor(qint64(m_size.width()) * m_size.height()));
         m_worker = std::thread([this, groups = std::move(groups), workers] {
+            // Waits while a draw makes what it needs; false once asked to stop.
+            const auto giveWay = [this] {
+                for (int d = m_drawing.load(); d > 0; d = m_drawing.load())
+                    m_drawing.wait(d);
+                return !m_stop.load(std::memory_order_relaxed);
+            };
+            try {
+                havePages(groups, workers, giveWay);
+            } catch (const std::bad_alloc &) {
+                // The pages come as the rows are written.
+            }
             for (const AheadGroup &g : groups) {
                 if (g.rows) {
                     for (int y = 0; y < g.height; ++y) {
@@ -524,10 +574,8 @@ PictureLevels::PictureLevels(const QImage &source, Making making)
                 }
                 inStrips(0, (g.height + Band - 1) / Band, 1, g.rows ? 1 : workers, [&](int, int first, int end) {
                     for (int band = first; band < end; ++band) {
-                        if (m_stop.load(std::memory_order_relaxed))
+                        if (!giveWay())
                             return;
-                        for (int d = m_drawing.load(); d > 0; d = m_drawing.load())
-                            m_drawing.wait(d);
                         // The band's rows no draw has taken.
                         unsigned taken[4] = {};
                         bool any = false;
