@@ -510,7 +510,7 @@ void downPairs(const quint64 *top, const quint64 *bottom, quint32 t, size_t n, u
 
 } // namespace
 
-PictureLevels::PictureLevels(const QImage &source, Making making)
+PictureLevels::PictureLevels(const QImage &source)
     : m_key(source.cacheKey())
     , m_size(source.size())
     , m_dpmX(source.dotsPerMeterX())
@@ -522,9 +522,13 @@ PictureLevels::PictureLevels(const QImage &source, Making making)
         m_levels[0].pixels = source;
     else
         m_levels[0].pixels = source.convertToFormat(Premultiplied);
-    if (making == Making::AsNeeded || qint64(m_size.width()) * m_size.height() < AheadPixels
-        || m_levels[0].pixels.isNull())
+}
+
+void PictureLevels::makeAhead() const
+{
+    if (m_aheadAsked || qint64(m_size.width()) * m_size.height() < AheadPixels || m_levels[0].pixels.isNull())
         return;
+    m_aheadAsked = true;
 
     // Every level down to one pixel, in memory had now; one that can't be had (and
     // those made from it) is left to the draws. Each group of four is made from

@@ -14,15 +14,14 @@
 // source reduced 2^k times, each pixel the mean of its box, odd sides rounded
 // up), each row of a level made the first time a draw needs it (a draw of part
 // of the picture makes only the rows it reads) and kept while the picture lives.
-// Made ahead, a large source's levels are made on a worker from the start: a draw
-// then makes only the rows the worker has not taken, waits for the few it is
-// making, and holds it back meanwhile. Whoever makes a row, its pixels are the same.
+// Asked to, a large source's levels are made ahead on a worker: a draw then makes
+// only the rows the worker has not taken, waits for the few it is making, and
+// holds it back meanwhile. Whoever makes a row, its pixels are the same.
 // Use on one thread (a large reduction runs on helper threads within the call).
 class PictureLevels
 {
 public:
-    enum class Making { AsNeeded, Ahead };
-    explicit PictureLevels(const QImage &source, Making making = Making::AsNeeded);
+    explicit PictureLevels(const QImage &source);
     ~PictureLevels();
     PictureLevels(const PictureLevels &) = delete;
     PictureLevels &operator=(const PictureLevels &) = delete;
@@ -45,6 +44,9 @@ public:
     // large on both sides, so that no pixel is skipped.
     int levelFor(const QSize &size) const;
 
+    // Starts making every level's rows on a worker, once; a small source's are
+    // left to the draws, as are those of a level whose memory can't be had.
+    void makeAhead() const;
     // Every row of every level made (by the worker or by draws): for tests.
     bool allMade() const;
 
@@ -69,7 +71,8 @@ private:
     // Shared with the worker: a draw under way holds it back; a stop ends it.
     mutable std::atomic<int> m_drawing { 0 };
     std::atomic<bool> m_stop { false };
-    std::thread m_worker;
+    mutable bool m_aheadAsked = false;
+    mutable std::thread m_worker;
 };
 
 // The pixels in region of the source stretched to size (smoothly: from the level

@@ -24,7 +24,7 @@ ShownPicture ShownPicture::Stretched(const QImage &source, const QSize &size, co
     if (had && had->sourceKey() == source.cacheKey())
         p.m_levels = had;
     else
-        p.m_levels = std::make_shared<const PictureLevels>(source, PictureLevels::Making::Ahead);
+        p.m_levels = std::make_shared<const PictureLevels>(source);
     p.m_size = size;
     return p;
 }
@@ -32,8 +32,7 @@ ShownPicture ShownPicture::Stretched(const QImage &source, const QSize &size, co
 ShownPicture ShownPicture::Loaded(const QImage &picture)
 {
     ShownPicture p(picture);
-    if (!p.isNull())
-        p.m_ahead = std::make_shared<const PictureLevels>(picture, PictureLevels::Making::Ahead);
+    p.m_makesAhead = !p.isNull();
     return p;
 }
 
@@ -114,8 +113,14 @@ bool ShownPicture::draw(QPainter &g, const QRect &target, const QRect &visible) 
 {
     if (isNull() || (target & visible).isEmpty())
         return true;
+    // Once the picture is shown, the time until the next step is free: its levels
+    // are made ahead meanwhile.
     if (!m_levels) {
         g.drawImage(target, m_ready);
+        if (m_makesAhead && !m_ahead) {
+            m_ahead = std::make_shared<const PictureLevels>(m_ready);
+            m_ahead->makeAhead();
+        }
         return true;
     }
     const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
@@ -126,5 +131,6 @@ bool ShownPicture::draw(QPainter &g, const QRect &target, const QRect &visible) 
     g.drawImage(QRectF(target.left() + r.left() / ratio, target.top() + r.top() / ratio, r.width() / ratio,
                        r.height() / ratio),
                 part->pixels);
+    m_levels->makeAhead();
     return true;
 }

@@ -18,17 +18,18 @@ class QPainter;
 class ShownPicture
 {
 public:
-    ShownPicture() = default;
+    ShownPicture() { } // user-provided: Stretched's default argument needs it before the class ends
     // A ready picture; a null image is no picture.
     ShownPicture(const QImage &picture); // NOLINT: pictures are assigned as they come
 
     // source stretched to size (both sides at least 1), with the source's
     // resolution. previous: a picture whose reductions of the same unchanged
-    // source are taken over rather than made again; new ones are made ahead (on a
-    // worker, for a large source) for the steps that follow.
+    // source are taken over rather than made again. Once it is drawn, a large
+    // source's reductions are made ahead on a worker for the steps that follow.
     static ShownPicture Stretched(const QImage &source, const QSize &size, const ShownPicture &previous = {});
-    // A loaded picture, ready as it is, whose reductions are made ahead as a
-    // stretched picture's are: the first step that scales it finds them made.
+    // A loaded picture, ready as it is, whose reductions are made ahead once it is
+    // drawn, as a stretched picture's are: the first step that scales it finds
+    // them made. One never drawn costs nothing more than a ready picture.
     static ShownPicture Loaded(const QImage &picture);
 
     bool isNull() const { return m_size.isEmpty(); }
@@ -67,8 +68,10 @@ private:
 
     QImage m_ready;
     std::shared_ptr<const PictureLevels> m_levels;
-    // A loaded picture's reductions, taken over by the first stretched picture.
-    std::shared_ptr<const PictureLevels> m_ahead;
+    // A loaded picture's reductions, made from its first draw on and taken over
+    // by the first stretched picture.
+    bool m_makesAhead = false;
+    mutable std::shared_ptr<const PictureLevels> m_ahead;
     QSize m_size;
     mutable Part m_part;
 };

@@ -107,9 +107,11 @@ private slots:
 
         const PictureLevels whole(source);
         const PictureLevels inPieces(source);
-        // Made on a worker from the start, a draw taking rows meanwhile.
-        const PictureLevels ahead(source, PictureLevels::Making::Ahead);
-        const PictureLevels drawnAhead(source, PictureLevels::Making::Ahead);
+        // Made on a worker once asked, a draw taking rows meanwhile.
+        const PictureLevels ahead(source);
+        ahead.makeAhead();
+        const PictureLevels drawnAhead(source);
+        drawnAhead.makeAhead();
         for (int k = 6; k >= 1; --k) {
             const int h = expected.at(k).height();
             drawnAhead.rows(k, h / 3, h / 2);
@@ -135,7 +137,8 @@ private slots:
         const QImage source = Detailed(1100, 1000, 72);
         const PictureLevels expected(source);
         PictureMemory::SetCeiling(550 * 500 * 4 - 1); // level 1 is 550 x 500
-        const PictureLevels ahead(source, PictureLevels::Making::Ahead);
+        const PictureLevels ahead(source);
+        ahead.makeAhead();
         QVERIFY(ahead.level(1).isNull());
         PictureMemory::SetCeiling(-1);
         for (int k = 2; k <= 6; ++k)
@@ -228,14 +231,21 @@ private slots:
         QCOMPARE(ShownPicture::Stretched(changed, QSize(40, 40), first).image().pixel(0, 0), qRgb(1, 2, 3));
     }
 
-    // A loaded picture is shown as it is; the first picture stretched from it takes
-    // over its levels, made ahead, and is the same as one made afresh.
+    // A loaded picture is shown as it is; once drawn, its levels are made ahead,
+    // and the first picture stretched from it takes them over, the same as one
+    // made afresh.
     void loadedPicture()
     {
         const QImage source = Detailed(1100, 1000, 144);
         const ShownPicture loaded = ShownPicture::Loaded(source);
         QVERIFY(!loaded.isStretched());
         QCOMPARE(loaded.image(), source);
+        QImage canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter g(&canvas);
+            QVERIFY(loaded.draw(g, QRect(QPoint(0, 0), source.size()), canvas.rect()));
+        }
+        QCOMPARE(canvas, source.copy(0, 0, 100, 100).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QCOMPARE(ShownPicture::Stretched(source, QSize(430, 391), loaded).image(),
                  ShownPicture::Stretched(source, QSize(430, 391)).image());
         QVERIFY(ShownPicture::Loaded(QImage()).isNull());
