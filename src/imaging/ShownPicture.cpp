@@ -29,7 +29,7 @@ ShownPicture ShownPicture::Stretched(const QImage &source, const QSize &size, co
     return p;
 }
 
-ShownPicture ShownPicture::Loaded(const QImage &picture)
+ShownPicture ShownPicture::loaded(const QImage &picture)
 {
     ShownPicture p(picture);
     p.m_makesAhead = !p.isNull();

@@ -30,7 +30,7 @@ public:
     // A loaded picture, ready as it is, whose reductions are made ahead once it is
     // drawn, as a stretched picture's are: the first step that scales it finds
     // them made. One never drawn costs nothing more than a ready picture.
-    static ShownPicture Loaded(const QImage &picture);
+    static ShownPicture loaded(const QImage &picture);
 
     bool isNull() const { return m_size.isEmpty(); }
     QSize size() const { return m_size; }

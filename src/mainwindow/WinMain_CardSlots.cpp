@@ -222,7 +222,7 @@ void WinMain::StoreLoadedCard(SlotCode code, const LoadedCard &card, const QStri
     // them when either is changed.
     if (card1) {
         ImgOrg1 = card.picture;
-        ImgCarte1 = ShownPicture::Loaded(card.picture);
+        ImgCarte1 = ShownPicture::loaded(card.picture);
         CentrImg(true, true);
         {
             Fncts::SettingControls setting;

@@ -237,7 +237,7 @@ private slots:
     void loadedPicture()
     {
         const QImage source = Detailed(1100, 1000, 144);
-        const ShownPicture loaded = ShownPicture::Loaded(source);
+        const ShownPicture loaded = ShownPicture::loaded(source);
         QVERIFY(!loaded.isStretched());
         QCOMPARE(loaded.image(), source);
         QImage canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(canvas, source.copy(0, 0, 100, 100).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QCOMPARE(ShownPicture::Stretched(source, QSize(430, 391), loaded).image(),
                  ShownPicture::Stretched(source, QSize(430, 391)).image());
-        QVERIFY(ShownPicture::Loaded(QImage()).isNull());
+        QVERIFY(ShownPicture::loaded(QImage()).isNull());
     }
 
     // Drawn into a target at one pixel a point, a picture of the target's size lands
