@@ -106,7 +106,7 @@ void ImportGame(WinMain &w)
     if (chosen.isNull())
         return;
     const QString name = chosen.name();
-    if (!IsUsableGamesFolder(DossJeux) || !FolderItem::IsChildName(name) || !chosen.isFolder()
+    if (!IsUsableGamesFolder(DossJeux) || !FolderItem::isChildName(name) || !chosen.isFolder()
         || GameExchange::CopyRefused(chosen.path(), DossJeux.path())) {
         ShowGameFolderError(&w);
         return;

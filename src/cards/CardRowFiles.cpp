@@ -36,8 +36,8 @@ RowFiles CardRowFiles(int row, const QString &rowText, const QString &c1ext, con
         if (IsBlankPairRow(rowText))
             break;
         const QString pair = Fncts::Naff(rowText, false, true);
-        files.card1 = file(GameItem::CardFile, pair + CardFileName::Suffix(ordered, true), c1ext);
-        files.card2 = file(GameItem::CardFile, pair + CardFileName::Suffix(ordered, false), c2ext);
+        files.card1 = file(GameItem::CardFile, pair + CardFileName::suffixFor(ordered, true), c1ext);
+        files.card2 = file(GameItem::CardFile, pair + CardFileName::suffixFor(ordered, false), c2ext);
         break;
     }
     return files;

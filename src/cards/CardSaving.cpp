@@ -19,8 +19,8 @@ Target TargetFor(int row, const QString &pairName, int orderIndex)
         break;
     }
     const bool ordered = orderIndex != 0;
-    return { GameItem::CardsFolder, Fncts::Naff(pairName, false, true), CardFileName::Suffix(ordered, true),
-             CardFileName::Suffix(ordered, false) };
+    return { GameItem::CardsFolder, Fncts::Naff(pairName, false, true), CardFileName::suffixFor(ordered, true),
+             CardFileName::suffixFor(ordered, false) };
 }
 
 bool NamesAPair(const QString &pairName)

@@ -28,7 +28,7 @@ std::optional<CardFile> TextCardFile(const QString &fileName, const CardExtensio
     if (!name.conforms() || name.kind != CardKind::Text)
         return std::nullopt;
     return CardFile { fileName, name.pairName, QLatin1Char('-') + name.suffix,
-                      CardFileName::IsCard1Suffix(name.suffix) ? Side::Card1 : Side::Card2 };
+                      CardFileName::isCard1Suffix(name.suffix) ? Side::Card1 : Side::Card2 };
 }
 
 std::optional<QString> TextAsRead(const QByteArray &bytes)

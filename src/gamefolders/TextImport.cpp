@@ -172,7 +172,7 @@ QString BaseName(const FolderItem &file)
 
 Suffixes SuffixesOf(bool ordered)
 {
-    return { CardFileName::Suffix(ordered, true), CardFileName::Suffix(ordered, false) };
+    return { CardFileName::suffixFor(ordered, true), CardFileName::suffixFor(ordered, false) };
 }
 
 QString PairName(int pairIndex)

@@ -15,7 +15,7 @@ ShownPicture::ShownPicture(const QImage &picture)
 {
 }
 
-ShownPicture ShownPicture::Stretched(const QImage &source, const QSize &size, const ShownPicture &previous)
+ShownPicture ShownPicture::stretched(const QImage &source, const QSize &size, const ShownPicture &previous)
 {
     ShownPicture p;
     if (source.isNull() || size.isEmpty())

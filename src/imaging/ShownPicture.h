@@ -18,7 +18,7 @@ class QPainter;
 class ShownPicture
 {
 public:
-    ShownPicture() { } // user-provided: Stretched's default argument needs it before the class ends
+    ShownPicture() { } // user-provided: stretched's default argument needs it before the class ends
     // A ready picture; a null image is no picture.
     ShownPicture(const QImage &picture); // NOLINT: pictures are assigned as they come
 
@@ -26,7 +26,7 @@ public:
     // resolution. previous: a picture whose reductions of the same unchanged
     // source are taken over rather than made again. Once it is drawn, a large
     // source's reductions are made ahead on a worker for the steps that follow.
-    static ShownPicture Stretched(const QImage &source, const QSize &size, const ShownPicture &previous = {});
+    static ShownPicture stretched(const QImage &source, const QSize &size, const ShownPicture &previous = {});
     // A loaded picture, ready as it is, whose reductions are made ahead once it is
     // drawn, as a stretched picture's are: the first step that scales it finds
     // them made. One never drawn costs nothing more than a ready picture.

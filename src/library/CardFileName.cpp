@@ -146,18 +146,18 @@ CardFileName CardFileName::parse(const QString &name, const CardExtensions &tabl
     return f;
 }
 
-bool CardFileName::IsCard1Suffix(QChar c)
+bool CardFileName::isCard1Suffix(QChar c)
 {
     return c == QLatin1Char('1') || c.toUpper() == QLatin1Char('A');
 }
 
-bool CardFileName::IsOrderedSuffix(QChar c)
+bool CardFileName::isOrderedSuffix(QChar c)
 {
     const QChar u = c.toUpper();
     return u == QLatin1Char('A') || u == QLatin1Char('B');
 }
 
-bool CardFileName::AreComplementary(QChar x, QChar y)
+bool CardFileName::areComplementary(QChar x, QChar y)
 {
     const QChar a = x.toUpper();
     const QChar b = y.toUpper();
@@ -165,7 +165,7 @@ bool CardFileName::AreComplementary(QChar x, QChar y)
         || (a == QLatin1Char('A') && b == QLatin1Char('B')) || (a == QLatin1Char('B') && b == QLatin1Char('A'));
 }
 
-QString CardFileName::Suffix(bool ordered, bool card1)
+QString CardFileName::suffixFor(bool ordered, bool card1)
 {
     if (ordered)
         return card1 ? QStringLiteral("-A") : QStringLiteral("-B");

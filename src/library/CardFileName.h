@@ -73,12 +73,12 @@ struct CardFileName
     // name.
     static CardFileName parse(const QString &name, const CardExtensions &tables);
 
-    static bool IsCard1Suffix(QChar c);
-    static bool IsOrderedSuffix(QChar c);
+    static bool isCard1Suffix(QChar c);
+    static bool isOrderedSuffix(QChar c);
     // "1" and "2", or "A" and "B" (either order, any letter case).
-    static bool AreComplementary(QChar x, QChar y);
+    static bool areComplementary(QChar x, QChar y);
     // The suffix a card's file name takes: "-1" / "-2", or "-A" / "-B" in an ordered pair.
-    static QString Suffix(bool ordered, bool card1);
+    static QString suffixFor(bool ordered, bool card1);
 };
 
 // The one rule of pair names: the card list takes a card file exactly when its pair

@@ -146,7 +146,7 @@ CardPairing pairCards(const QStringList &names, QList<Card> &cards, const CardEx
         for (qsizetype j = next.at(i); j >= 0; j = next.at(j)) {
             if (done.at(j))
                 continue;
-            if (CardFileName::AreComplementary(card.suffix, cards.at(j).suffix)) {
+            if (CardFileName::areComplementary(card.suffix, cards.at(j).suffix)) {
                 if (partner >= 0) {
                     // A second candidate: neither is taken, each gets its own turn.
                     partner = -1;
@@ -172,10 +172,10 @@ CardPairing pairCards(const QStringList &names, QList<Card> &cards, const CardEx
         PairRecord r;
         r.name = displayName(QStringView(name).left(card.pairLength));
         const QString ext = extensionText(QStringView(name).mid(card.baseLength), card.kind, tables);
-        const bool first1 = CardFileName::IsCard1Suffix(card.suffix);
+        const bool first1 = CardFileName::isCard1Suffix(card.suffix);
         r.ext1 = first1 ? ext : partnerExt;
         r.ext2 = first1 ? partnerExt : ext;
-        r.ordered = CardFileName::IsOrderedSuffix(card.suffix);
+        r.ordered = CardFileName::isOrderedSuffix(card.suffix);
         noteKind(card.kind, result.flags);
         result.flags.ordered = result.flags.ordered || r.ordered;
         result.records.append(r);

@@ -303,7 +303,7 @@ bool WinMain::FaireImgEch(bool fitWidth, bool fitHeight)
     const QPoint centreBefore(Canv1X, Canv1Y);
     ShownPicture next;
     if (out.size.width() >= 1 && out.size.height() >= 1)
-        next = ShownPicture::Stretched(ImgOrg1, out.size, ImgCarte1);
+        next = ShownPicture::stretched(ImgOrg1, out.size, ImgCarte1);
     CentrImg(fitWidth, fitHeight);
     // What the canvas will show is made now: a picture that can't be had is
     // never shown or saved.

@@ -231,7 +231,7 @@ void WinMain::ActBevButEdTxt(bool editOn, bool keepFocus)
                     TxtFieldNomC()->setText(name.mid(1));
             }
             // Card 1's name ends "-1" also in an ordered pair.
-            C1Nom = Fncts::Naff(TxtFieldNomC()->text(), false, true) + CardFileName::Suffix(false, true);
+            C1Nom = Fncts::Naff(TxtFieldNomC()->text(), false, true) + CardFileName::suffixFor(false, true);
             C1Ext = QStringLiteral(".txt");
             TypCart1 = CardTypeTag::Txt;
             FairePopTypeFichC(CardSlotCodes::C1, C1Ext, LabDpi1()->text());

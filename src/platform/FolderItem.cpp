@@ -126,7 +126,7 @@ FolderItem FolderItem::child(const QString &childName, bool resolve) const
     return item;
 }
 
-bool FolderItem::IsChildName(const QString &name)
+bool FolderItem::isChildName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
            && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
@@ -139,7 +139,7 @@ QList<FolderItem> FolderItem::children(const QStringList &names) const
     // Read, and each name folded, at the first name not present as it is written.
     std::optional<QMultiHash<QString, QString>> byFoldedName;
     for (const QString &childName : names) {
-        if (isNull() || !IsChildName(childName)) {
+        if (isNull() || !isChildName(childName)) {
             items.append(FolderItem());
             continue;
         }
@@ -164,7 +164,7 @@ QList<QList<FolderItem>> FolderItem::childrenNamedLike(const QStringList &names)
     const QMultiHash<QString, QString> byFoldedName = entriesByFoldedName(*this);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString &childName = names.at(i);
-        if (!IsChildName(childName))
+        if (!isChildName(childName))
             continue;
         QStringList alike = byFoldedName.values(foldName(childName));
         // Most names have no entry: an empty list is left alone, as begin() would allocate.
@@ -200,7 +200,7 @@ QList<FolderEntry> FolderItem::entries() const
 
 FolderItem FolderItem::entryItem(const QString &entryName) const
 {
-    if (isNull() || !IsChildName(entryName))
+    if (isNull() || !isChildName(entryName))
         return FolderItem();
     return FolderItem(entryPath(m_path, entryName), Clean());
 }

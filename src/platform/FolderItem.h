@@ -45,7 +45,7 @@ public:
     // exist), or nil for a chain that loops.
     FolderItem child(const QString &name, bool resolve = false) const;
     // A name that can stand for a child: not "", ".", "..", nor holding "/" or NUL.
-    static bool IsChildName(const QString &name);
+    static bool isChildName(const QString &name);
     // child(name) of each name, without resolution, the folder read at most once.
     QList<FolderItem> children(const QStringList &names) const;
     // For each name, every entry that bears it: the exact name first, then each

@@ -106,7 +106,7 @@ FolderItem FolderListing::item(qsizetype i) const
 
 qsizetype FolderListing::find(const QString &name) const
 {
-    if (!FolderItem::IsChildName(name))
+    if (!FolderItem::isChildName(name))
         return -1;
     if (const qsizetype exact = m_names.indexOf(name); exact >= 0)
         return exact;

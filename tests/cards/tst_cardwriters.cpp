@@ -361,7 +361,7 @@ private slots:
         QFETCH(QPoint, centre);
         CardComposition c;
         c.canvas = QSize(100, 142);
-        c.picture = ShownPicture::Stretched(Detailed(300, 200), QSize(2400, 1600));
+        c.picture = ShownPicture::stretched(Detailed(300, 200), QSize(2400, 1600));
         c.centre = centre;
         c.labelFactor = 1;
         c.background = Qt::white;

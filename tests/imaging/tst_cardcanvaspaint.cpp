@@ -93,7 +93,7 @@ private slots:
         QFETCH(QPoint, centre);
         QFETCH(QRect, shown);
         const ShownPicture ready(plain(pixels.width(), pixels.height(), Red));
-        const ShownPicture stretched = ShownPicture::Stretched(plain(7, 3, Red), pixels);
+        const ShownPicture stretched = ShownPicture::stretched(plain(7, 3, Red), pixels);
         for (const ShownPicture *p : { &ready, &stretched }) {
             const QImage out = render(card(p, factor, centre));
             QCOMPARE(whereIs(out, Red), shown);

@@ -51,7 +51,7 @@ private slots:
     {
         QFETCH(QSize, source);
         QFETCH(QSize, size);
-        const ShownPicture p = ShownPicture::Stretched(Detailed(source.width(), source.height(), 144), size);
+        const ShownPicture p = ShownPicture::stretched(Detailed(source.width(), source.height(), 144), size);
         QVERIFY(p.isStretched());
         const QImage whole = p.image();
         QCOMPARE(whole.size(), size);
@@ -160,7 +160,7 @@ private slots:
         QImage source = Detailed(57, 33, 144, QImage::Format(format));
         if (source.hasAlphaChannel())
             source.setPixel(3, 4, qRgba(200, 100, 50, 128));
-        const QImage whole = ShownPicture::Stretched(source, source.size()).image();
+        const QImage whole = ShownPicture::stretched(source, source.size()).image();
         QCOMPARE(whole, source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
@@ -172,7 +172,7 @@ private slots:
         for (int x = 0; x < 300; ++x)
             for (int y = 0; y < 300; ++y)
                 stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-        const QImage small = ShownPicture::Stretched(stripes, QSize(100, 100)).image();
+        const QImage small = ShownPicture::stretched(stripes, QSize(100, 100)).image();
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x)
                 QVERIFY2(qAbs(qRed(small.pixel(x, y)) - 128) <= 8, qPrintable(QString::number(qRed(small.pixel(x, y)))));
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QSize, size);
         QImage plain(333, 217, QImage::Format_ARGB32_Premultiplied);
         plain.fill(QColor(90, 140, 30, 200));
-        const QImage small = ShownPicture::Stretched(plain, size).image();
+        const QImage small = ShownPicture::stretched(plain, size).image();
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
                 QCOMPARE(small.pixel(x, y), plain.pixel(0, 0));
@@ -205,7 +205,7 @@ private slots:
         QImage two(2, 1, QImage::Format_RGB32);
         two.setPixel(0, 0, qRgb(0, 0, 0));
         two.setPixel(1, 0, qRgb(200, 200, 200));
-        const QImage grown = ShownPicture::Stretched(two, QSize(8, 3)).image();
+        const QImage grown = ShownPicture::stretched(two, QSize(8, 3)).image();
         // The outer quarters repeat the edge pixels; the middle blends them in order.
         QCOMPARE(qRed(grown.pixel(0, 1)), 0);
         QCOMPARE(qRed(grown.pixel(1, 1)), 0);
@@ -218,17 +218,17 @@ private slots:
     void emptyAndShared()
     {
         const QImage source = Detailed(40, 40, 144);
-        QVERIFY(ShownPicture::Stretched(source, QSize(0, 10)).isNull());
-        QVERIFY(ShownPicture::Stretched(QImage(), QSize(10, 10)).isNull());
+        QVERIFY(ShownPicture::stretched(source, QSize(0, 10)).isNull());
+        QVERIFY(ShownPicture::stretched(QImage(), QSize(10, 10)).isNull());
         // A picture made from an earlier one of the same source is the same as a fresh one.
-        const ShownPicture first = ShownPicture::Stretched(source, QSize(7, 7));
+        const ShownPicture first = ShownPicture::stretched(source, QSize(7, 7));
         QVERIFY(!first.image().isNull());
-        QCOMPARE(ShownPicture::Stretched(source, QSize(13, 9), first).image(),
-                 ShownPicture::Stretched(source, QSize(13, 9)).image());
+        QCOMPARE(ShownPicture::stretched(source, QSize(13, 9), first).image(),
+                 ShownPicture::stretched(source, QSize(13, 9)).image());
         // A changed source is not taken for the one before.
         QImage changed = source;
         changed.setPixel(0, 0, qRgb(1, 2, 3));
-        QCOMPARE(ShownPicture::Stretched(changed, QSize(40, 40), first).image().pixel(0, 0), qRgb(1, 2, 3));
+        QCOMPARE(ShownPicture::stretched(changed, QSize(40, 40), first).image().pixel(0, 0), qRgb(1, 2, 3));
     }
 
     // A loaded picture is shown as it is; once drawn, its levels are made ahead,
@@ -246,8 +246,8 @@ private slots:
             QVERIFY(loaded.draw(g, QRect(QPoint(0, 0), source.size()), canvas.rect()));
         }
         QCOMPARE(canvas, source.copy(0, 0, 100, 100).convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        QCOMPARE(ShownPicture::Stretched(source, QSize(430, 391), loaded).image(),
-                 ShownPicture::Stretched(source, QSize(430, 391)).image());
+        QCOMPARE(ShownPicture::stretched(source, QSize(430, 391), loaded).image(),
+                 ShownPicture::stretched(source, QSize(430, 391)).image());
         QVERIFY(ShownPicture::loaded(QImage()).isNull());
     }
 
@@ -263,7 +263,7 @@ private slots:
     void drawing()
     {
         QFETCH(qreal, ratio);
-        const ShownPicture p = ShownPicture::Stretched(Detailed(300, 200, 144), QSize(60, 40));
+        const ShownPicture p = ShownPicture::stretched(Detailed(300, 200, 144), QSize(60, 40));
         QImage canvas(int(50 * ratio), int(50 * ratio), QImage::Format_ARGB32_Premultiplied);
         canvas.setDevicePixelRatio(ratio);
         canvas.fill(Qt::white);
@@ -280,7 +280,7 @@ private slots:
             // White above the target, the picture from its top edge down.
             QCOMPARE(canvas.pixel(20, 39), qRgb(255, 255, 255));
             QVERIFY(canvas.pixel(20, 40) != qRgb(255, 255, 255) || canvas.pixel(21, 41) != qRgb(255, 255, 255));
-            QCOMPARE(canvas.pixel(99, 99), ShownPicture::Stretched(Detailed(300, 200, 144), QSize(120, 80))
+            QCOMPARE(canvas.pixel(99, 99), ShownPicture::stretched(Detailed(300, 200, 144), QSize(120, 80))
                                                .copy(QRect(119, 59, 1, 1))
                                                .pixel(0, 0));
         }
