@@ -103,7 +103,7 @@ NameCharacters lookAtCharacters(QStringView name)
 
 } // namespace
 
-CardFileName::Shape CardFileName::ShapeOf(QStringView name, const CardExtensions &tables)
+CardFileName::Shape CardFileName::shapeOf(QStringView name, const CardExtensions &tables)
 {
     Shape s;
     s.baseLength = NameExtensionStart(name);
@@ -133,7 +133,7 @@ CardFileName::Shape CardFileName::ShapeOf(QStringView name, const CardExtensions
 
 CardFileName CardFileName::parse(const QString &name, const CardExtensions &tables)
 {
-    const Shape s = ShapeOf(name, tables);
+    const Shape s = shapeOf(name, tables);
     CardFileName f;
     f.status = s.status;
     f.kind = s.kind;

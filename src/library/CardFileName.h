@@ -65,7 +65,7 @@ struct CardFileName
         CardKind kind = CardKind::None;
         qsizetype baseLength = 0;
     };
-    static Shape ShapeOf(QStringView name, const CardExtensions &tables);
+    static Shape shapeOf(QStringView name, const CardExtensions &tables);
 
     // A name that is not UTF-8 is refused as such (ForeignName), whatever its type;
     // otherwise the type is checked before the name. A base name shorter than the

@@ -88,7 +88,7 @@ void scanCardsFolder(const FolderListing &cards, const CardExtensions &tables, G
         if (kind == FolderEntry::Kind::Link || kind == FolderEntry::Kind::Folder) { // packages included
             refusal = CheckProblem::Kind::AliasOrPackage;
         } else {
-            const CardFileName::Shape card = CardFileName::ShapeOf(name, tables);
+            const CardFileName::Shape card = CardFileName::shapeOf(name, tables);
             if (card.status == CardFileName::Status::Conforming) {
                 scan.cardFiles.append(name);
                 scan.cardShapes.append(card);
@@ -113,7 +113,7 @@ GameScan ScanGameFolder(const FolderItem &gameFolder, const CardExtensions &tabl
     if (!gameFolder.isNull()) {
         scan.gameFolder = gameFolder;
         // One read of the game folder answers every lookup of its items.
-        const FolderListing listing = FolderListing::Read(gameFolder);
+        const FolderListing listing = FolderListing::read(gameFolder);
         scan.gameFolderId = listing.isRead() ? listing.identity() : FolderIdentity::of(gameFolder.path());
         if (checkGameFile(gameFolder, listing, GameFolderNames::Copyright, scan, batch))
             scan.copyrightExt = QStringLiteral(".txt");
@@ -133,7 +133,7 @@ GameScan ScanGameFolder(const FolderItem &gameFolder, const CardExtensions &tabl
                 batch.report({ CheckProblem::Kind::AliasOrPackage, cards.item.name(), {}, 0 });
             }
         } else {
-            const FolderListing cardsListing = FolderListing::Read(cards.item);
+            const FolderListing cardsListing = FolderListing::read(cards.item);
             // The folder read, which a deletion offer must find again.
             scan.cardsFolderId = cardsListing.identity();
             scanCardsFolder(cardsListing, tables, scan, batch);

@@ -32,14 +32,14 @@ QString cleanAbsolute(const QString &path)
 
 QString foldName(const QString &name)
 {
-    return FolderListing::FoldedName(name);
+    return FolderListing::foldedName(name);
 }
 
 // The folder's entries by their folded names (a link to a folder is not read: none).
 QMultiHash<QString, QString> entriesByFoldedName(const FolderItem &folder)
 {
     QMultiHash<QString, QString> byFoldedName;
-    const FolderListing listing = FolderListing::Read(folder);
+    const FolderListing listing = FolderListing::read(folder);
     for (qsizetype i = 0; i < listing.size(); ++i)
         byFoldedName.insert(foldName(listing.name(i)), listing.name(i));
     return byFoldedName;
@@ -191,7 +191,7 @@ QList<FolderEntry> FolderItem::entries() const
     QList<FolderEntry> list;
     if (isNull())
         return list;
-    const FolderListing listing = FolderListing::Read(*this);
+    const FolderListing listing = FolderListing::read(*this);
     list.reserve(listing.size());
     for (const qsizetype i : listing.ordered())
         list.append({ entryItem(listing.name(i)), listing.kind(i) });

@@ -49,7 +49,7 @@ bool isDotOrDotDot(const char *name)
 
 } // namespace
 
-FolderListing FolderListing::Read(const FolderItem &folder)
+FolderListing FolderListing::read(const FolderItem &folder)
 {
     FolderListing listing;
     if (folder.isNull())
@@ -114,9 +114,9 @@ qsizetype FolderListing::find(const QString &name) const
         m_folded.emplace();
         m_folded->reserve(m_names.size());
         for (const QString &n : m_names)
-            m_folded->append(FoldedName(n));
+            m_folded->append(foldedName(n));
     }
-    const QString folded = FoldedName(name);
+    const QString folded = foldedName(name);
     qsizetype found = -1;
     for (qsizetype i = 0; i < m_folded->size(); ++i) {
         if (m_folded->at(i) != folded)
@@ -165,7 +165,7 @@ QList<qsizetype> FolderListing::ordered() const
     return order;
 }
 
-QString FolderListing::FoldedName(const QString &name)
+QString FolderListing::foldedName(const QString &name)
 {
     // An ASCII name is its own normal form and folds to its lower case: lowered
     // here, without the Unicode tables, as most card names are ASCII.
@@ -191,7 +191,7 @@ QString FolderListing::FoldedName(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
-void FolderListing::SetKindsUnknown(bool unknown)
+void FolderListing::setKindsUnknown(bool unknown)
 {
     kindsUnknown.store(unknown, std::memory_order_relaxed);
 }

@@ -20,7 +20,7 @@ public:
 
     // A link, a file, nothing at all or a folder that can't be opened, or read to
     // its end, is not read: no entries.
-    static FolderListing Read(const FolderItem &folder);
+    static FolderListing read(const FolderItem &folder);
 
     bool isRead() const { return m_identity.valid; }
     // The folder read, taken from the handle that read it.
@@ -42,10 +42,10 @@ public:
 
     // The form in which names are matched ignoring letter case and Unicode form.
     // A name that is not UTF-8 is matched only exactly.
-    static QString FoldedName(const QString &name);
+    static QString foldedName(const QString &name);
 
     // Tests: every entry read as of unknown kind, as some file systems give them.
-    static void SetKindsUnknown(bool unknown);
+    static void setKindsUnknown(bool unknown);
 
 private:
     FolderItem m_folder;

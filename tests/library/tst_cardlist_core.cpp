@@ -203,12 +203,12 @@ private slots:
         const FolderItem g = game(items);
         // Also where the file system leaves the kinds unknown: each entry then gets its status.
         for (const bool kindsUnknown : { false, true }) {
-            FolderListing::SetKindsUnknown(kindsUnknown);
+            FolderListing::setKindsUnknown(kindsUnknown);
             RecordedAlerts alerts;
             for (bool a : answers)
                 alerts.answers.enqueue(a);
             const GameScan s = scan(g, alerts);
-            FolderListing::SetKindsUnknown(false);
+            FolderListing::setKindsUnknown(false);
             QCOMPARE(describe(alerts.shown), problems);
             QCOMPARE(QStringList({ s.copyrightExt, s.backgroundExt, s.backExt }), exts);
             QCOMPARE(s.cardFiles, cards);

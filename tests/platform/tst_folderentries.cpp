@@ -163,9 +163,9 @@ private slots:
             return c != 0 ? c < 0 : a < b;
         });
 
-        FolderListing::SetKindsUnknown(kindsUnknown);
+        FolderListing::setKindsUnknown(kindsUnknown);
         const QList<FolderEntry> entries = FolderItem(tmp.path()).entries();
-        FolderListing::SetKindsUnknown(false);
+        FolderListing::setKindsUnknown(false);
         QStringList seen;
         for (const FolderEntry &e : entries) {
             seen.append(e.item.name());
