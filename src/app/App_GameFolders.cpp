@@ -10,49 +10,40 @@
 
 namespace App {
 
+namespace {
+
+bool runGameFolderCommand(const QAction *item, WinMain::GameFolderCommand command)
+{
+    if (WinMain *w = WindowFor(item))
+        w->RunGameFolderCommand(command, WinMain::ListRebuild::Now);
+    return true;
+}
+
+} // namespace
+
 bool FichierNouvJeuC_Action()
 {
-    WinMain *w = WindowFor(::FichierNouvJeuC());
-    if (!w)
-        return true;
-    w->RunGameFolderCommand(WinMain::GameFolderCommand::New, WinMain::ListRebuild::Now);
-    return true;
+    return runGameFolderCommand(::FichierNouvJeuC(), WinMain::GameFolderCommand::New);
 }
 
 bool FichierDupliqJeuC_Action()
 {
-    WinMain *w = WindowFor(::FichierDupliqJeuC());
-    if (!w)
-        return true;
-    w->RunGameFolderCommand(WinMain::GameFolderCommand::Duplicate, WinMain::ListRebuild::Now);
-    return true;
+    return runGameFolderCommand(::FichierDupliqJeuC(), WinMain::GameFolderCommand::Duplicate);
 }
 
 bool FichierRenomJeuC_Action()
 {
-    WinMain *w = WindowFor(::FichierRenomJeuC());
-    if (!w)
-        return true;
-    w->RunGameFolderCommand(WinMain::GameFolderCommand::Rename, WinMain::ListRebuild::Now);
-    return true;
+    return runGameFolderCommand(::FichierRenomJeuC(), WinMain::GameFolderCommand::Rename);
 }
 
 bool FichierSuppJeuC_Action()
 {
-    WinMain *w = WindowFor(::FichierSuppJeuC());
-    if (!w)
-        return true;
-    w->RunGameFolderCommand(WinMain::GameFolderCommand::Delete, WinMain::ListRebuild::Now);
-    return true;
+    return runGameFolderCommand(::FichierSuppJeuC(), WinMain::GameFolderCommand::Delete);
 }
 
 bool FichierRefaireMenuJ_Action()
 {
-    WinMain *w = WindowFor(::FichierRefaireMenuJ());
-    if (!w)
-        return true;
-    w->RunGameFolderCommand(WinMain::GameFolderCommand::Rebuild, WinMain::ListRebuild::Now);
-    return true;
+    return runGameFolderCommand(::FichierRefaireMenuJ(), WinMain::GameFolderCommand::Rebuild);
 }
 
 } // namespace App
