@@ -77,10 +77,11 @@ void WinMain::SupprimJeuCcour()
         return;
 
     const GameDeletion::Outcome outcome = GameDeletion::Remove(App::DossJeux, NomJeuCour);
-    if (outcome != GameDeletion::Outcome::NotTried) {
+    using GameDeletion::Outcome;
+    if (outcome == Outcome::Removed || outcome == Outcome::PartLeft) {
         // The game of the row above becomes current, also when something is left.
         NomJeuCour = GameNameOfRow(MemPopJInd - 1);
     }
-    if (outcome != GameDeletion::Outcome::Removed)
+    if (outcome != Outcome::Removed)
         ShowGameFolderError(this);
 }

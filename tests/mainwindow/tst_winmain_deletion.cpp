@@ -10,12 +10,15 @@
 
 #include "app/App.h"
 #include "mainwindow/WinMain.h"
+#include "platform/RemoveTree.h"
 #include "util/Fncts.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using Button = Platform::Button;
@@ -144,6 +147,48 @@ private slots:
         QCOMPARE(box->seam.messages(), QStringList({ DeleteQuestion("Beta"), FolderError }));
         QVERIFY(QFileInfo(games + "/Beta").isSymLink());
         QVERIFY(QFileInfo::exists(box->path("moved/Cartes/Garde.doc")));
+    }
+
+    // Something in the game can't be removed: the look before the removal finds it
+    // and the game stands whole; a fault met only while removing leaves the rest.
+    void deletionOfAGameThatCanNotAllGo_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("onlyWhileRemoving");
+        QTest::newRow("a card file") << "Cartes/Lion-1.png" << false;
+        QTest::newRow("the \"Cartes\" folder") << "Cartes" << false;
+        QTest::newRow("the game folder itself") << "" << false;
+        QTest::newRow("a card file, only while removing") << "Cartes/Lion-1.png" << true;
+    }
+
+    void deletionOfAGameThatCanNotAllGo()
+    {
+        QFETCH(QString, refused);
+        QFETCH(bool, onlyWhileRemoving);
+        const QStringList files { "Copyright.txt", "Fond.png", "Dos.png", "Cartes/Lion-1.png", "Cartes/Lion-2.png" };
+        QVERIFY(MakeGame(games, "Beta", files));
+        const QString refusedPath = games + "/Beta" + (refused.isEmpty() ? QString() : "/" + refused);
+        bool removing = false;
+        SetRemoveTreeHook([&](const QString &) { removing = true; });
+        SetRemoveTreeFault([&](const QString &path) {
+            return path == refusedPath && (removing || !onlyWhileRemoving) ? EPERM : 0;
+        });
+        const auto endFaults = qScopeGuard([] {
+            SetRemoveTreeHook({});
+            SetRemoveTreeFault({});
+        });
+        deleteCurrentGame("Beta");
+
+        QCOMPARE(box->seam.messages(), QStringList({ DeleteQuestion("Beta"), FolderError }));
+        QVERIFY(Present(refusedPath));
+        if (onlyWhileRemoving) {
+            QVERIFY(!Present(games + "/Beta/Copyright.txt"));
+            QCOMPARE(w->NomJeuCour, QString()); // the game of the row above: none here
+        } else {
+            for (const QString &file : files)
+                QVERIFY2(Present(games + "/Beta/" + file), qPrintable(file));
+            QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        }
     }
 
     // A name that is not UTF-8 anywhere in the game: the game goes whole.

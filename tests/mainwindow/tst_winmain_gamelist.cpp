@@ -13,6 +13,7 @@
 #include "util/Fncts_Dialogs.h"
 #include "platform/NativeName.h"
 
+#include "CardFileFixtures.h"
 #include "CardListFixtures.h"
 #include "TestSupport.h"
 #include "UndeletableFile.h"
@@ -764,11 +765,11 @@ private slots:
         QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
     }
 
-    void partialRemovalIsReported()
+    void lockedFileKeepsTheGameWhole()
     {
         startWithGames({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
         const QString locked = games + QStringLiteral("/Beta/Cartes/Lion-1.png");
-        QVERIFY(TestSupport::WriteFile(locked, "x"));
+        QVERIFY(TestSupport::WriteFile(locked, CardFileFixtures::Picture(100, 142)));
         QVERIFY(TestSupport::WriteFile(games + QStringLiteral("/Beta/Copyright.txt"), "c"));
         if (!TestSupport::MakeUndeletable(locked))
             QSKIP("this file system can't lock a file");
@@ -778,14 +779,14 @@ private slots:
         pick(w->PopupJeux(), w->PopupJeux()->rowCount() - 2);
         TestSupport::MakeDeletable(locked);
 
+        // Nothing goes: the game stays whole and current, the list as it was.
         QCOMPARE(p->messages(), QStringList({ DeleteQuestion(QStringLiteral("Beta")), FolderError }));
-        QVERIFY(!QFileInfo::exists(games + QStringLiteral("/Beta/Copyright.txt")));
+        QVERIFY(QFileInfo::exists(games + QStringLiteral("/Beta/Copyright.txt")));
         QVERIFY(QFileInfo::exists(locked));
-        QCOMPARE(w->NomJeuCour, QStringLiteral("Alpha"));
-        QVERIFY(waitForTimer());
-        // What is left is listed again.
+        QCOMPARE(w->NomJeuCour, QStringLiteral("Beta"));
+        QVERIFY(App::ThrPt1.isEmpty());
         QCOMPARE(rowsOf(w->PopupJeux()), gameListRows({ QStringLiteral("Alpha"), QStringLiteral("Beta") }));
-        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 0);
+        QCOMPARE(w->PopupJeux()->selectedRowIndex(), 1);
     }
 
     void deleteMenuCommand_data()
