@@ -37,8 +37,9 @@ CardFileContent ReadCardFile(const QString &path, const QString &extension, cons
         QFile file;
         if (FileReading::Open(file, path, links) != FileReading::Result::Ok)
             return failed(CardFileContent::Failure::Unreadable, content.kind);
+        // An empty file holds no picture: damaged as any other, not an empty card.
         if (file.size() == 0)
-            return content;
+            return failed(CardFileContent::Failure::BrokenPicture, content.kind);
         return PictureFileContent(ReadCardPicture(&file, extension));
     }
     case CardKind::Text: {

@@ -21,7 +21,7 @@ struct CardFileContent
 
     CardKind kind = CardKind::None; // None: the extension is in no table
     Failure failure = Failure::None;
-    // Image: the picture with its file's resolution; null for an empty file.
+    // Image: the picture with its file's resolution.
     QImage picture;
     QSize pictureSize; // TooLarge: the refused picture's size
     // Text: see CardText.
@@ -36,8 +36,9 @@ struct CardFileContent
 inline constexpr int MaxCardTextLength = 30000;
 
 // Reads the file named path as a card of the kind its extension gives (letter
-// case ignored). An empty file is no failure: an empty picture, an empty text, a
-// sound without bytes. A game's own card files are read with links NotFollowed.
+// case ignored). An empty text or sound file is no failure: an empty text, a sound
+// without bytes; an empty picture file is a broken picture. A game's own card
+// files are read with links NotFollowed.
 CardFileContent ReadCardFile(const QString &path, const QString &extension, const CardExtensions &tables,
                              FileReading::Links links = FileReading::Links::Follow);
 

@@ -206,8 +206,8 @@ private slots:
         QTest::newRow("aac no decoder knows: kept whole")
             << "a.AAC" << QByteArray("\x00\x01\xff junk", 9) << int(CardKind::Sound) << int(F::None) << QString();
         QTest::newRow("empty sound") << "a.aif" << QByteArray() << int(CardKind::Sound) << int(F::None) << QString();
-        QTest::newRow("empty picture: no failure, no picture")
-            << "a.png" << QByteArray() << int(CardKind::Image) << int(F::None) << QString();
+        QTest::newRow("empty picture: a broken one")
+            << "a.png" << QByteArray() << int(CardKind::Image) << int(F::BrokenPicture) << QString();
         QTest::newRow("broken picture")
             << "a.gif" << QByteArray("GIF89a") << int(CardKind::Image) << int(F::BrokenPicture) << QString();
         QTest::newRow("text with CR LF")
@@ -308,8 +308,6 @@ private slots:
             << C2 << "a.txt" << QByteArray() << false << 2 << 1 << "CarteTypeTxt 1 100x142 .txt" << "" << -1;
         QTest::newRow("sound at the screen's factor")
             << C2 << "a.wav" << Wav(50) << false << 1 << 2 << "CarteTypeSon 2 100x142 .wav" << "" << -1;
-        QTest::newRow("empty picture file: an empty slot")
-            << C1 << "a.png" << QByteArray() << false << 2 << 1 << "- 2 0x0 -" << "" << -1;
         QTest::newRow("extension of no card kind")
             << C2 << "a.doc" << QByteArray("x") << false << 1 << 2 << "- 1 0x0 -" << "" << -1;
         QTest::newRow("no file") << C1 << "" << QByteArray() << false << 2 << 2 << "- 2 0x0 -" << "" << -1;

@@ -259,8 +259,6 @@ private slots:
                                       << "Son 100x142 @1x [*Mpg3]";
         QTest::newRow("empty sound file") << "C1" << "a.wav" << QByteArray() << false << 0 << "100x142"
                                           << "Son 100x142 @1x [*Wave]";
-        QTest::newRow("empty picture file: an empty slot")
-            << "C1" << "a.png" << QByteArray() << false << 0 << "0x0" << "- -  []";
         QTest::newRow("extension of no card kind") << "C2" << "a.doc" << QByteArray("x") << false << 0 << "0x0"
                                                    << "- -  []";
     }
@@ -313,6 +311,7 @@ private slots:
                                          << "Le fichier “Ours.txt” n'a pas pu être lu.";
         QTest::newRow("name shown in display form") << "C1" << "a:b.png" << QByteArray("x")
                                                     << broken.arg("a/b.png");
+        QTest::newRow("empty png") << "C1" << "Lion-1.png" << QByteArray("") << broken.arg("Lion-1.png");
     }
 
     void refusedFileLeavesTheSlot()
@@ -351,19 +350,45 @@ private slots:
     }
 
     // In a row, a card that can't be loaded is told about and shown empty; the
-    // other card loads and nothing is marked unsaved.
+    // other card loads and nothing is marked unsaved. An empty picture file is as
+    // damaged as any; an empty text card is an empty text.
+    void brokenCardInARow_data()
+    {
+        QTest::addColumn<QByteArray>("bytes1");
+        QTest::addColumn<QString>("name2");
+        QTest::addColumn<QByteArray>("bytes2");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("card1");
+        QTest::addColumn<QString>("card2");
+        const QString broken = "Le fichier “%1” n'est pas une image lisible : il est endommagé ou d'un autre format.";
+        const QByteArray picture = Picture(100, 142);
+        const QString picture2 = "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-2.png";
+        QTest::newRow("damaged card 1") << QByteArray("broken") << "Lion-2.png" << picture << broken.arg("Lion-1.png")
+                                        << "- -  [] Lion-1.png" << picture2;
+        QTest::newRow("empty card 1") << QByteArray("") << "Lion-2.png" << picture << broken.arg("Lion-1.png")
+                                      << "- -  [] Lion-1.png" << picture2;
+        QTest::newRow("empty card 2") << picture << "Lion-2.png" << QByteArray("") << broken.arg("Lion-2.png")
+                                      << "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-1.png" << "- -  [] Lion-2.png";
+        QTest::newRow("empty text card 2: an empty text")
+            << picture << "Lion-2.txt" << QByteArray("") << QString()
+            << "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-1.png" << "Txt 100x142 @1x [*Text] Lion-2.txt";
+    }
+
     void brokenCardInARow()
     {
+        QFETCH(QByteArray, bytes1);
+        QFETCH(QString, name2);
+        QFETCH(QByteArray, bytes2);
+        QFETCH(QString, message);
+        QFETCH(QString, card1);
+        QFETCH(QString, card2);
         CardSlotsEditor e;
-        QVERIFY(MakeCardGame(e.games, "Abime", { { "Cartes/Lion-1.png", "broken" },
-                                                 { "Cartes/Lion-2.png", Picture(100, 142) } }));
+        QVERIFY(MakeCardGame(e.games, "Abime", { { "Cartes/Lion-1.png", bytes1 }, { "Cartes/" + name2, bytes2 } }));
         e.show("Abime", 3);
         WinMain &w = e.w;
-        QCOMPARE(e.box.seam.messages(),
-                 QStringList { "Le fichier “Lion-1.png” n'est pas une image lisible : il est endommagé ou d'un autre "
-                               "format." });
-        QCOMPARE(Card1(w), "- -  [] Lion-1.png");
-        QCOMPARE(Card2(w), "Img 100x142 @1x [*Png Bmp Jpeg Tiff Gif] Lion-2.png");
+        QCOMPARE(e.box.seam.messages(), message.isEmpty() ? QStringList() : QStringList { message });
+        QCOMPARE(Card1(w), card1);
+        QCOMPARE(Card2(w), card2);
         QCOMPARE(Flags(w), "FF");
     }
 

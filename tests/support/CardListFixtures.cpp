@@ -1,10 +1,37 @@
 #include "CardListFixtures.h"
 
+#include "CardFileFixtures.h"
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 
 namespace CardListFixtures {
+
+namespace {
+
+// A picture file holds a picture of its row's size: an empty one would be a
+// damaged card.
+QByteArray contentOf(const QString &item)
+{
+    static const QMap<QString, const char *> formats { { "png", "PNG" },   { "jpg", "JPEG" }, { "jpeg", "JPEG" },
+                                                       { "bmp", "BMP" },   { "tif", "TIFF" }, { "tiff", "TIFF" },
+                                                       { "gif", "GIF" } };
+    const QFileInfo info(item);
+    const char *format = formats.value(info.suffix().toLower());
+    if (!format)
+        return QByteArray();
+    static QMap<QString, QByteArray> made;
+    const bool background = info.completeBaseName().compare(QLatin1String("Fond"), Qt::CaseInsensitive) == 0;
+    const QString key = QString::fromLatin1(format) + (background ? QStringLiteral("/Fond") : QString());
+    if (!made.contains(key))
+        made.insert(key, background ? CardFileFixtures::Picture(832, 600, 72, format)
+                                    : CardFileFixtures::Picture(100, 142, 72, format));
+    return made.value(key);
+}
+
+} // namespace
 
 bool MakeGame(const QString &gamesFolder, const QString &game, const QStringList &items)
 {
@@ -19,7 +46,7 @@ bool MakeGame(const QString &gamesFolder, const QString &game, const QStringList
         else if (item.endsWith(QLatin1Char('/')))
             ok = TestSupport::MakeFolder(root + QLatin1Char('/') + item);
         else
-            ok = TestSupport::WriteFile(root + QLatin1Char('/') + item);
+            ok = TestSupport::WriteFile(root + QLatin1Char('/') + item, contentOf(item));
         if (!ok)
             return false;
     }

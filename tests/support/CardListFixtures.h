@@ -11,7 +11,8 @@ namespace CardListFixtures {
 
 // Makes a game folder under gamesFolder: each entry of items is a path relative to
 // the game folder; "name/" makes a folder, "name->target" a symbolic link to target
-// (relative to the link's folder), anything else an empty file.
+// (relative to the link's folder), a PNG, JPEG, BMP, TIFF or GIF file a picture of
+// a card's size (the background's for "Fond"), anything else an empty file.
 bool MakeGame(const QString &gamesFolder, const QString &game, const QStringList &items);
 
 // "Copyright.txt", "Fond.png", "Dos.png" and the 32 files of 16 pairs "Pnn-1.png" / "Pnn-2.txt".
