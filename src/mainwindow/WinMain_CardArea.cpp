@@ -7,6 +7,7 @@
 #include "controls/PopupList.h"
 #include "util/Fncts.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <stdexcept>
@@ -44,6 +45,15 @@ void WinMain::ReDimCanv()
         CardAreaControl(it.key())->setGeometry(it.value());
     if (plan.textStyle) {
         QTextEdit *area = TxtAreaC1();
+        {
+            // The text tools leave their formats (a bold title) in the area, and the
+            // next text set there would take them: the area's own styling alone.
+            Fncts::SettingControls setting;
+            QTextCursor all(area->document());
+            all.select(QTextCursor::Document);
+            all.setCharFormat(QTextCharFormat());
+            area->setCurrentCharFormat(QTextCharFormat());
+        }
         QFont f = area->font();
         if (plan.textStyle->pixelSize > 0)
             f.setPixelSize(plan.textStyle->pixelSize);

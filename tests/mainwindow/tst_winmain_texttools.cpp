@@ -302,6 +302,37 @@ private slots:
         QCOMPARE(e.caret(), 22);
     }
 
+    // The copyright text is never bold, whatever card 1's text left in the area:
+    // neither what is shown nor what is typed after it.
+    void copyrightTextIsPlain_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("editMode");
+        QTest::newRow("after the text edit mode") << int(Ane) << true;
+        QTest::newRow("after a title card") << int(Ane) << false;
+        QTest::newRow("after a plain card") << int(Bouc) << false;
+    }
+
+    void copyrightTextIsPlain()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, editMode);
+        Editor e(row);
+        if (editMode) {
+            e.pressEdit();
+            e.pressEdit();
+        }
+        e.pick(Copyright);
+        QCOMPARE(e.w.TxtAreaC1Text(), QStringLiteral("Jeu d'essai\n"));
+        QCOMPARE(weights(e.area()), QStringLiteral("ppppppppppp|"));
+        QCOMPARE(e.area()->font().pixelSize(), 14);
+        QVERIFY(!e.area()->font().bold());
+        e.area()->setFocus();
+        e.area()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e.area(), "ok");
+        QCOMPARE(weights(e.area()), QStringLiteral("ppppppppppp|pp"));
+    }
+
     // The preview: the card's size in pixels, its colour, a final line end, the
     // first line bold only while it is a title; the title box re-styles it in the
     // mode and re-renders the card outside it.
