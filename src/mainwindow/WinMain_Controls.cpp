@@ -79,11 +79,14 @@ struct ControlRow
     const char *container = nullptr; // another control it lies in
 };
 
+// The disabled colours stay the style's: a field that is off must look off.
 void setTextColours(QWidget *w, const QColor &text, const QColor &base)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Base, base);
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Base, base);
+    }
     w->setPalette(p);
 }
 

@@ -11,6 +11,7 @@
 #include "util/Fncts_WindowBlocking.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -373,6 +374,39 @@ private slots:
 
     // The size field takes at most three typed digits, while the program's own
     // texts (a colour preference at start-up, a signed size) stay whole.
+    // A field the enabling rules turn off looks off, as the style draws it; on, it
+    // is black on white (grey when read-only).
+    void fieldsLookOffWhenOff()
+    {
+        ScriptedPlatform p;
+        WinMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPalette style = QApplication::palette();
+        QList<QWidget *> fields;
+        for (QLineEdit *e : w.findChildren<QLineEdit *>())
+            fields << e;
+        fields << w.TxtAreaC1();
+        for (QWidget *field : fields) {
+            const QPalette pal = field->palette();
+            for (const QPalette::ColorRole role : { QPalette::Base, QPalette::Text })
+                QVERIFY2(pal.color(QPalette::Disabled, role) == style.color(QPalette::Disabled, role),
+                         qPrintable(field->objectName()));
+            QCOMPARE(pal.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+        }
+
+        // As drawn: the pair name field's right end, where no text reaches.
+        QLineEdit *name = w.TxtFieldNomC();
+        name->setText(QStringLiteral("Lune"));
+        const auto background = [name] {
+            return name->grab().toImage().pixelColor(name->width() - 6, name->height() / 2);
+        };
+        name->setEnabled(true);
+        QCOMPARE(background(), QColor(Qt::white));
+        name->setEnabled(false);
+        QCOMPARE(background(), style.color(QPalette::Disabled, QPalette::Base));
+    }
+
     void sizeFieldTakesThreeDigits()
     {
         ScriptedPlatform p;
