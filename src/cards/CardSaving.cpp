@@ -55,6 +55,39 @@ QString KeptOutcome(bool previousExists, const QString &extension)
     return previousExists ? PlainExtension(extension) : QStringLiteral(".");
 }
 
+QString FollowingName(const QString &loadedName, const QString &loadedExtension, const QString &name,
+                      const QString &suffix)
+{
+    if (loadedName.isEmpty() || loadedExtension.isEmpty() || loadedExtension.startsWith(QLatin1Char(':')))
+        return QString();
+    const QString moved = name + suffix + loadedExtension;
+    // The name field shows names composed: a file stored decomposed has not moved.
+    if ((loadedName + loadedExtension).normalized(QString::NormalizationForm_C)
+        == moved.normalized(QString::NormalizationForm_C))
+        return QString();
+    return moved;
+}
+
+QString FollowingNameTakenText(const QString &fileName, const QString &newName, const QString &occupant)
+{
+    return QStringLiteral("Le fichier “%1” doit suivre sa paire sous le nom “%2”, mais le fichier “%3” est déjà dans "
+                          "le jeu. Les fichiers du jeu n'ont pas été modifiés.")
+        .arg(fileName, newName, occupant);
+}
+
+QString FollowingFailedText(const QString &fileName, const QString &newName)
+{
+    return QStringLiteral("Le fichier “%1” n'a pas pu suivre sa paire sous le nom “%2”. Les fichiers du jeu n'ont pas "
+                          "été modifiés.")
+        .arg(fileName, newName);
+}
+
+QString FollowingNotUndoneText(const QString &fileName, const QString &formerName)
+{
+    return QStringLiteral("Le fichier “%1” n'a pas pu reprendre son nom “%2” : sa paire est séparée.")
+        .arg(fileName, formerName);
+}
+
 bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,
                    const QString &otherSuffix, const QString &ownExt, const QString &otherExt)
 {

@@ -21,6 +21,16 @@ struct ReplacedEntry
     EntryIdentity identity;
 };
 
+// The file of a card that is not written, following its pair to newName in the
+// same folder (FollowingName); seen as it was before anything was asked.
+struct FollowingFile
+{
+    QString path;
+    QString suffix;
+    QString newName;
+    EntryIdentity identity;
+};
+
 // Where the shown row's cards are written.
 struct Target
 {
@@ -50,6 +60,21 @@ QString PlainExtension(const QString &extension);
 // The outcome of a card that was not to be saved: the extension of its file when
 // it has one (previousExists), else ".".
 QString KeptOutcome(bool previousExists, const QString &extension);
+
+// A card that is not written keeps its file, one that could not be read among
+// them; under a new pair name or order that file goes with its pair, as it is.
+// The name it takes: name + suffix + its own extension; "" when it stays where it
+// is (no file, a card emptied to be deleted, or the same name in another Unicode
+// form).
+QString FollowingName(const QString &loadedName, const QString &loadedExtension, const QString &name,
+                      const QString &suffix);
+// Why such a file could not follow its pair: occupant stands under its new name
+// (or the name of the same card with another extension); nothing was saved.
+QString FollowingNameTakenText(const QString &fileName, const QString &newName, const QString &occupant);
+// The move to newName failed; nothing was saved.
+QString FollowingFailedText(const QString &fileName, const QString &newName);
+// A save that failed could not put the file back under its former name.
+QString FollowingNotUndoneText(const QString &fileName, const QString &formerName);
 
 // Whether the file a card was loaded from, oldName, is offered for deletion after
 // the save: it is neither this card's file (name + ownSuffix + ownExt) nor the

@@ -686,6 +686,13 @@ private:
     QString SaveCard(bool card1, int row, const FolderItem &folder, const CardSaving::Target &target,
                      const FolderItem &previous, const EntryIdentity &seenPrevious,
                      bool hadPrevious, int listFactor, const QString &card1FileName);
+    // Moves each file to its new name, once nothing stands under it or under the
+    // same card's name with another extension; false, with every file back and the
+    // user told, when one can't. Nothing is asked and nothing replaced.
+    bool MoveFollowingFiles(const FolderItem &folder, const QString &name,
+                            QList<CardSaving::FollowingFile> &files);
+    // Puts the moved files back under their former names.
+    void UndoFollowingFiles(const QList<CardSaving::FollowingFile> &files);
     // The picture a picture card is saved as.
     QImage ComposeSavedCard(bool card1, int listFactor) const;
     // Asks, writes the bytes as name + suffix + extension, then removes what they replace.

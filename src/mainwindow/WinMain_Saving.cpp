@@ -126,6 +126,25 @@ void WinMain::ActSauvF()
 
     const bool save1 = DrapSauverCart1;
     const bool save2 = DrapSauverCart2;
+
+    // A card that is not written keeps its file (one that could not be read, shown
+    // empty): under a new pair name or order it goes with its pair, else the pair
+    // would be split. First, so that a file that can't follow stops the save.
+    QList<CardSaving::FollowingFile> following;
+    if (pairRow) {
+        const auto follows = [&](bool saved, bool had, const FolderItem &previous, const EntryIdentity &seen,
+                                 const QString &name, const QString &extension, const QString &suffix) {
+            const QString to =
+                saved || !had ? QString() : CardSaving::FollowingName(name, extension, target.baseName, suffix);
+            if (!to.isEmpty())
+                following.append({ previous.path(), suffix, to, seen });
+        };
+        follows(save1, had1, previous1, seen1, C1Nom, C1Ext, target.suffix1);
+        follows(save2, had2, previous2, seen2, C2Nom, C2Ext, target.suffix2);
+        if (!MoveFollowingFiles(folder, target.baseName, following))
+            return;
+    }
+
     const QString outcome1 = save1 ? SaveCard(true, row, folder, target, previous1, seen1, had1, listFactor, QString())
                                    : CardSaving::KeptOutcome(had1, C1Ext);
     const bool card2Runs = !outcome1.isEmpty() && save2;
@@ -135,6 +154,12 @@ void WinMain::ActSauvF()
                             target.baseName + target.suffix1 + outcome1);
     else if (!outcome1.isEmpty())
         outcome2 = CardSaving::KeptOutcome(had2, C2Ext);
+    // A written card failed: the files that followed go back, the pair stays whole
+    // under its former name and nothing is saved.
+    if (!following.isEmpty() && ((save1 && outcome1.isEmpty()) || (card2Runs && outcome2.isEmpty()))) {
+        UndoFollowingFiles(following);
+        return;
+    }
 
     if (save1 && !outcome1.isEmpty())
         VrifEffAncElt(previous1, folder, target.baseName, target.suffix1, target.suffix2, outcome1, outcome2, seen1);
@@ -190,6 +215,57 @@ QString WinMain::SaveCard(bool card1, int row, const FolderItem &folder, const C
     if (!card1 && SameNameAnyCase(C2Nom + CardSaving::PlainExtension(C2Ext), card1FileName))
         return QStringLiteral(".");
     return RemoveEmptiedCard(previous, seenPrevious);
+}
+
+bool WinMain::MoveFollowingFiles(const FolderItem &folder, const QString &name,
+                                 QList<CardSaving::FollowingFile> &files)
+{
+    if (files.isEmpty())
+        return true;
+    const FolderIdentity holder = m_SavingFolder ? *m_SavingFolder : FolderIdentity::of(folder.path());
+    for (const CardSaving::FollowingFile &f : files) {
+        const QString from = shown(FolderItem(f.path).name());
+        for (const QList<FolderItem> &alike :
+             folder.childrenNamedLike(CardSaving::ReplaceCandidates(name, f.suffix, CardTables()))) {
+            for (const FolderItem &item : alike) {
+                const EntryIdentity identity = EntryIdentity::of(item.path());
+                if (identity.exists() && !identity.sameAs(f.identity)) {
+                    Fncts::OkAlert(CardSaving::FollowingNameTakenText(from, shown(f.newName), shown(item.name())), 1,
+                                   this);
+                    return false;
+                }
+            }
+        }
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        CardSaving::FollowingFile &f = files[i];
+        const SafeFileWriter::Move moved = SafeFileWriter::MoveEntry(f.path, f.newName, f.identity, holder);
+        if (moved != SafeFileWriter::Move::Moved) {
+            const QString from = shown(FolderItem(f.path).name());
+            UndoFollowingFiles(files.mid(0, i));
+            Fncts::OkAlert(moved == SafeFileWriter::Move::Taken
+                               ? CardSaving::FollowingNameTakenText(from, shown(f.newName), shown(f.newName))
+                               : CardSaving::FollowingFailedText(from, shown(f.newName)),
+                           1, this);
+            files.clear();
+            return false;
+        }
+        // From now on the file is the one under the new name, back at the former one on an undo.
+        const QString former = FolderItem(f.path).name();
+        f.path = FolderItem(f.path).parent().path() + QLatin1Char('/') + f.newName;
+        f.newName = former;
+    }
+    return true;
+}
+
+void WinMain::UndoFollowingFiles(const QList<CardSaving::FollowingFile> &files)
+{
+    const std::optional<FolderIdentity> holder = m_SavingFolder;
+    for (const CardSaving::FollowingFile &f : files) {
+        if (SafeFileWriter::MoveEntry(f.path, f.newName, f.identity, holder) != SafeFileWriter::Move::Moved)
+            Fncts::OkAlert(CardSaving::FollowingNotUndoneText(shown(FolderItem(f.path).name()), shown(f.newName)), 1,
+                           this);
+    }
 }
 
 QImage WinMain::ComposeSavedCard(bool card1, int listFactor) const

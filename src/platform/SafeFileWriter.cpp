@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -274,6 +275,51 @@ Removal RemoveEntry(const QString &path, const EntryIdentity &expected, const st
     if (::unlinkat(holder.fd, name.constData(), 0) != 0)
         return errno == ENOENT ? Removal::Gone : failed(errno);
     return Removal::Removed;
+}
+
+Move MoveEntry(const QString &path, const QString &newName, const EntryIdentity &expected,
+               const std::optional<FolderIdentity> &folder, int *error)
+{
+    auto failed = [error](int e) {
+        if (error)
+            *error = e ? e : EIO;
+        return Move::Failed;
+    };
+    const QByteArray target = NativeName::Encode(newName);
+    if (target.isEmpty() || target == "." || target == ".." || target.contains('/') || target.contains('\0'))
+        return failed(EINVAL);
+    QByteArray name;
+    const Holder holder(openHolder(path, folder, name));
+    if (holder.fd < 0)
+        return errno == ENOENT ? Move::Gone : failed(errno);
+    const EntryIdentity now = EntryIdentity::in(holder.fd, name);
+    if (!now.sameAs(expected))
+        return Move::Gone;
+    if (now.kind == EntryIdentity::Kind::Folder)
+        return failed(EISDIR);
+    int e = injected(Step::Rename);
+    if (!e && ::renameat2(holder.fd, name.constData(), holder.fd, target.constData(), RENAME_NOREPLACE) != 0)
+        e = errno;
+    if (e == EINVAL || e == ENOSYS || e == EOPNOTSUPP) {
+        // A file system without the flag (exFAT, NTFS through FUSE): a plain rename
+        // once nothing stands at the new name.
+        struct stat st;
+        if (::fstatat(holder.fd, target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            e = EEXIST;
+        else if (errno != ENOENT)
+            e = errno;
+        else
+            e = ::renameat(holder.fd, name.constData(), holder.fd, target.constData()) == 0 ? 0 : errno;
+    }
+    if (e == EEXIST)
+        return Move::Taken;
+    if (e == ENOENT)
+        return Move::Gone;
+    if (e)
+        return failed(e);
+    if (!injected(Step::SyncFolder))
+        ::fsync(holder.fd);
+    return Move::Moved;
 }
 
 void SetFaultHook(std::function<int(Step)> hook)

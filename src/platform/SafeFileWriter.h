@@ -69,6 +69,17 @@ enum class Removal { Removed, Gone, Failed };
 Removal RemoveEntry(const QString &path, const EntryIdentity &expected,
                     const std::optional<FolderIdentity> &folder = std::nullopt, int *error = nullptr);
 
+enum class Move { Moved, Gone, Taken, Failed };
+
+// Renames the entry at path to newName in the same folder, only while it is still
+// expected, in the folder given when one is: a file or a link as itself, never a
+// folder. Never onto an entry that stands at newName (Taken, nothing changed).
+// Gone when nothing or another entry stands at path now. Failed when the system
+// refuses; error then holds the errno. The folder is flushed after, as after a
+// write. The fault hook's Rename step stands for the rename.
+Move MoveEntry(const QString &path, const QString &newName, const EntryIdentity &expected,
+               const std::optional<FolderIdentity> &folder = std::nullopt, int *error = nullptr);
+
 // Tests: called before each step with that step; a result other than 0 makes the
 // step fail with that errno. An empty function ends the injection.
 void SetFaultHook(std::function<int(Step)> hook);

@@ -673,6 +673,89 @@ private slots:
         QCOMPARE(s.flags(), "FF");
     }
 
+    // A card whose file could not be read is shown empty and not written: under a
+    // new pair name or order its file goes with its pair, byte for byte and with its
+    // own extension, or, where it can't, nothing is saved and the pair stays whole.
+    void unreadableCardFollowsItsPair_data()
+    {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QString>("newName"); // "" keeps the name and orders the pair
+        QTest::addColumn<int>("failedRenames");
+        QTest::addColumn<QList<Button>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("cardFiles");
+        QTest::addColumn<QString>("unreadable"); // where the unreadable bytes stand after
+        QTest::addColumn<QString>("flags");
+
+        const QByteArray text("pas une image");
+        const QByteArray jpeg = Picture(100, 142, 72, "JPEG");
+        const QByteArray picture = Picture(100, 142, 72);
+        const QString broken = "Le fichier “%1” n'est pas une image lisible : il est endommagé ou d'un autre format.";
+        const QString taken = "Le fichier “Lune-1.png” doit suivre sa paire sous le nom “Soleil-1.png”, mais le "
+                              "fichier “%1” est déjà dans le jeu. Les fichiers du jeu n'ont pas été modifiés.";
+        const Files lune { { "Cartes/Lune-1.png", text }, { "Cartes/Lune-2.png", picture } };
+
+        QTest::newRow("renamed, card 1 not a picture")
+            << lune << "Soleil" << 0 << QList<Button> { Button::Action }
+            << QStringList { oldNameQ("Lune-2.png"), broken.arg("Soleil-1.png") }
+            << QStringList { "Soleil-1.png", "Soleil-2.png" } << "Soleil-1.png" << "FF";
+        QTest::newRow("ordered, card 1 a cut-short JPEG")
+            << Files { { "Cartes/Lune-1.jpg", jpeg.left(jpeg.size() - 40) }, { "Cartes/Lune-2.png", picture } } << ""
+            << 0 << QList<Button> { Button::Action } << QStringList { oldNameQ("Lune-2.png"), broken.arg("Lune-A.jpg") }
+            << QStringList { "Lune-A.jpg", "Lune-B.png" } << "Lune-A.jpg" << "FF";
+        QTest::newRow("renamed, card 2 an empty file")
+            << Files { { "Cartes/Lune-1.png", picture }, { "Cartes/Lune-2.png", "" } } << "Soleil" << 0
+            << QList<Button> { Button::Action } << QStringList { oldNameQ("Lune-1.png"), broken.arg("Soleil-2.png") }
+            << QStringList { "Soleil-1.png", "Soleil-2.png" } << "Soleil-2.png" << "FF";
+        QTest::newRow("its new name taken by another kind: nothing saved")
+            << lune + Files { { "Cartes/Soleil-1.txt", "Soleil" } } << "Soleil" << 0 << QList<Button>()
+            << QStringList { taken.arg("Soleil-1.txt") }
+            << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-1.txt" } << "Lune-1.png" << "FT";
+        QTest::newRow("its new name taken in another letter case: nothing saved")
+            << lune + Files { { "Cartes/SOLEIL-1.PNG", picture } } << "Soleil" << 0 << QList<Button>()
+            << QStringList { taken.arg("SOLEIL-1.PNG") }
+            << QStringList { "Lune-1.png", "Lune-2.png", "SOLEIL-1.PNG" } << "Lune-1.png" << "FT";
+        QTest::newRow("the other card kept its file: back under the former name")
+            << lune + Files { { "Cartes/Soleil-2.png", picture } } << "Soleil" << 0
+            << QList<Button> { Button::Cancel } << QStringList { replaceQ("Soleil-2.png") }
+            << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-2.png" } << "Lune-1.png" << "FT";
+        QTest::newRow("the move fails: nothing saved")
+            << lune << "Soleil" << 1 << QList<Button>()
+            << QStringList { "Le fichier “Lune-1.png” n'a pas pu suivre sa paire sous le nom “Soleil-1.png”. Les "
+                             "fichiers du jeu n'ont pas été modifiés." }
+            << QStringList { "Lune-1.png", "Lune-2.png" } << "Lune-1.png" << "FT";
+    }
+
+    void unreadableCardFollowsItsPair()
+    {
+        QFETCH(Files, files);
+        QFETCH(QString, newName);
+        QFETCH(int, failedRenames);
+        QFETCH(QList<Button>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, cardFiles);
+        QFETCH(QString, unreadable);
+        QFETCH(QString, flags);
+        Saving s(files, 3);
+        // The card shown empty is the one whose file could not be read.
+        const QByteArray unreadableBytes = ReadFile(s.at(files.at(s.w.TypCart1.isEmpty() ? 0 : 1).first));
+        if (newName.isEmpty())
+            s.w.RadGrpOrdo()->setSelectedIndex(1); // as the user orders it
+        else
+            s.w.TxtFieldNomC()->setText(newName); // as the user renames it
+        for (Button b : answers)
+            s.seam().boxAnswers.enqueue(b);
+        int renames = 0;
+        SafeFileWriter::SetFaultHook([&](Step step) { return step == Step::Rename && renames++ < failedRenames ? EIO : 0; });
+        s.w.ActSauvF();
+        SafeFileWriter::SetFaultHook({});
+
+        QCOMPARE(s.seam().messages(), messages);
+        QCOMPARE(s.cardFiles(), cardFiles);
+        QCOMPARE(ReadFile(s.at("Cartes/" + unreadable)), unreadableBytes);
+        QCOMPARE(s.flags(), flags);
+    }
+
     // A game made where names are stored decomposed ("E" + U+0301): the name shown
     // and typed is composed. Each file is found under either form, asked about once,
     // replaced without loss, and a file of one card never taken for the other's.
