@@ -1,10 +1,13 @@
 // Time from process start to the main window shown with its card list built, for
 // a games folder of 1,000 games (the first one complete, the others empty), next
-// to the same with a single game and to the time a bare Qt window takes to show.
-// Each runs as a process of its own (startup_editor, linked as the program is, and
-// bare_window), offscreen, in turns; the figures are the medians of the runs,
-// from the process's start and from its main(). Aim: the editor with 1,000 games
-// within 1.8 times the bare window, from process start.
+// to the same with a single game and to the time two plain Qt windows of its size
+// take to show: one holding the same kinds and number of controls with French
+// captions, filled pop-ups and the menu bar (captioned_window), and a bare one
+// (bare_window), printed for scale only. Each runs as a process of its own
+// (startup_editor, linked as the program is, and the two windows), offscreen, in
+// turns; the figures are the medians of the runs, from the process's start and
+// from its main(). Aim: the editor with 1,000 games within 1.5 times the
+// captioned window, from process start.
 #include "BenchAim.h"
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
@@ -113,45 +116,63 @@ int main(int argc, char *argv[])
     const QProcessEnvironment thousand = homeWith(thousandHome, 1000);
     const QProcessEnvironment one = homeWith(oneHome, 1);
 
-    // The editor as the program is linked (startup_editor), next to the bare window.
-    const QString self = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_editor");
-    const QStringList editorArgs;
-    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window");
+    // The editor as the program is linked (startup_editor), next to the two windows.
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString self = dir + QStringLiteral("/startup_editor");
+    const QString captioned = dir + QStringLiteral("/captioned_window");
+    const QString bare = dir + QStringLiteral("/bare_window");
     constexpr int Runs = 9;
-    QList<double> editor, editorMain, single, singleMain, window, windowMain;
-    timeToShown(self, editorArgs, thousand); // first runs: caches warm
+    struct Series
+    {
+        QList<double> fromStart, inMain;
+        void append(const Timing &t)
+        {
+            fromStart.append(t.fromStart);
+            inMain.append(t.inMain);
+        }
+    };
+    Series editor, single, withCaptions, window;
+    timeToShown(self, {}, thousand); // first runs: caches warm
+    timeToShown(captioned, {}, thousand);
     timeToShown(bare, {}, thousand);
     for (int i = 0; i < Runs; ++i) {
-        const Timing e = timeToShown(self, editorArgs, thousand);
-        const Timing s = timeToShown(self, editorArgs, one);
-        const Timing b = timeToShown(bare, {}, thousand);
-        editor.append(e.fromStart);
-        editorMain.append(e.inMain);
-        single.append(s.fromStart);
-        singleMain.append(s.inMain);
-        window.append(b.fromStart);
-        windowMain.append(b.inMain);
+        editor.append(timeToShown(self, {}, thousand));
+        single.append(timeToShown(self, {}, one));
+        withCaptions.append(timeToShown(captioned, {}, thousand));
+        window.append(timeToShown(bare, {}, thousand));
     }
     QTextStream out(stdout);
-    const auto row = [&out](const char *what, double fromStart, double inMain) {
-        out << QString::fromLatin1(what).leftJustified(40) << QStringLiteral("%1").arg(fromStart, 18, 'f', 1)
-            << QStringLiteral("%1").arg(inMain, 14, 'f', 1) << '\n';
+    const auto row = [&out](const QString &what, double fromStart, double inMain, int decimals) {
+        out << what.leftJustified(44) << QStringLiteral("%1").arg(fromStart, 18, 'f', decimals)
+            << QStringLiteral("%1").arg(inMain, 14, 'f', decimals) << '\n';
+    };
+    const auto times = [&row](const char *what, const Series &s) {
+        row(QString::fromLatin1(what), median(s.fromStart), median(s.inMain), 1);
+    };
+    const auto ratioOfMedians = [&row, &editor](const char *what, const Series &s) {
+        row(QString::fromLatin1(what), median(editor.fromStart) / median(s.fromStart),
+            median(editor.inMain) / median(s.inMain), 2);
+    };
+    // Ratios pair by pair, runs taken in turns: the machine's drift falls on both.
+    const auto ratioByRun = [&editor](const Series &s) {
+        QList<double> ratios;
+        for (int i = 0; i < Runs; ++i)
+            ratios.append(editor.fromStart.at(i) / s.fromStart.at(i));
+        return median(ratios);
     };
     out << "Start-up to the window shown, offscreen, median of " << Runs << " runs (ms)\n";
-    out << QString().leftJustified(40) << "from process start   from main()\n";
-    row("editor, 1,000 games, card list built", median(editor), median(editorMain));
-    row("editor, 1 game, card list built", median(single), median(singleMain));
-    row("bare Qt window", median(window), median(windowMain));
-    out << QString::fromLatin1("ratio, editor (1,000 games) / bare").leftJustified(40)
-        << QStringLiteral("%1").arg(median(editor) / median(window), 18, 'f', 2)
-        << QStringLiteral("%1").arg(median(editorMain) / median(windowMain), 14, 'f', 2) << '\n';
-    // Ratios pair by pair, runs taken in turns: the machine's drift falls on both.
-    QList<double> ratios;
-    for (int i = 0; i < Runs; ++i)
-        ratios.append(editor.at(i) / window.at(i));
-    const double ratio = median(ratios);
-    BenchAim::Aim aim(QStringLiteral("1.8x the bare window, from process start"));
-    out << "median of the ratios run by run: " << aim.ratio(ratio, 1.8, QStringLiteral("the bare window")) << '\n';
+    out << QString().leftJustified(44) << "from process start   from main()\n";
+    times("editor, 1,000 games, card list built", editor);
+    times("editor, 1 game, card list built", single);
+    times("Qt window, same controls with captions", withCaptions);
+    times("bare Qt window", window);
+    ratioOfMedians("ratio, editor (1,000 games) / captioned", withCaptions);
+    ratioOfMedians("ratio, editor (1,000 games) / bare", window);
+    BenchAim::Aim aim(QStringLiteral("1.5x the captioned window, from process start"));
+    out << "median of the ratios run by run: "
+        << aim.ratio(ratioByRun(withCaptions), 1.5, QStringLiteral("the captioned window")) << '\n';
+    out << "the same of the bare window, for scale: " << QStringLiteral("%1 x").arg(ratioByRun(window), 0, 'f', 2)
+        << '\n';
     out << aim.verdict() << '\n';
     return 0;
 }
