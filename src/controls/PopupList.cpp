@@ -1,7 +1,10 @@
 #include "controls/PopupList.h"
 
+#include <QAbstractItemView>
 #include <QScopedValueRollback>
+#include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -19,6 +22,12 @@ PopupList::PopupList(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, &PopupList::indexChanged);
     connect(this, &QComboBox::activated, this, &PopupList::userActivated);
+    view()->setTextElideMode(Qt::ElideMiddle);
+    // Rows that arrive while the list is open are measured against it at once.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        if (view()->isVisible())
+            markRowsThatDontFit(first, last);
+    });
 }
 
 void PopupList::removeAllRows()
@@ -85,6 +94,33 @@ QString PopupList::rowTagAt(int index) const
         throw std::out_of_range("PopupList: no row " + std::to_string(index));
     const QVariant tag = itemData(index, TagRole);
     return tag.isValid() ? tag.toString() : itemText(index);
+}
+
+void PopupList::showPopup()
+{
+    // QComboBox widens the opened list to its longest row, as far as the screen
+    // goes: one long game or card name would cover everything.
+    view()->parentWidget()->setMaximumWidth(std::max(window()->width(), width()));
+    QComboBox::showPopup();
+    if (view()->isVisible())
+        markRowsThatDontFit(0, count() - 1);
+}
+
+void PopupList::markRowsThatDontFit(int first, int last)
+{
+    // A row fits when the list is at least as wide as QComboBox would have made
+    // it for that row alone.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const int room = view()->parentWidget()->width();
+    for (int row = first; row <= last; ++row) {
+        const QString text = itemText(row);
+        const int needed = style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                     QSize(fontMetrics().horizontalAdvance(text), 0), this).width();
+        const QVariant tip = !text.isEmpty() && needed > room ? QVariant(text) : QVariant();
+        if (itemData(row, Qt::ToolTipRole) != tip)
+            setItemData(row, tip, Qt::ToolTipRole);
+    }
 }
 
 void PopupList::indexChanged(int index)

@@ -9,6 +9,9 @@
 //  - when the user picks a row, also the row already selected.
 // Removing and adding rows raises nothing. Use only the functions below to change
 // the rows and the selection.
+// The opened list is no wider than the window the list lies in (nor narrower than
+// the list itself); a row too long for it is cut in its middle and carries its
+// whole text as its tooltip.
 class PopupList : public QComboBox
 {
     Q_OBJECT
@@ -40,12 +43,15 @@ public:
     // std::out_of_range for an index outside the rows.
     QString rowTagAt(int index) const;
 
+    void showPopup() override;
+
 signals:
     void selectionChanged(int row);
 
 private:
     void indexChanged(int index);
     void userActivated(int index);
+    void markRowsThatDontFit(int first, int last);
 
     bool m_silent = false;
     bool m_programChange = false;

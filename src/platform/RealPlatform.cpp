@@ -1,6 +1,7 @@
 #include "platform/RealPlatform.h"
 
 #include "platform/LoadableModule.h"
+#include "platform/LongWords.h"
 #include "platform/SoundOutput.h"
 
 #include <QApplication>
@@ -95,9 +96,11 @@ Platform::Button RealPlatform::messageBox(const MessageBoxRequest &r)
     case IconKind::Kind3: box.setIcon(QMessageBox::Question); break;
     case IconKind::None: box.setIcon(QMessageBox::NoIcon); break;
     }
-    box.setText(r.message);
+    // The labels get invisible break opportunities, so that a long name wraps
+    // within the box's usual width; the request keeps its text.
+    box.setText(LongWords::Breakable(r.message));
     if (!r.explanation.isEmpty()) {
-        box.setInformativeText(r.explanation);
+        box.setInformativeText(LongWords::Breakable(r.explanation));
         // The informative label guesses the format by itself: make it plain too.
         if (auto *info = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
             info->setTextFormat(Qt::PlainText);
@@ -145,7 +148,7 @@ void RealPlatform::plainAlert(const QString &text)
 {
     QMessageBox box;
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(LongWords::Breakable(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

@@ -1,9 +1,47 @@
 #include "controls/PopupList.h"
 
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
+
+namespace {
+
+// Each row's tooltip, empty for a row without one.
+QStringList tooltips(const PopupList &list)
+{
+    QStringList tips;
+    for (int row = 0; row < list.rowCount(); ++row)
+        tips.append(list.itemData(row, Qt::ToolTipRole).toString());
+    return tips;
+}
+
+// The opened list: a top-level window of its own, placed on the screen.
+QRect openedList(const PopupList &list)
+{
+    return list.view()->parentWidget()->geometry();
+}
+
+// A list at (20, 20) in a window, as the main window and the dialogs hold theirs.
+struct ListInWindow
+{
+    QWidget window;
+    PopupList list { &window };
+
+    ListInWindow(const QRect &geometry, int listWidth)
+    {
+        window.setGeometry(geometry);
+        list.setGeometry(20, 20, listWidth, 22);
+    }
+    bool shown()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
+} // namespace
 
 // The list wrapper: no row is selected by itself, the program's own selection
 // changes raise the selection event once, and so does every pick of the user.
@@ -141,6 +179,78 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Down); // picks row 1; the handler goes back to 0
         QCOMPARE(raised, (QList<int> { 1, 0 }));
         QCOMPARE(list.selectedRowIndex(), 0);
+    }
+
+    // A long name made the opened list as wide as the screen (1440 pixels here):
+    // the window the list lies in bounds it, the list itself never narrower.
+    void openedListIsBoundByItsWindow_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<int>("listWidth"); // the list lies at (20, 20) in its window
+        QTest::addColumn<int>("rowLength");
+        QTest::addColumn<int>("openedLeft");
+        QTest::addColumn<int>("openedWidth");
+        QTest::newRow("long row") << QRect(100, 100, 600, 300) << 200 << 240 << 120 << 600;
+        QTest::newRow("long row in a dialog") << QRect(300, 200, 420, 200) << 200 << 240 << 320 << 420;
+        QTest::newRow("short rows: the list's width") << QRect(100, 100, 600, 300) << 200 << 4 << 120 << 200;
+        QTest::newRow("list wider than its window") << QRect(100, 100, 150, 300) << 200 << 240 << 120 << 200;
+        QTest::newRow("window past the screen's edge") << QRect(1000, 100, 600, 300) << 200 << 240 << 840 << 600;
+    }
+
+    void openedListIsBoundByItsWindow()
+    {
+        QFETCH(QRect, window);
+        QFETCH(int, listWidth);
+        QFETCH(int, rowLength);
+        QFETCH(int, openedLeft);
+        QFETCH(int, openedWidth);
+        ListInWindow fixture(window, listWidth);
+        PopupList &list = fixture.list;
+        list.addRows({ QStringLiteral("Animaux"), QString(rowLength, QLatin1Char('n')) });
+        QVERIFY(fixture.shown());
+
+        list.showPopup();
+        QVERIFY(list.view()->isVisible());
+        QCOMPARE(openedList(list).left(), openedLeft);
+        QCOMPARE(openedList(list).width(), openedWidth);
+        QCOMPARE(list.geometry(), QRect(20, 20, listWidth, 22)); // the closed list keeps its size
+    }
+
+    // A row too long for the opened list carries its whole text as its tooltip,
+    // rows added while it is open too; the rows, their tags and the selection
+    // are left as they were, and a pick is reported once.
+    void rowsThatDontFitCarryTheirText()
+    {
+        const QString longName(120, QLatin1Char('n')); // wider than 600 pixels, narrower than 1,400
+        ListInWindow fixture(QRect(100, 100, 600, 300), 200);
+        PopupList &list = fixture.list;
+        list.addRows({ QStringLiteral("Animaux"), longName }, { QStringLiteral("a"), QStringLiteral("b") });
+        list.addSeparator();
+        list.setSelectedRowIndex(0);
+        QVERIFY(fixture.shown());
+        QSignalSpy events(&list, &PopupList::selectionChanged);
+
+        list.showPopup();
+        QCOMPARE(tooltips(list), (QStringList { QString(), longName, QString() }));
+        list.addRows({ QStringLiteral("Fleurs"), longName + QLatin1Char('2') });
+        QCOMPARE(tooltips(list), (QStringList { QString(), longName, QString(), QString(), longName + QLatin1Char('2') }));
+        QCOMPARE(list.rowTextAt(1), longName);
+        QCOMPARE(list.rowTagAt(1), QStringLiteral("b"));
+        QCOMPARE(list.selectedRowIndex(), 0);
+        QCOMPARE(events.count(), 0);
+
+        QTest::keyClick(list.view(), Qt::Key_Down);
+        QTest::keyClick(list.view(), Qt::Key_Return); // picks the long row
+        QVERIFY(!list.view()->isVisible());
+        QCOMPARE(events.count(), 1);
+        QCOMPARE(events.at(0).at(0).toInt(), 1);
+        QCOMPARE(list.selectedRowText(), longName);
+
+        // In a wider window the rows fit, and lose their tooltips.
+        fixture.window.resize(1400, 300);
+        list.showPopup();
+        QCOMPARE(tooltips(list), QStringList(5));
+        QCOMPARE(events.count(), 1);
     }
 
     void outOfBoundsIndexesThrow()
