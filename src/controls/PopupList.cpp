@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
@@ -100,10 +101,20 @@ void PopupList::showPopup()
 {
     // QComboBox widens the opened list to its longest row, as far as the screen
     // goes: one long game or card name would cover everything.
-    view()->parentWidget()->setMaximumWidth(std::max(window()->width(), width()));
+    QWidget *opened = view()->parentWidget();
+    opened->setMaximumWidth(std::max(window()->width(), width()));
     QComboBox::showPopup();
-    if (view()->isVisible())
-        markRowsThatDontFit(0, count() - 1);
+    if (!view()->isVisible())
+        return;
+    // Moved left where it would reach past the window's right edge, never off screen.
+    const QRect inWindow(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    int left = std::max(std::min(opened->x(), inWindow.right() + 1 - opened->width()), inWindow.left());
+    if (const QScreen *s = screen())
+        left = std::max(std::min(left, s->availableGeometry().right() + 1 - opened->width()),
+                        s->availableGeometry().left());
+    if (left != opened->x())
+        opened->move(left, opened->y());
+    markRowsThatDontFit(0, count() - 1);
 }
 
 void PopupList::markRowsThatDontFit(int first, int last)

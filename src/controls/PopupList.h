@@ -10,8 +10,8 @@
 // Removing and adding rows raises nothing. Use only the functions below to change
 // the rows and the selection.
 // The opened list is no wider than the window the list lies in (nor narrower than
-// the list itself); a row too long for it is cut in its middle and carries its
-// whole text as its tooltip.
+// the list itself) and stays within it where the screen allows; a row too long for
+// it is cut in its middle and carries its whole text as its tooltip.
 class PopupList : public QComboBox
 {
     Q_OBJECT

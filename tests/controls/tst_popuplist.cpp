@@ -190,10 +190,11 @@ private slots:
         QTest::addColumn<int>("rowLength");
         QTest::addColumn<int>("openedLeft");
         QTest::addColumn<int>("openedWidth");
-        QTest::newRow("long row") << QRect(100, 100, 600, 300) << 200 << 240 << 120 << 600;
-        QTest::newRow("long row in a dialog") << QRect(300, 200, 420, 200) << 200 << 240 << 320 << 420;
+        // Moved left as far as the window's left edge, so that it stays within the window.
+        QTest::newRow("long row") << QRect(100, 100, 600, 300) << 200 << 240 << 100 << 600;
+        QTest::newRow("long row in a dialog") << QRect(300, 200, 420, 200) << 200 << 240 << 300 << 420;
         QTest::newRow("short rows: the list's width") << QRect(100, 100, 600, 300) << 200 << 4 << 120 << 200;
-        QTest::newRow("list wider than its window") << QRect(100, 100, 150, 300) << 200 << 240 << 120 << 200;
+        QTest::newRow("list wider than its window") << QRect(100, 100, 150, 300) << 200 << 240 << 100 << 200;
         QTest::newRow("window past the screen's edge") << QRect(1000, 100, 600, 300) << 200 << 240 << 840 << 600;
     }
 
