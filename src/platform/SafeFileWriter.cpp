@@ -104,6 +104,26 @@ public:
     const int fd;
 };
 
+// The folder that holds path, opened as openHolder does, while the entry there is
+// still the one expected and no folder. -1 otherwise, with error 0 when the entry
+// is gone (or another stands there) and the errno when the system refused.
+int openExpected(const QString &path, const EntryIdentity &expected, const std::optional<FolderIdentity> &folder,
+                 QByteArray &name, int &error)
+{
+    const int fd = openHolder(path, folder, name);
+    if (fd < 0) {
+        error = errno == ENOENT ? 0 : errno;
+        return -1;
+    }
+    const EntryIdentity now = EntryIdentity::in(fd, name);
+    const bool same = now.sameAs(expected);
+    error = same && now.kind == EntryIdentity::Kind::Folder ? EISDIR : 0;
+    if (same && !error)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
 const QByteArray TemporaryPrefix = QByteArrayLiteral(".vambrolith-");
 constexpr int TemporaryLetters = 8;
 const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -261,14 +281,10 @@ Removal RemoveEntry(const QString &path, const EntryIdentity &expected, const st
         return Removal::Failed;
     };
     QByteArray name;
-    const Holder holder(openHolder(path, folder, name));
+    int refused = 0;
+    const Holder holder(openExpected(path, expected, folder, name, refused));
     if (holder.fd < 0)
-        return errno == ENOENT ? Removal::Gone : failed(errno);
-    const EntryIdentity now = EntryIdentity::in(holder.fd, name);
-    if (!now.sameAs(expected))
-        return Removal::Gone;
-    if (now.kind == EntryIdentity::Kind::Folder)
-        return failed(EISDIR);
+        return refused ? failed(refused) : Removal::Gone;
     if (const int e = injected(Step::Remove))
         return failed(e);
     // Flag 0: a folder put there since is refused (EISDIR), never emptied.
@@ -289,14 +305,10 @@ Move MoveEntry(const QString &path, const QString &newName, const EntryIdentity 
     if (target.isEmpty() || target == "." || target == ".." || target.contains('/') || target.contains('\0'))
         return failed(EINVAL);
     QByteArray name;
-    const Holder holder(openHolder(path, folder, name));
+    int refused = 0;
+    const Holder holder(openExpected(path, expected, folder, name, refused));
     if (holder.fd < 0)
-        return errno == ENOENT ? Move::Gone : failed(errno);
-    const EntryIdentity now = EntryIdentity::in(holder.fd, name);
-    if (!now.sameAs(expected))
-        return Move::Gone;
-    if (now.kind == EntryIdentity::Kind::Folder)
-        return failed(EISDIR);
+        return refused ? failed(refused) : Move::Gone;
     int e = injected(Step::Rename);
     if (!e && ::renameat2(holder.fd, name.constData(), holder.fd, target.constData(), RENAME_NOREPLACE) != 0)
         e = errno;
