@@ -4,6 +4,8 @@
 #include "library/NameOrder.h"
 #include "util/Fncts_Paths.h"
 
+#include <algorithm>
+
 namespace CardSaving {
 
 Target TargetFor(int row, const QString &pairName, int orderIndex)
@@ -20,7 +22,7 @@ Target TargetFor(int row, const QString &pairName, int orderIndex)
     }
     const bool ordered = orderIndex != 0;
     return { GameItem::CardsFolder, Fncts::Naff(pairName, false, true), CardFileName::suffixFor(ordered, true),
-             CardFileName::suffixFor(ordered, false) };
+             CardFileName::suffixFor(ordered, false), ordered };
 }
 
 bool NamesAPair(const QString &pairName)
@@ -68,6 +70,11 @@ QString FollowingName(const QString &loadedName, const QString &loadedExtension,
     return moved;
 }
 
+bool FollowingMoves(const QString &loadedFileName, const QString &newName)
+{
+    return SameNameAnyCase(loadedFileName, newName);
+}
+
 QString FollowingNameTakenText(const QString &fileName, const QString &newName, const QString &occupant)
 {
     return QStringLiteral("Le fichier “%1” doit suivre sa paire sous le nom “%2”, mais le fichier “%3” est déjà dans "
@@ -88,13 +95,26 @@ QString FollowingNotUndoneText(const QString &fileName, const QString &formerNam
         .arg(fileName, formerName);
 }
 
-bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,
-                   const QString &otherSuffix, const QString &ownExt, const QString &otherExt)
+QString FollowingCopyLeftText(const QString &copyName, const QString &fileName)
 {
-    const QString dot = QStringLiteral(".");
-    const bool notOwn = ownExt == dot || !SameNameAnyCase(oldName, name + ownSuffix + ownExt);
-    const bool notOther = otherExt == dot || !SameNameAnyCase(oldName, name + otherSuffix + otherExt);
-    return notOwn && notOther;
+    return QStringLiteral("La copie “%1” du fichier “%2” n'a pas pu être supprimée : elle reste dans le jeu.")
+        .arg(copyName, fileName);
+}
+
+bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,
+                   const QString &otherSuffix, const QString &ownExt, const QString &otherExt,
+                   const CardExtensions &tables)
+{
+    const auto pairsName = [&](const QString &suffix, const QString &extension) {
+        if (extension == QLatin1String("."))
+            return false;
+        if (SameNameAnyCase(oldName, name + suffix + extension))
+            return true;
+        const QStringList names = ReplaceCandidates(name, suffix, tables);
+        return std::any_of(names.cbegin(), names.cend(),
+                           [&](const QString &n) { return SameNameAnyCase(oldName, n); });
+    };
+    return !pairsName(ownSuffix, ownExt) && !pairsName(otherSuffix, otherExt);
 }
 
 End EndOf(const QString &outcome1, const QString &outcome2, bool card2Ran)

@@ -22,13 +22,17 @@ struct ReplacedEntry
 };
 
 // The file of a card that is not written, following its pair to newName in the
-// same folder (FollowingName); seen as it was before anything was asked.
+// same folder (FollowingName); seen as it was before anything was asked. Under
+// another name it is copied, and its former file is then offered as an old name as
+// a written card's is; under the same name in another letter case it is moved.
 struct FollowingFile
 {
-    QString path;
+    QString path;          // the file under its former name
     QString suffix;
     QString newName;
     EntryIdentity identity;
+    bool moves = false;
+    EntryIdentity placed;  // the copy, or the file moved, once it stands under newName
 };
 
 // Where the shown row's cards are written.
@@ -37,6 +41,7 @@ struct Target
     GameItem folder = GameItem::GameFolder; // the game folder (rows 0 to 2) or "Cartes"
     QString baseName;                       // "Copyright", "Fond", "Dos" or the pair name, stored form
     QString suffix1, suffix2;               // "" on rows 0 to 2; "-1"/"-2" or "-A"/"-B"
+    bool ordered = false;                   // "-A"/"-B"
 };
 
 // Row 0 "Copyright", 1 "Fond", 2 "Dos" in the game folder; any other row the pair
@@ -68,6 +73,9 @@ QString KeptOutcome(bool previousExists, const QString &extension);
 // form).
 QString FollowingName(const QString &loadedName, const QString &loadedExtension, const QString &name,
                       const QString &suffix);
+// Whether the file loadedFileName follows its pair by a move: newName is its own
+// name in another letter case, which no old-name question would ever offer.
+bool FollowingMoves(const QString &loadedFileName, const QString &newName);
 // Why such a file could not follow its pair: occupant stands under its new name
 // (or the name of the same card with another extension); nothing was saved.
 QString FollowingNameTakenText(const QString &fileName, const QString &newName, const QString &occupant);
@@ -75,13 +83,18 @@ QString FollowingNameTakenText(const QString &fileName, const QString &newName, 
 QString FollowingFailedText(const QString &fileName, const QString &newName);
 // A save that failed could not put the file back under its former name.
 QString FollowingNotUndoneText(const QString &fileName, const QString &formerName);
+// A save that failed could not remove the copy copyName made of fileName.
+QString FollowingCopyLeftText(const QString &copyName, const QString &fileName);
 
 // Whether the file a card was loaded from, oldName, is offered for deletion after
-// the save: it is neither this card's file (name + ownSuffix + ownExt) nor the
-// other card's (name + otherSuffix + otherExt), letter case and Unicode form
-// ignored (SameNameAnyCase); an extension "." names no file.
+// the save: the pair has really left it. A file under one of the pair's own names,
+// name + ownSuffix or name + otherSuffix with any card extension, stays the pair's
+// (letter case and Unicode form ignored, SameNameAnyCase): a card whose write was
+// refused keeps its file there. An extension "." (a card without file) protects
+// no name.
 bool OffersOldFile(const QString &oldName, const QString &name, const QString &ownSuffix,
-                   const QString &otherSuffix, const QString &ownExt, const QString &otherExt);
+                   const QString &otherSuffix, const QString &ownExt, const QString &otherExt,
+                   const CardExtensions &tables);
 
 // What the end of a save does, from the two outcomes and whether card 2's step ran.
 struct End

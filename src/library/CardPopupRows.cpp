@@ -48,18 +48,25 @@ bool IsBlankPairRow(const QString &rowText)
     return rowText.startsWith(BlankRowMark);
 }
 
-int CardRowToSelect(const CardPopupRows &rows, const QString &rowText, int rowIndex, bool startUpDone)
+int CardRowToSelect(const CardPopupRows &rows, const QString &rowText, int rowIndex, bool startUpDone,
+                    std::optional<bool> ordered)
 {
     if (!startUpDone)
         return 0;
     int r = rowIndex;
     if (r == -1) {
         const int last = std::min(rows.lastNamedRow(), rows.count() - 1);
-        for (int i = 0; i <= last; ++i) {
-            if (rows.texts.at(i).compare(rowText, Qt::CaseInsensitive) == 0) {
-                r = i;
-                break;
+        const auto named = [&](int i) { return rows.texts.at(i).compare(rowText, Qt::CaseInsensitive) == 0; };
+        // A pair saved beside its namesake of the other order: the saved one.
+        if (ordered) {
+            for (int i = FirstPairRow; i <= last && r == -1; ++i) {
+                if (named(i) && rows.ordo.at(i) == *ordered)
+                    r = i;
             }
+        }
+        for (int i = 0; i <= last && r == -1; ++i) {
+            if (named(i))
+                r = i;
         }
     }
     // A remembered row of a longer list may lie past the end of this one.

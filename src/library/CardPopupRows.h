@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct GameScan;
 
 // The index of the last row of a list that has up to 16 pairs.
@@ -37,5 +39,7 @@ bool IsBlankPairRow(const QString &rowText);
 // The row to select after a rebuild. With startUpDone false (the program is
 // setting the controls) row 0. Otherwise rowIndex, or when it is -1 the first named
 // row whose text equals rowText ignoring case; row 3 when that gives none, a blank
-// pair row or a row past the end.
-int CardRowToSelect(const CardPopupRows &rows, const QString &rowText, int rowIndex, bool startUpDone);
+// pair row or a row past the end. With ordered, a pair row of that text and that
+// order comes first.
+int CardRowToSelect(const CardPopupRows &rows, const QString &rowText, int rowIndex, bool startUpDone,
+                    std::optional<bool> ordered = std::nullopt);

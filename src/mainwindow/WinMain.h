@@ -240,8 +240,10 @@ public:
     // creates a missing "Cartes", shows the score-file name and selects a row.
     // folderOk False scans nothing. The selected row is rowIndex, or when it is -1
     // the first row whose text is rowText; row 3 when that gives none, a blank pair
-    // row or a row past the end; row 0 while Fncts::AinitProg is False.
-    void FairePopCartes(bool folderOk, bool alertsOn, const QString &rowText, qint16 rowIndex);
+    // row or a row past the end; row 0 while Fncts::AinitProg is False. With
+    // ordered, the pair row of rowText in that order comes first.
+    void FairePopCartes(bool folderOk, bool alertsOn, const QString &rowText, qint16 rowIndex,
+                        std::optional<bool> ordered = std::nullopt);
     // An item of the current game: the game folder, a file of it, its "Cartes"
     // folder or a card file (see GameItem). Nil when it can't be had.
     FolderItem RetEltCarte(GameItem kind, const QString &name, const QString &extension, bool mustExist) const;
@@ -686,12 +688,13 @@ private:
     QString SaveCard(bool card1, int row, const FolderItem &folder, const CardSaving::Target &target,
                      const FolderItem &previous, const EntryIdentity &seenPrevious,
                      bool hadPrevious, int listFactor, const QString &card1FileName);
-    // Moves each file to its new name, once nothing stands under it or under the
-    // same card's name with another extension; false, with every file back and the
-    // user told, when one can't. Nothing is asked and nothing replaced.
-    bool MoveFollowingFiles(const FolderItem &folder, const QString &name,
-                            QList<CardSaving::FollowingFile> &files);
-    // Puts the moved files back under their former names.
+    // Copies (or moves) each file to its new name, once nothing stands under it or
+    // under the same card's name with another extension; false, with every file as
+    // it was and the user told, when one can't. Nothing is asked and nothing replaced.
+    bool PlaceFollowingFiles(const FolderItem &folder, const QString &name,
+                             QList<CardSaving::FollowingFile> &files);
+    // Takes back what PlaceFollowingFiles did: the copies removed, the moved files
+    // put back under their former names.
     void UndoFollowingFiles(const QList<CardSaving::FollowingFile> &files);
     // The picture a picture card is saved as.
     QImage ComposeSavedCard(bool card1, int listFactor) const;

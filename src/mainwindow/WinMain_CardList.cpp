@@ -48,7 +48,8 @@ FolderItem WinMain::RetEltCarte(GameItem kind, const QString &name, const QStrin
     return LocateGameItem(App::DossJeux, NomJeuCour, kind, name, extension, mustExist);
 }
 
-void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowText, qint16 rowIndex)
+void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowText, qint16 rowIndex,
+                             std::optional<bool> ordered)
 {
     // Re-arms the picture-size alert for the game being shown.
     DrapAlrtTaillImg = true;
@@ -81,7 +82,7 @@ void WinMain::FairePopCartes(bool folderOk, bool alertsOn, const QString &rowTex
     LabScore()->setText(Localisation::StTextScore() + ScoreFileName(ShownGameName(NomJeuCour), pairing.flags));
 
     // Raises PopupCartes' selection event, which shows the row.
-    PopupCartes()->setSelectedRowIndex(CardRowToSelect(rows, rowText, rowIndex, Fncts::AinitProg));
+    PopupCartes()->setSelectedRowIndex(CardRowToSelect(rows, rowText, rowIndex, Fncts::AinitProg, ordered));
 }
 
 void WinMain::PopupCartes_SelectionChanged(PopupList *list, int)

@@ -131,17 +131,22 @@ void WinMain::ActSauvF()
     // empty): under a new pair name or order it goes with its pair, else the pair
     // would be split. First, so that a file that can't follow stops the save.
     QList<CardSaving::FollowingFile> following;
+    bool follows1 = false;
+    bool follows2 = false;
     if (pairRow) {
         const auto follows = [&](bool saved, bool had, const FolderItem &previous, const EntryIdentity &seen,
                                  const QString &name, const QString &extension, const QString &suffix) {
             const QString to =
                 saved || !had ? QString() : CardSaving::FollowingName(name, extension, target.baseName, suffix);
-            if (!to.isEmpty())
-                following.append({ previous.path(), suffix, to, seen });
+            if (to.isEmpty())
+                return false;
+            following.append({ previous.path(), suffix, to, seen,
+                               CardSaving::FollowingMoves(previous.name(), to), EntryIdentity() });
+            return true;
         };
-        follows(save1, had1, previous1, seen1, C1Nom, C1Ext, target.suffix1);
-        follows(save2, had2, previous2, seen2, C2Nom, C2Ext, target.suffix2);
-        if (!MoveFollowingFiles(folder, target.baseName, following))
+        follows1 = follows(save1, had1, previous1, seen1, C1Nom, C1Ext, target.suffix1);
+        follows2 = follows(save2, had2, previous2, seen2, C2Nom, C2Ext, target.suffix2);
+        if (!PlaceFollowingFiles(folder, target.baseName, following))
             return;
     }
 
@@ -154,16 +159,17 @@ void WinMain::ActSauvF()
                             target.baseName + target.suffix1 + outcome1);
     else if (!outcome1.isEmpty())
         outcome2 = CardSaving::KeptOutcome(had2, C2Ext);
-    // A written card failed: the files that followed go back, the pair stays whole
-    // under its former name and nothing is saved.
+    // A written card failed: the files that followed are taken back, the pair stays
+    // whole under its former name and nothing is saved.
     if (!following.isEmpty() && ((save1 && outcome1.isEmpty()) || (card2Runs && outcome2.isEmpty()))) {
         UndoFollowingFiles(following);
         return;
     }
 
-    if (save1 && !outcome1.isEmpty())
+    // A file that followed its pair as a copy is an old name as a written card's is.
+    if ((save1 || follows1) && !outcome1.isEmpty())
         VrifEffAncElt(previous1, folder, target.baseName, target.suffix1, target.suffix2, outcome1, outcome2, seen1);
-    if (save2 && !outcome2.isEmpty())
+    if ((save2 || follows2) && !outcome2.isEmpty())
         VrifEffAncElt(previous2, folder, target.baseName, target.suffix2, target.suffix1, outcome2, outcome1, seen2);
 
     const CardSaving::End end = CardSaving::EndOf(outcome1, outcome2, card2Runs);
@@ -181,8 +187,10 @@ void WinMain::ActSauvF()
     Co2_Elt = FolderItem();
     Fncts::PlayT(Msg(), false);
     DrapSauverCart2 = false;
-    const QString rowText = pairRow ? shown(target.baseName) : PopupCartes()->selectedRowText();
-    FairePopCartes(true, false, rowText, -1);
+    if (pairRow)
+        FairePopCartes(true, false, shown(target.baseName), -1, target.ordered);
+    else
+        FairePopCartes(true, false, PopupCartes()->selectedRowText(), -1);
 }
 
 QString WinMain::SaveCard(bool card1, int row, const FolderItem &folder, const CardSaving::Target &target,
@@ -217,8 +225,8 @@ QString WinMain::SaveCard(bool card1, int row, const FolderItem &folder, const C
     return RemoveEmptiedCard(previous, seenPrevious);
 }
 
-bool WinMain::MoveFollowingFiles(const FolderItem &folder, const QString &name,
-                                 QList<CardSaving::FollowingFile> &files)
+bool WinMain::PlaceFollowingFiles(const FolderItem &folder, const QString &name,
+                                  QList<CardSaving::FollowingFile> &files)
 {
     if (files.isEmpty())
         return true;
@@ -239,21 +247,30 @@ bool WinMain::MoveFollowingFiles(const FolderItem &folder, const QString &name,
     }
     for (qsizetype i = 0; i < files.size(); ++i) {
         CardSaving::FollowingFile &f = files[i];
-        const SafeFileWriter::Move moved = SafeFileWriter::MoveEntry(f.path, f.newName, f.identity, holder);
-        if (moved != SafeFileWriter::Move::Moved) {
+        const QString to = FolderItem(f.path).parent().path() + QLatin1Char('/') + f.newName;
+        bool taken = false;
+        bool placed = false;
+        if (f.moves) {
+            const SafeFileWriter::Move moved = SafeFileWriter::MoveEntry(f.path, f.newName, f.identity, holder);
+            taken = moved == SafeFileWriter::Move::Taken;
+            placed = moved == SafeFileWriter::Move::Moved;
+            if (placed)
+                f.placed = EntryIdentity::of(to);
+        } else {
+            const SafeFileWriter::Copy copied =
+                SafeFileWriter::CopyEntry(f.path, f.newName, f.identity, holder, &f.placed);
+            taken = copied == SafeFileWriter::Copy::Taken;
+            placed = copied == SafeFileWriter::Copy::Copied;
+        }
+        if (!placed) {
             const QString from = shown(FolderItem(f.path).name());
             UndoFollowingFiles(files.mid(0, i));
-            Fncts::OkAlert(moved == SafeFileWriter::Move::Taken
-                               ? CardSaving::FollowingNameTakenText(from, shown(f.newName), shown(f.newName))
-                               : CardSaving::FollowingFailedText(from, shown(f.newName)),
+            Fncts::OkAlert(taken ? CardSaving::FollowingNameTakenText(from, shown(f.newName), shown(f.newName))
+                                 : CardSaving::FollowingFailedText(from, shown(f.newName)),
                            1, this);
             files.clear();
             return false;
         }
-        // From now on the file is the one under the new name, back at the former one on an undo.
-        const QString former = FolderItem(f.path).name();
-        f.path = FolderItem(f.path).parent().path() + QLatin1Char('/') + f.newName;
-        f.newName = former;
     }
     return true;
 }
@@ -262,9 +279,14 @@ void WinMain::UndoFollowingFiles(const QList<CardSaving::FollowingFile> &files)
 {
     const std::optional<FolderIdentity> holder = m_SavingFolder;
     for (const CardSaving::FollowingFile &f : files) {
-        if (SafeFileWriter::MoveEntry(f.path, f.newName, f.identity, holder) != SafeFileWriter::Move::Moved)
-            Fncts::OkAlert(CardSaving::FollowingNotUndoneText(shown(FolderItem(f.path).name()), shown(f.newName)), 1,
-                           this);
+        const FolderItem former(f.path);
+        const QString placed = former.parent().path() + QLatin1Char('/') + f.newName;
+        if (f.moves) {
+            if (SafeFileWriter::MoveEntry(placed, former.name(), f.placed, holder) != SafeFileWriter::Move::Moved)
+                Fncts::OkAlert(CardSaving::FollowingNotUndoneText(shown(f.newName), shown(former.name())), 1, this);
+        } else if (SafeFileWriter::RemoveEntry(placed, f.placed, holder) == SafeFileWriter::Removal::Failed) {
+            Fncts::OkAlert(CardSaving::FollowingCopyLeftText(shown(f.newName), shown(former.name())), 1, this);
+        }
     }
 }
 
@@ -436,7 +458,7 @@ void WinMain::VrifEffAncElt(const FolderItem &oldFile, const FolderItem &folder,
                                   + Fncts::AbsPath_f(folder, true) + QLatin1Char('\''));
         return;
     }
-    if (!CardSaving::OffersOldFile(oldFile.name(), name, ownSuffix, otherSuffix, ownExt, otherExt))
+    if (!CardSaving::OffersOldFile(oldFile.name(), name, ownSuffix, otherSuffix, ownExt, otherExt, CardTables()))
         return;
     // Another entry at the old name now is no file this card came from.
     if (!EntryIdentity::of(oldFile.path()).sameAs(seen))

@@ -5,11 +5,30 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace FolderHandles {
+
+int Rename(int dirFd, const QByteArray &from, const QByteArray &to, unsigned int flags)
+{
+    return ::renameat2(dirFd, from.constData(), dirFd, to.constData(), flags) == 0 ? 0 : errno;
+}
+
+int RenameNoReplace(int dirFd, const QByteArray &from, const QByteArray &to, RenameCall rename)
+{
+    const int error = rename(dirFd, from, to, RENAME_NOREPLACE);
+    if (!FlagsRefused(error))
+        return error;
+    struct stat st;
+    if (::fstatat(dirFd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return rename(dirFd, from, to, 0);
+}
 
 bool EntryNames(int fd, QList<QByteArray> &names)
 {

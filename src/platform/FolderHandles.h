@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 // Reading folders through open handles, shared by the tree walks.
@@ -13,6 +15,26 @@ namespace FolderHandles {
 // The names in the open folder fd, sorted, without "." and "..". False when the
 // folder could not be read to its end (errno tells why).
 bool EntryNames(int fd, QList<QByteArray> &names);
+
+// How a file system refuses rename flags it lacks: EINVAL from the kernel's exFAT,
+// vfat (before Linux 6.0) and NTFS drivers and from FUSE without rename2, ENOSYS or
+// EOPNOTSUPP elsewhere. Between two plain names of one folder a rename has no
+// other cause for them.
+inline bool FlagsRefused(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// A rename within the open folder dirFd: 0 or an errno.
+using RenameCall = int (*)(int dirFd, const QByteArray &from, const QByteArray &to, unsigned int flags);
+int Rename(int dirFd, const QByteArray &from, const QByteArray &to, unsigned int flags);
+
+// A rename that never replaces what stands at to (EEXIST then): RENAME_NOREPLACE,
+// or where the file system refuses it (FUSE ones: exFAT, NTFS through ntfs-3g) a
+// plain rename once a look found nothing at to. In the instant between the look
+// and the rename only an empty folder put at to could be replaced by a folder;
+// anything else makes the rename fail. rename makes each call (tests stand in).
+int RenameNoReplace(int dirFd, const QByteArray &from, const QByteArray &to, RenameCall rename = Rename);
 
 // The same entry: same device and inode.
 inline bool SameEntry(const struct stat &a, const struct stat &b)

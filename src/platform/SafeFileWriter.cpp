@@ -1,5 +1,7 @@
 #include "platform/SafeFileWriter.h"
 
+#include "platform/FileReading.h"
+#include "platform/FolderHandles.h"
 #include "platform/NativeName.h"
 
 #include <QRandomGenerator>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <climits>
 #include <limits>
 #include <signal.h>
 #include <sys/stat.h>
@@ -200,6 +203,61 @@ int createTemporary(int dirFd, QByteArray &name)
     return -1;
 }
 
+// A failed step's result, its errno (EIO when none) given to the caller's error.
+template<typename Result>
+Result failedWith(int *error, int e, Result failed)
+{
+    if (error)
+        *error = e ? e : EIO;
+    return failed;
+}
+
+// openExpected for an entry that is to take newName, a plain name, beside it:
+// target receives that name's bytes; EINVAL refused for any other name.
+int openBeside(const QString &path, const QString &newName, const EntryIdentity &expected,
+               const std::optional<FolderIdentity> &folder, QByteArray &name, QByteArray &target, int &error)
+{
+    target = NativeName::Encode(newName);
+    if (target.isEmpty() || target == "." || target == ".." || target.contains('/') || target.contains('\0')) {
+        error = EINVAL;
+        return -1;
+    }
+    return openExpected(path, expected, folder, name, error);
+}
+
+// The bytes of the regular file name in dirFd, opened without following a link,
+// while it is still the entry expected. The errno, 0 on success.
+int readExpected(int dirFd, const QByteArray &name, const EntryIdentity &expected, QByteArray &bytes, mode_t &mode)
+{
+    const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const Holder file(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    if (!EntryIdentity::of(st).sameAs(expected))
+        return ENOENT;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
+    if (st.st_size > FileReading::MaxFileBytes)
+        return EFBIG;
+    mode = st.st_mode & 07777;
+    bytes.resize(qsizetype(st.st_size));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO; // cut short meanwhile
+        got += n;
+    }
+    return 0;
+}
+
 } // namespace
 
 Outcome WriteFile(const QString &path, const QByteArray &bytes, const std::optional<FolderIdentity> &folder)
@@ -275,11 +333,7 @@ Batch::~Batch()
 Removal RemoveEntry(const QString &path, const EntryIdentity &expected, const std::optional<FolderIdentity> &folder,
                     int *error)
 {
-    auto failed = [error](int e) {
-        if (error)
-            *error = e ? e : EIO;
-        return Removal::Failed;
-    };
+    const auto failed = [error](int e) { return failedWith(error, e, Removal::Failed); };
     QByteArray name;
     int refused = 0;
     const Holder holder(openExpected(path, expected, folder, name, refused));
@@ -296,33 +350,16 @@ Removal RemoveEntry(const QString &path, const EntryIdentity &expected, const st
 Move MoveEntry(const QString &path, const QString &newName, const EntryIdentity &expected,
                const std::optional<FolderIdentity> &folder, int *error)
 {
-    auto failed = [error](int e) {
-        if (error)
-            *error = e ? e : EIO;
-        return Move::Failed;
-    };
-    const QByteArray target = NativeName::Encode(newName);
-    if (target.isEmpty() || target == "." || target == ".." || target.contains('/') || target.contains('\0'))
-        return failed(EINVAL);
+    const auto failed = [error](int e) { return failedWith(error, e, Move::Failed); };
     QByteArray name;
+    QByteArray target;
     int refused = 0;
-    const Holder holder(openExpected(path, expected, folder, name, refused));
+    const Holder holder(openBeside(path, newName, expected, folder, name, target, refused));
     if (holder.fd < 0)
         return refused ? failed(refused) : Move::Gone;
     int e = injected(Step::Rename);
-    if (!e && ::renameat2(holder.fd, name.constData(), holder.fd, target.constData(), RENAME_NOREPLACE) != 0)
-        e = errno;
-    if (e == EINVAL || e == ENOSYS || e == EOPNOTSUPP) {
-        // A file system without the flag (exFAT, NTFS through FUSE): a plain rename
-        // once nothing stands at the new name.
-        struct stat st;
-        if (::fstatat(holder.fd, target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-            e = EEXIST;
-        else if (errno != ENOENT)
-            e = errno;
-        else
-            e = ::renameat(holder.fd, name.constData(), holder.fd, target.constData()) == 0 ? 0 : errno;
-    }
+    if (!e)
+        e = FolderHandles::RenameNoReplace(holder.fd, name, target);
     if (e == EEXIST)
         return Move::Taken;
     if (e == ENOENT)
@@ -332,6 +369,78 @@ Move MoveEntry(const QString &path, const QString &newName, const EntryIdentity 
     if (!injected(Step::SyncFolder))
         ::fsync(holder.fd);
     return Move::Moved;
+}
+
+Copy CopyEntry(const QString &path, const QString &newName, const EntryIdentity &expected,
+               const std::optional<FolderIdentity> &folder, EntryIdentity *copy, int *error)
+{
+    const auto failed = [error](int e) { return failedWith(error, e, Copy::Failed); };
+    QByteArray name;
+    QByteArray target;
+    int refused = 0;
+    const Holder holder(openBeside(path, newName, expected, folder, name, target, refused));
+    if (holder.fd < 0)
+        return refused ? failed(refused) : Copy::Gone;
+
+    if (const int e = injected(Step::CreateTemporary))
+        return failed(e);
+    QByteArray temporary;
+    if (expected.kind == EntryIdentity::Kind::Link) {
+        // A link is copied as a link: what it leads to is never read.
+        QByteArray leadsTo(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlinkat(holder.fd, name.constData(), leadsTo.data(), size_t(leadsTo.size()));
+        if (n < 0 || n >= leadsTo.size())
+            return failed(n < 0 ? errno : ENAMETOOLONG);
+        leadsTo.truncate(n);
+        if (!(EntryIdentity::in(holder.fd, name).sameAs(expected)))
+            return Copy::Gone;
+        const int fd = createTemporary(holder.fd, temporary);
+        if (fd < 0)
+            return failed(errno);
+        ::close(fd);
+        // The temporary name is ours: the link takes it over.
+        if (::unlinkat(holder.fd, temporary.constData(), 0) != 0
+            || ::symlinkat(leadsTo.constData(), holder.fd, temporary.constData()) != 0) {
+            const int e = errno;
+            ::unlinkat(holder.fd, temporary.constData(), 0);
+            return failed(e);
+        }
+    } else if (expected.kind != EntryIdentity::Kind::File) {
+        // A pipe, a socket or a device is no card's bytes: never even opened.
+        return failed(EINVAL);
+    } else {
+        QByteArray bytes;
+        mode_t mode = 0;
+        if (const int e = readExpected(holder.fd, name, expected, bytes, mode))
+            return e == ENOENT ? Copy::Gone : failed(e);
+        const int fd = createTemporary(holder.fd, temporary);
+        if (fd < 0)
+            return failed(errno);
+        int e = injected(Step::Write);
+        if (!e)
+            writeAll(fd, bytes.constData(), bytes.size(), e);
+        if (!e && ((e = injected(Step::Sync)) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0))
+            e = e ? e : errno;
+        if (::close(fd) != 0 && !e)
+            e = errno;
+        if (e) {
+            ::unlinkat(holder.fd, temporary.constData(), 0);
+            return failed(e);
+        }
+    }
+
+    int e = injected(Step::Rename);
+    if (!e)
+        e = FolderHandles::RenameNoReplace(holder.fd, temporary, target);
+    if (e) {
+        ::unlinkat(holder.fd, temporary.constData(), 0);
+        return e == EEXIST ? Copy::Taken : failed(e);
+    }
+    if (!injected(Step::SyncFolder))
+        ::fsync(holder.fd);
+    if (copy)
+        *copy = EntryIdentity::in(holder.fd, target);
+    return Copy::Copied;
 }
 
 void SetFaultHook(std::function<int(Step)> hook)

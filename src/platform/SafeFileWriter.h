@@ -80,6 +80,20 @@ enum class Move { Moved, Gone, Taken, Failed };
 Move MoveEntry(const QString &path, const QString &newName, const EntryIdentity &expected,
                const std::optional<FolderIdentity> &folder = std::nullopt, int *error = nullptr);
 
+enum class Copy { Copied, Gone, Taken, Failed };
+
+// Copies the entry at path to newName in the same folder, only while it is still
+// expected, in the folder given when one is: a file byte for byte with its
+// permissions, flushed as a write is; a link as a link, never what it leads to.
+// Never onto an entry that stands at newName (Taken, nothing changed). Gone when
+// nothing or another entry stands at path now. Failed for a folder, a pipe, a
+// socket or a device, a file too large to hold, or when the system refuses; error
+// then holds the errno. Whatever fails, no copy is left. copy receives the new
+// entry. The fault hook's steps stand for the same steps of a write.
+Copy CopyEntry(const QString &path, const QString &newName, const EntryIdentity &expected,
+               const std::optional<FolderIdentity> &folder = std::nullopt, EntryIdentity *copy = nullptr,
+               int *error = nullptr);
+
 // Tests: called before each step with that step; a result other than 0 makes the
 // step fail with that errno. An empty function ends the injection.
 void SetFaultHook(std::function<int(Step)> hook);

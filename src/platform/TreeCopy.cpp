@@ -113,34 +113,7 @@ int renameIn(int dirFd, const QByteArray &from, const QByteArray &to, unsigned i
     if (const auto &fault = renameFault())
         if (const int error = fault(flags))
             return error;
-    return ::renameat2(dirFd, from.constData(), dirFd, to.constData(), flags) == 0 ? 0 : errno;
-}
-
-// How a file system refuses rename flags it lacks: EINVAL from the kernel's exFAT,
-// vfat (before Linux 6.0) and NTFS drivers and from FUSE without rename2, ENOSYS or
-// EOPNOTSUPP elsewhere. Between two plain names of one folder a rename has no
-// other cause for them.
-bool flagsRefused(int error)
-{
-    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
-}
-
-// A rename that never replaces what stands at to: RENAME_NOREPLACE, or where the
-// file system refuses it (FUSE ones: exFAT, NTFS through ntfs-3g) a plain rename
-// once a look found nothing at to. In the instant between the look and the rename
-// only an empty folder put at to could be replaced by a folder; anything else
-// makes the rename fail.
-int renameNoReplace(int dirFd, const QByteArray &from, const QByteArray &to)
-{
-    const int error = renameIn(dirFd, from, to, RENAME_NOREPLACE);
-    if (!flagsRefused(error))
-        return error;
-    struct stat st;
-    if (::fstatat(dirFd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    if (errno != ENOENT)
-        return errno;
-    return renameIn(dirFd, from, to, 0);
+    return FolderHandles::Rename(dirFd, from, to, flags);
 }
 
 // A hidden name: no game list shows what stands there.
@@ -515,11 +488,11 @@ int Staged::checkedRename(const QByteArray &from, const EntryIdentity &expected,
         || (exchange && !EntryIdentity::in(m_folderFd, to).sameAs(expectedAtTo)))
         return ESTALE;
     const auto rename = [&](const QByteArray &a, const QByteArray &b) {
-        return exchange ? renameIn(m_folderFd, a, b, flags) : renameNoReplace(m_folderFd, a, b);
+        return exchange ? renameIn(m_folderFd, a, b, flags) : FolderHandles::RenameNoReplace(m_folderFd, a, b, renameIn);
     };
     if (const int error = rename(from, to)) {
         if (unsupported)
-            *unsupported = exchange && flagsRefused(error);
+            *unsupported = exchange && FolderHandles::FlagsRefused(error);
         return error;
     }
     // Swapped in the instant between the look and the rename: put back.

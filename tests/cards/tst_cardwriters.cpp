@@ -451,7 +451,13 @@ private slots:
         // The pair Lune, this card "-1", the other "-2".
         QTest::newRow("same name") << "Lune-1.png" << ".png" << ".txt" << false << "Lune";
         QTest::newRow("same name but for letter case") << "LUNE-1.PNG" << ".png" << ".txt" << false << "Lune";
-        QTest::newRow("other extension") << "Lune-1.gif" << ".png" << ".txt" << true << "Lune";
+        // A file under one of the pair's own names stays the pair's, whatever its extension.
+        QTest::newRow("this card's name, other extension") << "Lune-1.gif" << ".png" << ".txt" << false << "Lune";
+        QTest::newRow("the other card's name, other extension") << "lune-2.PNG" << ".png" << ".txt" << false << "Lune";
+        QTest::newRow("the other card refused its write: its file stays")
+            << "Lune-2.png" << ".png" << "" << false << "Lune";
+        QTest::newRow("a name of the pair's other order") << "Lune-A.png" << ".png" << ".txt" << true << "Lune";
+        QTest::newRow("no card extension") << "Lune-2.png.bak" << ".png" << "" << true << "Lune";
         QTest::newRow("old name of the pair") << "Soleil-1.png" << ".png" << ".txt" << true << "Lune";
         QTest::newRow("after a swap: the other card's file now") << "Lune-2.txt" << ".png" << ".txt" << false << "Lune";
         QTest::newRow("other card without file protects nothing") << "Lune-2.txt" << ".png" << "." << true << "Lune";
@@ -471,7 +477,8 @@ private slots:
         QFETCH(QString, otherExt);
         QFETCH(bool, offered);
         QFETCH(QString, pair);
-        QCOMPARE(CardSaving::OffersOldFile(oldName, pair, "-1", "-2", ownExt, otherExt), offered);
+        QCOMPARE(CardSaving::OffersOldFile(oldName, pair, "-1", "-2", ownExt, otherExt, CardExtensions::standard()),
+                 offered);
     }
 
     void outcomes()

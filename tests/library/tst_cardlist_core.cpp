@@ -423,18 +423,26 @@ private slots:
         QTest::addColumn<QString>("rowText");
         QTest::addColumn<int>("rowIndex");
         QTest::addColumn<bool>("startUpDone");
+        QTest::addColumn<int>("ordered"); // -1: no order given
         QTest::addColumn<int>("selected");
-        QTest::newRow("opening, start-up not done") << "" << -1 << false << 0;
-        QTest::newRow("start-up not done, a text given") << "Lion" << -1 << false << 0;
-        QTest::newRow("game list: a pair row kept") << "" << 4 << true << 4;
-        QTest::newRow("game list: row 1 kept") << "" << 1 << true << 1;
-        QTest::newRow("game list: a blank pair row") << "" << 10 << true << 3;
-        QTest::newRow("game list: past the last row") << "" << 19 << true << 3;
-        QTest::newRow("save: Fond jeu") << "Fond jeu" << -1 << true << 1;
-        QTest::newRow("save: a pair, letter case ignored") << "ours" << -1 << true << 4;
-        QTest::newRow("save: a pair named like row 1 gives row 1") << "fond JEU" << -1 << true << 1;
-        QTest::newRow("save: no such row") << "Tigre" << -1 << true << 3;
-        QTest::newRow("save: a blank row's text is never matched") << ":Paire 03" << -1 << true << 3;
+        QTest::newRow("opening, start-up not done") << "" << -1 << false << -1 << 0;
+        QTest::newRow("start-up not done, a text given") << "Lion" << -1 << false << -1 << 0;
+        QTest::newRow("game list: a pair row kept") << "" << 4 << true << -1 << 4;
+        QTest::newRow("game list: row 1 kept") << "" << 1 << true << -1 << 1;
+        QTest::newRow("game list: a blank pair row") << "" << 10 << true << -1 << 3;
+        QTest::newRow("game list: past the last row") << "" << 19 << true << -1 << 3;
+        QTest::newRow("save: Fond jeu") << "Fond jeu" << -1 << true << -1 << 1;
+        QTest::newRow("save: a pair, letter case ignored") << "ours" << -1 << true << -1 << 4;
+        QTest::newRow("save: a pair named like row 1 gives row 1") << "fond JEU" << -1 << true << -1 << 1;
+        QTest::newRow("save: no such row") << "Tigre" << -1 << true << -1 << 3;
+        QTest::newRow("save: a blank row's text is never matched") << ":Paire 03" << -1 << true << -1 << 3;
+        // Two pairs "Logo", ordered (row 6) and not (row 7).
+        QTest::newRow("save: the first of two namesakes") << "Logo" << -1 << true << -1 << 6;
+        QTest::newRow("save: the unordered namesake") << "logo" << -1 << true << 0 << 7;
+        QTest::newRow("save: the ordered namesake") << "LOGO" << -1 << true << 1 << 6;
+        QTest::newRow("save: a pair named like row 1, with its order") << "Fond jeu" << -1 << true << 0 << 5;
+        QTest::newRow("save: no row of that order") << "Ours" << -1 << true << 1 << 4;
+        QTest::newRow("game list: a row index comes first") << "Logo" << 4 << true << 0 << 4;
     }
 
     void rowSelection()
@@ -442,11 +450,15 @@ private slots:
         QFETCH(QString, rowText);
         QFETCH(int, rowIndex);
         QFETCH(bool, startUpDone);
+        QFETCH(int, ordered);
         QFETCH(int, selected);
         const CardPopupRows rows = BuildCardPopupRows(GameScan(), { { "Lion", ".png", ".png", false },
                                                                    { "Ours", ".png", ".png", false },
-                                                                   { "Fond jeu", ".png", ".png", false } });
-        QCOMPARE(CardRowToSelect(rows, rowText, rowIndex, startUpDone), selected);
+                                                                   { "Fond jeu", ".png", ".png", false },
+                                                                   { "Logo", ".jpg", ".bmp", true },
+                                                                   { "Logo", ".jpg", ".bmp", false } });
+        const std::optional<bool> order = ordered < 0 ? std::nullopt : std::optional<bool>(ordered == 1);
+        QCOMPARE(CardRowToSelect(rows, rowText, rowIndex, startUpDone, order), selected);
     }
 
     void texts()

@@ -116,7 +116,7 @@ struct Saving : CardSlotsEditor
     QString at(const QString &relative) const { return game + "/" + relative; }
     QString path(const QString &relative) const { return box.path(relative); }
     ScriptedPlatform &seam() { return box.seam; }
-    void answer(std::initializer_list<Button> answers)
+    void answer(const QList<Button> &answers)
     {
         for (Button b : answers)
             seam().boxAnswers.enqueue(b);
@@ -674,17 +674,20 @@ private slots:
     }
 
     // A card whose file could not be read is shown empty and not written: under a
-    // new pair name or order its file goes with its pair, byte for byte and with its
-    // own extension, or, where it can't, nothing is saved and the pair stays whole.
+    // new pair name or order its file goes with its pair as a copy, byte for byte and
+    // with its own extension, and its former file gets the old-name question as the
+    // written card's does: "Supprimer" moves the pair whole, "Ne pas supprimer" keeps
+    // the old pair whole beside the new one. Where the copy can't be made, nothing
+    // is saved and the pair stays whole.
     void unreadableCardFollowsItsPair_data()
     {
         QTest::addColumn<Files>("files");
         QTest::addColumn<QString>("newName"); // "" keeps the name and orders the pair
-        QTest::addColumn<int>("failedRenames");
+        QTest::addColumn<int>("failingStep"); // a step of the safe writer that fails once, or -1
         QTest::addColumn<QList<Button>>("answers");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("cardFiles");
-        QTest::addColumn<QString>("unreadable"); // where the unreadable bytes stand after
+        QTest::addColumn<QStringList>("unreadable"); // where the unreadable bytes stand after
         QTest::addColumn<QString>("flags");
 
         const QByteArray text("pas une image");
@@ -693,48 +696,79 @@ private slots:
         const QString broken = "Le fichier “%1” n'est pas une image lisible : il est endommagé ou d'un autre format.";
         const QString taken = "Le fichier “Lune-1.png” doit suivre sa paire sous le nom “Soleil-1.png”, mais le "
                               "fichier “%1” est déjà dans le jeu. Les fichiers du jeu n'ont pas été modifiés.";
+        const QString copyFailed = "Le fichier “Lune-1.png” n'a pas pu suivre sa paire sous le nom “Soleil-1.png”. "
+                                   "Les fichiers du jeu n'ont pas été modifiés.";
         const Files lune { { "Cartes/Lune-1.png", text }, { "Cartes/Lune-2.png", picture } };
+        const QList<Button> deleteBoth { Button::Action, Button::Action };
+        const QList<Button> keepBoth { Button::Cancel, Button::Cancel };
+        const int none = -1;
 
-        QTest::newRow("renamed, card 1 not a picture")
-            << lune << "Soleil" << 0 << QList<Button> { Button::Action }
-            << QStringList { oldNameQ("Lune-2.png"), broken.arg("Soleil-1.png") }
-            << QStringList { "Soleil-1.png", "Soleil-2.png" } << "Soleil-1.png" << "FF";
-        QTest::newRow("ordered, card 1 a cut-short JPEG")
+        QTest::newRow("renamed, card 1 not a picture, old files deleted")
+            << lune << "Soleil" << none << deleteBoth
+            << QStringList { oldNameQ("Lune-1.png"), oldNameQ("Lune-2.png"), broken.arg("Soleil-1.png") }
+            << QStringList { "Soleil-1.png", "Soleil-2.png" } << QStringList { "Soleil-1.png" } << "FF";
+        QTest::newRow("renamed, card 2 a text, old files kept")
+            << Files { { "Cartes/P03-1.png", picture }, { "Cartes/P03-2.png", text } } << "Trois" << none << keepBoth
+            << QStringList { oldNameQ("P03-1.png"), oldNameQ("P03-2.png"), broken.arg("Trois-2.png") }
+            << QStringList { "P03-1.png", "P03-2.png", "Trois-1.png", "Trois-2.png" }
+            << QStringList { "P03-2.png", "Trois-2.png" } << "FF";
+        QTest::newRow("ordered, card 1 a cut-short JPEG, old files deleted")
             << Files { { "Cartes/Lune-1.jpg", jpeg.left(jpeg.size() - 40) }, { "Cartes/Lune-2.png", picture } } << ""
-            << 0 << QList<Button> { Button::Action } << QStringList { oldNameQ("Lune-2.png"), broken.arg("Lune-A.jpg") }
-            << QStringList { "Lune-A.jpg", "Lune-B.png" } << "Lune-A.jpg" << "FF";
-        QTest::newRow("renamed, card 2 an empty file")
-            << Files { { "Cartes/Lune-1.png", picture }, { "Cartes/Lune-2.png", "" } } << "Soleil" << 0
-            << QList<Button> { Button::Action } << QStringList { oldNameQ("Lune-1.png"), broken.arg("Soleil-2.png") }
-            << QStringList { "Soleil-1.png", "Soleil-2.png" } << "Soleil-2.png" << "FF";
+            << none << deleteBoth
+            << QStringList { oldNameQ("Lune-1.jpg"), oldNameQ("Lune-2.png"), broken.arg("Lune-A.jpg") }
+            << QStringList { "Lune-A.jpg", "Lune-B.png" } << QStringList { "Lune-A.jpg" } << "FF";
+        // The ordered pair is the one saved, and shown again.
+        QTest::newRow("ordered, card 2 an empty file, old files kept")
+            << Files { { "Cartes/P04-1.png", picture }, { "Cartes/P04-2.png", "" } } << "" << none << keepBoth
+            << QStringList { oldNameQ("P04-1.png"), oldNameQ("P04-2.png"), broken.arg("P04-B.png") }
+            << QStringList { "P04-1.png", "P04-2.png", "P04-A.png", "P04-B.png" }
+            << QStringList { "P04-2.png", "P04-B.png" } << "FF";
+        QTest::newRow("renamed, card 2 an empty file, old files deleted")
+            << Files { { "Cartes/Lune-1.png", picture }, { "Cartes/Lune-2.png", "" } } << "Soleil" << none << deleteBoth
+            << QStringList { oldNameQ("Lune-1.png"), oldNameQ("Lune-2.png"), broken.arg("Soleil-2.png") }
+            << QStringList { "Soleil-1.png", "Soleil-2.png" } << QStringList { "Soleil-2.png" } << "FF";
+        // No old-name question can come for a name that only changes its letter case:
+        // the file is moved, as the written card's twin is replaced.
+        QTest::newRow("only the letter case changes: moved")
+            << lune << "lune" << none << QList<Button> { Button::Action }
+            << QStringList { replaceQ("Lune-2.png"), broken.arg("lune-1.png") }
+            << QStringList { "lune-1.png", "lune-2.png" } << QStringList { "lune-1.png" } << "FF";
         QTest::newRow("its new name taken by another kind: nothing saved")
-            << lune + Files { { "Cartes/Soleil-1.txt", "Soleil" } } << "Soleil" << 0 << QList<Button>()
+            << lune + Files { { "Cartes/Soleil-1.txt", "Soleil" } } << "Soleil" << none << QList<Button>()
             << QStringList { taken.arg("Soleil-1.txt") }
-            << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-1.txt" } << "Lune-1.png" << "FT";
+            << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-1.txt" } << QStringList { "Lune-1.png" } << "FT";
         QTest::newRow("its new name taken in another letter case: nothing saved")
-            << lune + Files { { "Cartes/SOLEIL-1.PNG", picture } } << "Soleil" << 0 << QList<Button>()
+            << lune + Files { { "Cartes/SOLEIL-1.PNG", picture } } << "Soleil" << none << QList<Button>()
             << QStringList { taken.arg("SOLEIL-1.PNG") }
-            << QStringList { "Lune-1.png", "Lune-2.png", "SOLEIL-1.PNG" } << "Lune-1.png" << "FT";
-        QTest::newRow("the other card kept its file: back under the former name")
-            << lune + Files { { "Cartes/Soleil-2.png", picture } } << "Soleil" << 0
+            << QStringList { "Lune-1.png", "Lune-2.png", "SOLEIL-1.PNG" } << QStringList { "Lune-1.png" } << "FT";
+        QTest::newRow("the other card kept its file: the copy taken back")
+            << lune + Files { { "Cartes/Soleil-2.png", picture } } << "Soleil" << none
             << QList<Button> { Button::Cancel } << QStringList { replaceQ("Soleil-2.png") }
-            << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-2.png" } << "Lune-1.png" << "FT";
-        QTest::newRow("the move fails: nothing saved")
-            << lune << "Soleil" << 1 << QList<Button>()
-            << QStringList { "Le fichier “Lune-1.png” n'a pas pu suivre sa paire sous le nom “Soleil-1.png”. Les "
-                             "fichiers du jeu n'ont pas été modifiés." }
-            << QStringList { "Lune-1.png", "Lune-2.png" } << "Lune-1.png" << "FT";
+            << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-2.png" } << QStringList { "Lune-1.png" } << "FT";
+        QTest::newRow("the other card kept its file, the copy can't be removed")
+            << lune + Files { { "Cartes/Soleil-2.png", picture } } << "Soleil" << int(Step::Remove)
+            << QList<Button> { Button::Cancel }
+            << QStringList { replaceQ("Soleil-2.png"),
+                             "La copie “Soleil-1.png” du fichier “Lune-1.png” n'a pas pu être supprimée : elle reste "
+                             "dans le jeu." }
+            << QStringList { "Lune-1.png", "Lune-2.png", "Soleil-1.png", "Soleil-2.png" }
+            << QStringList { "Lune-1.png", "Soleil-1.png" } << "FT";
+        for (const Step step : { Step::CreateTemporary, Step::Write, Step::Sync, Step::Rename }) {
+            QTest::addRow("the copy fails at step %d: nothing saved", int(step))
+                << lune << "Soleil" << int(step) << QList<Button>() << QStringList { copyFailed }
+                << QStringList { "Lune-1.png", "Lune-2.png" } << QStringList { "Lune-1.png" } << "FT";
+        }
     }
 
     void unreadableCardFollowsItsPair()
     {
         QFETCH(Files, files);
         QFETCH(QString, newName);
-        QFETCH(int, failedRenames);
+        QFETCH(int, failingStep);
         QFETCH(QList<Button>, answers);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, cardFiles);
-        QFETCH(QString, unreadable);
+        QFETCH(QStringList, unreadable);
         QFETCH(QString, flags);
         Saving s(files, 3);
         // The card shown empty is the one whose file could not be read.
@@ -745,14 +779,22 @@ private slots:
             s.w.TxtFieldNomC()->setText(newName); // as the user renames it
         for (Button b : answers)
             s.seam().boxAnswers.enqueue(b);
-        int renames = 0;
-        SafeFileWriter::SetFaultHook([&](Step step) { return step == Step::Rename && renames++ < failedRenames ? EIO : 0; });
+        bool failed = false;
+        SafeFileWriter::SetFaultHook([&](Step step) {
+            if (int(step) != failingStep || failed)
+                return 0;
+            failed = true;
+            return EIO;
+        });
         s.w.ActSauvF();
         SafeFileWriter::SetFaultHook({});
 
+        QCOMPARE(failed, failingStep >= 0);
         QCOMPARE(s.seam().messages(), messages);
         QCOMPARE(s.cardFiles(), cardFiles);
-        QCOMPARE(ReadFile(s.at("Cartes/" + unreadable)), unreadableBytes);
+        for (const QString &name : unreadable)
+            QCOMPARE(ReadFile(s.at("Cartes/" + name)), unreadableBytes);
+        QVERIFY(QDir(s.at("Cartes")).entryList({ ".vambrolith-*" }, QDir::AllEntries | QDir::Hidden).isEmpty());
         QCOMPARE(s.flags(), flags);
     }
 
@@ -1041,6 +1083,131 @@ private slots:
         s.w.ActSauvF();
         QCOMPARE(s.seam().messages(), (QStringList { replaceQ("Lune-1.png"), oldNameQ("Lune-2.png") }));
         QCOMPARE(QDir(s.at("Cartes")).entryList(QDir::Files | QDir::Hidden), QStringList { "Lune-1.png" });
+        QCOMPARE(s.flags(), "FF");
+    }
+
+    // After a swap each card is written under the other's name. A card whose
+    // replacement is refused keeps its file: it stays the pair's own and is never
+    // offered as an old name. After a rename, only the file the pair really left is.
+    void refusedReplacementKeepsThePairsFile_data()
+    {
+        QTest::addColumn<QString>("newName"); // "" swaps the cards
+        QTest::addColumn<QList<Button>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("files"); // name and colour, in code-point order
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("card2Shown");
+        QTest::newRow("swapped, both replaced")
+            << "" << QList<Button> { Button::Action, Button::Action }
+            << QStringList { replaceQ("Aa-1.png"), replaceQ("Aa-2.png") }
+            << QStringList { "Aa-1.png blue", "Aa-2.png red" } << "FF" << "red";
+        QTest::newRow("swapped, card 2's replacement refused")
+            << "" << QList<Button> { Button::Action, Button::Cancel }
+            << QStringList { replaceQ("Aa-1.png"), replaceQ("Aa-2.png") }
+            << QStringList { "Aa-1.png blue", "Aa-2.png blue" } << "FT" << "red";
+        QTest::newRow("swapped, card 1's replacement refused")
+            << "" << QList<Button> { Button::Cancel } << QStringList { replaceQ("Aa-1.png") }
+            << QStringList { "Aa-1.png red", "Aa-2.png blue" } << "TT" << "red";
+        QTest::newRow("renamed, card 2's replacement refused")
+            << "Bb" << QList<Button> { Button::Cancel, Button::Action }
+            << QStringList { replaceQ("Bb-2.png"), oldNameQ("Aa-1.png") }
+            << QStringList { "Aa-2.png blue", "Bb-1.png red", "Bb-2.png green" } << "FT" << "blue";
+    }
+
+    void refusedReplacementKeepsThePairsFile()
+    {
+        QFETCH(QString, newName);
+        QFETCH(QList<Button>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, files);
+        QFETCH(QString, flags);
+        QFETCH(QString, card2Shown);
+        const QColor red(200, 60, 60);
+        const QColor blue(40, 120, 200);
+        const QColor green(60, 160, 60);
+        Saving s(Files { { "Cartes/Aa-1.png", Picture(100, 142, 72, "PNG", red) },
+                         { "Cartes/Aa-2.png", Picture(100, 142, 72, "PNG", blue) },
+                         { "Cartes/Bb-2.png", Picture(100, 142, 72, "PNG", green) } },
+                 3);
+        QCOMPARE(s.w.PopupCartes()->selectedRowText(), "Aa");
+        if (newName.isEmpty())
+            s.w.PushButtInvCart()->click();
+        else
+            s.w.TxtFieldNomC()->setText(newName);
+        QCOMPARE(s.flags(), "TT");
+        s.answer(answers);
+        s.w.ActSauvF();
+
+        const auto colourOf = [&](const QImage &image) {
+            const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+            return c == red ? "red" : c == blue ? "blue" : c == green ? "green" : c.name();
+        };
+        QStringList found;
+        for (const QString &name : s.cardFiles()) {
+            if (name != "Bb-2.png" || newName == "Bb")
+                found << name + " " + colourOf(QImage(s.at("Cartes/" + name)));
+        }
+        QCOMPARE(s.seam().messages(), messages);
+        QCOMPARE(found, files);
+        QCOMPARE(s.flags(), flags);
+        // A card whose write was refused keeps its changes on screen.
+        QCOMPARE(colourOf(s.w.ImgCarte2.image()), card2Shown);
+    }
+
+    // After the save the row saved is shown again, its name and its order, also
+    // beside a pair of the same name in the other order.
+    void savedRowIsShownAgain_data()
+    {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QString>("newName"); // "" keeps the name and changes the order
+        QTest::addColumn<QList<Button>>("answers");
+        QTest::addColumn<QStringList>("cardFiles");
+        QTest::addColumn<QString>("shown"); // card 1's file
+        const QByteArray jpeg = Picture(100, 142, 72, "JPEG");
+        const QByteArray bmp = Picture(100, 142, 72, "BMP");
+        const QList<Button> keep { Button::Cancel, Button::Cancel };
+        const QList<Button> remove { Button::Action, Button::Action };
+        QTest::newRow("ordered, old files kept")
+            << Files { { "Cartes/logo-1.jpg", jpeg }, { "Cartes/logo-2.bmp", bmp } } << "" << keep
+            << QStringList { "logo-1.jpg", "logo-2.bmp", "logo-A.jpg", "logo-B.bmp" } << "logo-A.jpg";
+        QTest::newRow("unordered, old files kept")
+            << Files { { "Cartes/logo-A.jpg", jpeg }, { "Cartes/logo-B.bmp", bmp } } << "" << keep
+            << QStringList { "logo-1.jpg", "logo-2.bmp", "logo-A.jpg", "logo-B.bmp" } << "logo-1.jpg";
+        QTest::newRow("renamed to an ordered pair's name")
+            << Files { { "Cartes/logo-1.jpg", jpeg }, { "Cartes/logo-2.bmp", bmp },
+                       { "Cartes/Soleil-A.png", Picture(100, 142, 72) }, { "Cartes/Soleil-B.png", Picture(100, 142, 72) } }
+            << "Soleil" << remove << QStringList { "Soleil-1.jpg", "Soleil-2.bmp", "Soleil-A.png", "Soleil-B.png" }
+            << "Soleil-1.jpg";
+        QTest::newRow("renamed to an unordered pair's name")
+            << Files { { "Cartes/logo-A.jpg", jpeg }, { "Cartes/logo-B.bmp", bmp },
+                       { "Cartes/Soleil-1.png", Picture(100, 142, 72) }, { "Cartes/Soleil-2.png", Picture(100, 142, 72) } }
+            << "Soleil" << remove << QStringList { "Soleil-1.png", "Soleil-2.png", "Soleil-A.jpg", "Soleil-B.bmp" }
+            << "Soleil-A.jpg";
+    }
+
+    void savedRowIsShownAgain()
+    {
+        QFETCH(Files, files);
+        QFETCH(QString, newName);
+        QFETCH(QList<Button>, answers);
+        QFETCH(QStringList, cardFiles);
+        QFETCH(QString, shown);
+        Saving s(files, 3);
+        QCOMPARE(s.w.PopupCartes()->selectedRowText(), "logo");
+        const int order = s.w.RadGrpOrdo()->selectedIndex();
+        if (newName.isEmpty())
+            s.w.RadGrpOrdo()->setSelectedIndex(1 - order);
+        else
+            s.w.TxtFieldNomC()->setText(newName);
+        s.answer(answers);
+        s.w.ActSauvF();
+        QCOMPARE(s.seam().messages().size(), answers.size());
+        QCOMPARE(s.cardFiles(), cardFiles);
+        const bool ordered = newName.isEmpty() ? order == 0 : order == 1;
+        QCOMPARE(s.w.PopupCartes()->selectedRowText(), newName.isEmpty() ? "logo" : newName);
+        QCOMPARE(s.w.PopOrdo.at(s.w.PopupCartes()->selectedRowIndex()), ordered);
+        QCOMPARE(s.w.RadGrpOrdo()->selectedIndex(), ordered ? 1 : 0);
+        QCOMPARE(s.w.C1Nom + s.w.C1Ext, shown);
         QCOMPARE(s.flags(), "FF");
     }
 

@@ -60,6 +60,23 @@ mode_t modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// An entry of the kind named at p: a file holding bytes, a link to linked, a link
+// leading nowhere, a folder holding "inside.txt", or a named pipe.
+bool makeEntry(const QString &kind, const QString &p, const QString &linked, const QByteArray &bytes)
+{
+    if (kind == "file")
+        return put(p, bytes);
+    if (kind == "link")
+        return MakeLink(linked, p);
+    if (kind == "dangling")
+        return MakeLink(p + ".nowhere", p);
+    if (kind == "folder")
+        return put(p + "/inside.txt", "inside");
+    if (kind == "pipe")
+        return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0;
+    return false;
+}
+
 } // namespace
 
 class TestSafeFileWriter : public QObject
@@ -358,14 +375,7 @@ private slots:
         const QString linked = path("real.png");
         QVERIFY(put(linked, "linked"));
         const QString p = path("Chat-1.gif");
-        if (entry == "file")
-            QVERIFY(put(p, "old"));
-        if (entry == "link")
-            QVERIFY(MakeLink(linked, p));
-        if (entry == "dangling")
-            QVERIFY(MakeLink(path("nowhere.png"), p));
-        if (entry == "folder")
-            QVERIFY(put(p + "/inside.txt", "inside"));
+        QVERIFY(makeEntry(entry, p, linked, "old"));
         const EntryIdentity seen = EntryIdentity::of(p);
         QVERIFY(seen.exists());
 
@@ -386,6 +396,84 @@ private slots:
             QCOMPARE(ReadFile(p), QByteArray("the new card"));
         if (result == int(Removal::Failed))
             QVERIFY(error != 0);
+    }
+
+    // A copy beside the entry looked at: a file byte for byte with its permissions,
+    // a link as a link; never onto what stands at the new name, never of another
+    // entry in its place since, never of a folder or a pipe; every failing step
+    // leaves no copy and no temporary file.
+    void copiesExactlyTheEntryLookedAt_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("result");
+        QTest::newRow("file") << "file" << "" << int(Copy::Copied);
+        QTest::newRow("link") << "link" << "" << int(Copy::Copied);
+        QTest::newRow("link leading nowhere") << "dangling" << "" << int(Copy::Copied);
+        QTest::newRow("a file at the new name") << "file" << "taken" << int(Copy::Taken);
+        QTest::newRow("a link leading nowhere at the new name") << "file" << "taken by a link" << int(Copy::Taken);
+        QTest::newRow("file replaced since") << "file" << "replaced" << int(Copy::Gone);
+        QTest::newRow("file removed since") << "file" << "removed" << int(Copy::Gone);
+        QTest::newRow("folder") << "folder" << "" << int(Copy::Failed);
+        QTest::newRow("named pipe") << "pipe" << "" << int(Copy::Failed);
+        for (const Step step : { Step::CreateTemporary, Step::Write, Step::Sync, Step::Rename })
+            QTest::addRow("step %d fails", int(step)) << "file" << QString::number(int(step)) << int(Copy::Failed);
+    }
+
+    void copiesExactlyTheEntryLookedAt()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, result);
+        const QString linked = path("real.png");
+        QVERIFY(put(linked, "linked"));
+        const QString p = path("Lune-1.png");
+        const QString to = path("Soleil-1.png");
+        QVERIFY(makeEntry(entry, p, linked, "card bytes"));
+        if (entry == "file")
+            QVERIFY(::chmod(QFile::encodeName(p).constData(), 0640) == 0);
+        const EntryIdentity seen = EntryIdentity::of(p);
+        QVERIFY(seen.exists());
+
+        if (meanwhile == "taken")
+            QVERIFY(put(to, "another card"));
+        if (meanwhile == "taken by a link")
+            QVERIFY(MakeLink(path("elsewhere.png"), to));
+        if (meanwhile == "replaced")
+            QVERIFY(WriteFile(p, "the new card").ok);
+        if (meanwhile == "removed")
+            QVERIFY(QFile::remove(p));
+        bool ok = false;
+        const int failing = meanwhile.toInt(&ok);
+        if (ok)
+            SetFaultHook([failing](Step s) { return int(s) == failing ? EIO : 0; });
+        const EntryIdentity before = EntryIdentity::of(to);
+
+        EntryIdentity copy;
+        int error = 0;
+        QCOMPARE(int(CopyEntry(p, "Soleil-1.png", seen, std::nullopt, &copy, &error)), result);
+        QVERIFY(temporariesIn(dir->path()).isEmpty());
+        QCOMPARE(ReadFile(linked), QByteArray("linked"));
+        if (result == int(Copy::Failed))
+            QVERIFY(error != 0);
+        if (result != int(Copy::Copied)) {
+            // What stood at the new name stands, and nothing came in its place.
+            QCOMPARE(EntryIdentity::of(to).sameAs(before), before.exists());
+            QCOMPARE(EntryIdentity::of(to).exists(), before.exists());
+            if (meanwhile == "taken")
+                QCOMPARE(ReadFile(to), QByteArray("another card"));
+            return;
+        }
+        QVERIFY(copy.sameAs(EntryIdentity::of(to)));
+        QVERIFY(!copy.sameAs(seen));
+        QCOMPARE(copy.kind, seen.kind);
+        QVERIFY(EntryIdentity::of(p).sameAs(seen));
+        if (entry == "file") {
+            QCOMPARE(ReadFile(to), QByteArray("card bytes"));
+            QCOMPARE(modeOf(to), mode_t(0640));
+        } else {
+            QCOMPARE(QFileInfo(to).symLinkTarget(), QFileInfo(p).symLinkTarget());
+        }
     }
 };
 
