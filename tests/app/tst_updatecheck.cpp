@@ -188,22 +188,42 @@ private slots:
     // runs at the first tick after the menus are free, then the timer rests.
     void waitsWhileTheMenusAreHeld()
     {
+        // The timer and the boxes as each of the timer's actions leaves them, read
+        // there and then.
+        struct Tick
+        {
+            int period;
+            ActionTimer::RunMode mode;
+            bool active;
+            int boxes;
+        };
+        QList<Tick> ticks;
         LoopbackServer server;
         server.answer = LoopbackServer::http(200, "OK", UpToDate);
         UpdateCheckRun check;
+        ActionTimer *timer = check.w->TimerVerMaJ();
+        QObject::connect(timer, &ActionTimer::action, timer, [&] {
+            ticks << Tick { timer->period(), timer->runMode(), timer->isActive(),
+                            check.sb.seam.count(QStringLiteral("messageBox")) };
+        });
         Fncts::DrapMenu = false;
         QVERIFY(!check.run(server.base(), true, 300));
-        ActionTimer *timer = check.w->TimerVerMaJ();
-        QCOMPARE(check.evaluations(), 1);
-        QCOMPARE(timer->period(), 1000);
-        QCOMPARE(timer->runMode(), ActionTimer::RunMode::Single);
-        QVERIFY(timer->isActive());
-        QCOMPARE(check.sb.seam.count(QStringLiteral("messageBox")), 0);
-        QTest::qWait(1100);
-        QCOMPARE(check.evaluations(), 2); // tried again a second later
-        QCOMPARE(check.sb.seam.count(QStringLiteral("messageBox")), 0);
+        // Tried again a second later, and again, nothing shown.
+        QTRY_VERIFY(ticks.size() >= 2);
+        for (const Tick &t : ticks) {
+            QCOMPARE(t.period, 1000);
+            QCOMPARE(t.mode, ActionTimer::RunMode::Single);
+            QVERIFY(t.active);
+            QCOMPARE(t.boxes, 0);
+        }
+        QCOMPARE(check.evaluations(), int(ticks.size()));
+        QVERIFY(!Fncts::TexteVerMaJ.isEmpty());
+        // Evaluated at the first tick once the menus are free.
+        const int waited = int(ticks.size());
         Fncts::DrapMenu = true;
-        QTRY_COMPARE_WITH_TIMEOUT(check.sb.seam.count(QStringLiteral("messageBox")), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(check.sb.seam.count(QStringLiteral("messageBox")), 1, 10000);
+        QCOMPARE(int(ticks.size()), waited + 1);
+        QCOMPARE(ticks.last().boxes, 1);
         QCOMPARE(check.checkShown(Shown::UpToDate, 0), QString());
         QCOMPARE(timer->period(), 1);
         QCOMPARE(timer->runMode(), ActionTimer::RunMode::Off);
@@ -229,9 +249,11 @@ private slots:
                 QTRY_COMPARE(check.sb.seam.count(QStringLiteral("messageBox")), 1);
                 QCOMPARE(check.checkShown(Shown::UpToDate, 0), QString());
             } else {
+                // No request went out: none sent, none under way.
+                QVERIFY(!check.trace.contains(QStringLiteral("SendUpdateRequest")));
+                QVERIFY(!check.w->URLCnctVerMaJ()->isBusy());
                 QTest::qWait(200);
                 QVERIFY(server.requests.isEmpty());
-                QVERIFY(!check.w->URLCnctVerMaJ()->isBusy());
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "HeldTimer.h"
 #include "RunningEditor.h"
 #include "TestSupport.h"
 
@@ -503,6 +504,7 @@ private slots:
         const QString other = e.box.path(QStringLiteral("Autres jeux"));
         QVERIFY(QDir().mkpath(other + QStringLiteral("/Nouveau/Cartes")));
         e.seam().fileAnswers.enqueue(other);
+        HeldTimer held(e.w->TimerAct());
         showPrefs(e.seam(), [](WinPrefs &d) {
             press(d.PushButt_ChoiDossJeux());
             press(d.PushButtOk());
@@ -510,11 +512,18 @@ private slots:
 
         QCOMPARE(App::DossJeux, FolderItem(other));
         QCOMPARE(App::DossImpExp, importExportSet ? importExport : old);
-        // Pending until the action timer runs, the handlers held meanwhile.
+        // Pending on the action timer once the dialog has gone, the handlers held
+        // meanwhile and the list as it was.
         QCOMPARE(App::ThrPt1, DeferredAction::RebuildGameList);
+        QCOMPARE(e.w->TimerAct()->runMode(), ActionTimer::RunMode::Single);
+        QCOMPARE(e.w->TimerAct()->period(), DeferredAction::Period);
         QVERIFY(!Fncts::AinitProg);
         QVERIFY(Fncts::DrapMenu);
-        QTRY_VERIFY(App::ThrPt1.isEmpty());
+        QVERIFY(e.w->PopupJeux()->findText(QStringLiteral("Essai")) >= 0);
+        QCOMPARE(e.runs(QStringLiteral("TimerAct_Action")), 0);
+        QVERIFY(held.releaseAndWait());
+        QCOMPARE(e.runs(QStringLiteral("TimerAct_Action")), 1);
+        QVERIFY(App::ThrPt1.isEmpty());
         QVERIFY(Fncts::AinitProg);
         QVERIFY(Fncts::DrapMenu);
         QVERIFY(e.w->PopupJeux()->findText(QStringLiteral("Nouveau")) >= 0);
@@ -547,6 +556,8 @@ private slots:
         e.seam().fileAnswers.enqueue(how == QLatin1String("same") ? old.path() : other);
         if (how == QLatin1String("startup"))
             Fncts::AinitProg = false;
+        // Held, the timer keeps whatever might have been posted for the checks below.
+        HeldTimer held(e.w->TimerAct());
         showPrefs(e.seam(), [&](WinPrefs &d) {
             press(d.PushButt_ChoiDossJeux());
             d.CheckBoxAutoUpdt()->setChecked(true);
@@ -636,6 +647,9 @@ private slots:
             QVERIFY(QDir().mkpath(other));
             e.seam().fileAnswers.enqueue(other);
         }
+        // The rebuild of a new folder would load other cards: the cards are read
+        // before it runs.
+        HeldTimer held(e.w->TimerAct());
         showPrefs(e.seam(), [&](WinPrefs &d) {
             if (newFolderToo)
                 press(d.PushButt_ChoiDossJeux());
@@ -670,6 +684,8 @@ private slots:
         QVERIFY(!w.DrapSauverCart2);
         // A rebuild still to come keeps the handlers held.
         QCOMPARE(Fncts::AinitProg, !newFolderToo);
+        QCOMPARE(App::ThrPt1.isEmpty(), !newFolderToo);
+        held.release();
         QTRY_VERIFY(App::ThrPt1.isEmpty());
         QVERIFY(Fncts::AinitProg);
     }

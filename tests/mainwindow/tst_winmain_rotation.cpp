@@ -14,6 +14,7 @@
 #include "controls/PopupList.h"
 #include "controls/WorkerThread.h"
 #include "imaging/PictureMemory.h"
+#include "mainwindow/DeferredAction.h"
 #include "mainwindow/RotationJob.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -335,7 +336,12 @@ private slots:
         w.PushButtRotD()->click();
         QVERIFY(hold.waitReached());
         e.box.seam.heldKeys = { int(Qt::Key_A) };
-        QTest::qWait(250);
+        // Two progress steps look at the keys held: another key is no stop.
+        int steps = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(w.TimerAct(), &ActionTimer::action, &w, [&steps] { ++steps; });
+        QTRY_VERIFY(steps >= 2);
+        QObject::disconnect(counting);
         QVERIFY(!Fncts::ArretUrg);
         e.box.seam.heldKeys = { key };
         QTRY_VERIFY(Fncts::ArretUrg);
@@ -355,7 +361,8 @@ private slots:
         Fncts::DrapDiagBox = true;
         w.PushButtRotG()->click();
         QTRY_COMPARE(App::ThrPt1, QStringLiteral("PivotImg-Fin"));
-        QTest::qWait(100);
+        // The end step's turn comes with the dialog up: put off to the dialog's pace.
+        QTRY_COMPARE(w.TimerAct()->period(), DeferredAction::DialogRetryPeriod);
         QVERIFY(!e.ended());
         QCOMPARE(w.ImgOrg1, e.original); // nothing applied before the end step
         Fncts::ArretUrg = true;

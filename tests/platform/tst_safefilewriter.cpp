@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,19 @@ pid_t deadProcess()
 QStringList temporariesIn(const QString &folder)
 {
     return QDir(folder).entryList({ QStringLiteral(".vambrolith-*") }, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+// Stops the child and waits until it has stopped: false when it ended instead.
+// The wait leaves its end to be collected by its QProcess.
+bool holdStill(pid_t child)
+{
+    if (::kill(child, SIGSTOP) != 0)
+        return false;
+    siginfo_t info {};
+    while (::waitid(P_PID, id_t(child), &info, WSTOPPED | WEXITED | WNOWAIT) != 0)
+        if (errno != EINTR)
+            return false;
+    return info.si_code == CLD_STOPPED;
 }
 
 mode_t modeOf(const QString &path)
@@ -280,14 +294,28 @@ private slots:
             writer.setProcessEnvironment(env);
             writer.start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(writer.waitForStarted());
-            // Killed while its temporary file is there.
-            const QString own = ".vambrolith-" + QString::number(writer.processId()) + "-";
+            // Killed while its temporary file is there: held still once it is seen,
+            // let go again when it was renamed in the meantime.
+            const pid_t pid = pid_t(writer.processId());
+            const QString own = ".vambrolith-" + QString::number(pid) + "-";
+            const auto ownLeft = [&] { return temporariesIn(folder).join('/').contains(own); };
+            bool caught = false;
             QElapsedTimer waited;
             waited.start();
-            while (!temporariesIn(folder).join('/').contains(own) && waited.elapsed() < 5000)
-                QThread::usleep(100);
+            while (!caught && waited.elapsed() < 60000) {
+                if (!ownLeft()) {
+                    QThread::usleep(100);
+                    continue;
+                }
+                QVERIFY(holdStill(pid));
+                caught = ownLeft();
+                if (!caught)
+                    QCOMPARE(::kill(pid, SIGCONT), 0);
+            }
+            QVERIFY2(caught, "the writer should have been caught in a write");
             writer.kill();
             QVERIFY(writer.waitForFinished());
+            QVERIFY(ownLeft());
         }
         QVERIFY2(!temporariesIn(folder).isEmpty(), "the kills should have left temporary files");
 

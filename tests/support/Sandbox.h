@@ -14,6 +14,8 @@
 // - CardListFixtures (CardListFixtures.h): game folders made from a list of
 //   entries, and the check alerts recorded; CardFileFixtures (CardFileFixtures.h):
 //   card files made in code at exact sizes, resolutions and formats.
+// - HeldTimer (HeldTimer.h): a timer of the program held while a test reads what
+//   it has pending, then let go.
 
 #include "ScriptedPlatform.h"
 
