@@ -3,6 +3,7 @@
 // files; and the time of loading a 6000 x 4000 JPEG photo into card 1's slot, next
 // to the reader alone. Aim: the pair row within 1.5 times the reader.
 #include "BenchAim.h"
+#include "BenchDialogs.h"
 #include "BenchEditor.h"
 #include "BenchTiming.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
 {
     BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
+    BenchDialogs::FailFast nobodyThere;
     QTemporaryDir dir;
     const QString game = BenchEditor::MakeGame(dir.path(), QStringLiteral("Grand"));
     const QString card1 = game + QStringLiteral("/Cartes/Paysage-1.png");

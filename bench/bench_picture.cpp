@@ -8,6 +8,7 @@
 // held after the steps at each scale. Aim: a step, the first after a load
 // included, within 3 times the draw at every scale.
 #include "BenchAim.h"
+#include "BenchDialogs.h"
 #include "BenchEditor.h"
 #include "BenchPhoto.h"
 #include "BenchTiming.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
 {
     BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
+    BenchDialogs::FailFast nobodyThere;
     QTemporaryDir dir;
     BenchEditor::MakeGame(dir.path(), QStringLiteral("Grand"));
     const QImage source = BenchPhoto::Photo();
