@@ -12,6 +12,7 @@
 // for a profile of one part (perf record, valgrind --tool=callgrind).
 #include "BenchAim.h"
 #include "BenchDialogs.h"
+#include "BenchRun.h"
 #include "BenchTiming.h"
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
@@ -121,8 +122,10 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     struct Case { const char *label; FolderItem game; int runs; };
     const Case cases[] = {
-        { "complete game (32 card files)", makeGame(dir.path(), QStringLiteral("Complet"), 16, true), 200 },
-        { "2,000 card files without partner", makeGame(dir.path(), QStringLiteral("Grand"), 2000, false), 11 },
+        { "complete game (32 card files)", makeGame(dir.path(), QStringLiteral("Complet"), 16, true),
+          BenchRun::Pick(200, 5) },
+        { "2,000 card files without partner", makeGame(dir.path(), QStringLiteral("Grand"), 2000, false),
+          BenchRun::Pick(11, 3) },
     };
     if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
         for (const Case &c : cases)
