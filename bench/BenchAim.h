@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchRun.h"
+
 #include <QString>
 
 // A benchmark's aim, printed beside each ratio it judges, and the one verdict
@@ -29,9 +31,12 @@ public:
         return QStringLiteral("%1 %3 (aim <= %2 %3)").arg(value, 0, 'f', 2).arg(limit, 0, 'g', 3).arg(unit);
     }
 
-    // "aim 3x a copy: met" or "aim 3x a copy: missed".
+    // "aim 3x a copy: met" or "aim 3x a copy: missed"; a short run's figures
+    // come from too few runs and inputs to judge: "aim 3x a copy: not judged (short run)".
     QString verdict() const
     {
+        if (BenchRun::IsShort())
+            return QStringLiteral("aim %1: not judged (short run)").arg(m_text);
         return QStringLiteral("aim %1: %2").arg(m_text, m_met ? QStringLiteral("met") : QStringLiteral("missed"));
     }
 

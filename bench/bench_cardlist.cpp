@@ -11,7 +11,11 @@
 // (CASE 0 or 1, WHAT reading, plain, window or loaded) it does only that, N times,
 // for a profile of one part (perf record, valgrind --tool=callgrind).
 #include "BenchAim.h"
+#include "BenchDialogs.h"
+#include "BenchRun.h"
 #include "BenchTiming.h"
+#include "CardFileFixtures.h"
+#include "TestSupport.h"
 
 #include "app/App.h"
 #include "library/CardFileName.h"
@@ -24,7 +28,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -40,25 +43,27 @@ namespace {
 // Keeps the kinds read, so the reading stays the same work as a real listing.
 volatile unsigned KindsSink;
 
-void touch(const QString &path)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!TestSupport::WriteFile(path, bytes))
         qFatal("can't write %s", qPrintable(path));
 }
 
+// Real pictures and texts: the loaded pair row reads them, and an empty picture
+// file is a damaged card, told in a message box.
 FolderItem makeGame(const QString &root, const QString &name, int pairs, bool paired)
 {
+    static const QByteArray card = CardFileFixtures::Picture(100, 142);
     const QString game = root + QLatin1Char('/') + name;
     QDir().mkpath(game + QStringLiteral("/Cartes"));
-    touch(game + QStringLiteral("/Copyright.txt"));
-    touch(game + QStringLiteral("/Fond.png"));
-    touch(game + QStringLiteral("/Dos.png"));
+    writeFile(game + QStringLiteral("/Copyright.txt"), "© Banc d'essai");
+    writeFile(game + QStringLiteral("/Fond.png"), CardFileFixtures::Picture(832, 600));
+    writeFile(game + QStringLiteral("/Dos.png"), card);
     for (int i = 0; i < pairs; ++i) {
         const QString base = game + QStringLiteral("/Cartes/C%1").arg(i, 4, 10, QLatin1Char('0'));
-        touch(base + QStringLiteral("-1.png"));
+        writeFile(base + QStringLiteral("-1.png"), card);
         if (paired)
-            touch(base + QStringLiteral("-2.txt"));
+            writeFile(base + QStringLiteral("-2.txt"), "Carte " + QByteArray::number(i));
     }
     return FolderItem(game);
 }
@@ -108,6 +113,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    BenchDialogs::FailFast nobodyThere;
     QTemporaryDir dir;
     App::DossJeux = FolderItem(dir.path());
     WinMain win;
@@ -116,8 +122,10 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     struct Case { const char *label; FolderItem game; int runs; };
     const Case cases[] = {
-        { "complete game (32 card files)", makeGame(dir.path(), QStringLiteral("Complet"), 16, true), 200 },
-        { "2,000 card files without partner", makeGame(dir.path(), QStringLiteral("Grand"), 2000, false), 11 },
+        { "complete game (32 card files)", makeGame(dir.path(), QStringLiteral("Complet"), 16, true),
+          BenchRun::Pick(200, 5) },
+        { "2,000 card files without partner", makeGame(dir.path(), QStringLiteral("Grand"), 2000, false),
+          BenchRun::Pick(11, 3) },
     };
     if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
         for (const Case &c : cases)

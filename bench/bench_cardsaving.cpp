@@ -14,6 +14,7 @@
 // Aim: PNG and JPEG within 1.1 times the bare QImageWriter and its flushes, GIF
 // within 1.1 times Magick++'s encoding and a plain write.
 #include "BenchAim.h"
+#include "BenchRun.h"
 #include "BenchTiming.h"
 
 #include "cards/CardComposition.h"
@@ -38,14 +39,15 @@
 
 namespace {
 
-// A background with gradients and detail, so that no format packs it trivially.
+// A background of 1664 x 1200 (a short run's a sixteenth of it) with gradients
+// and detail, so that no format packs it trivially.
 QImage background()
 {
-    QImage image(1664, 1200, QImage::Format_RGB32);
+    QImage image(BenchRun::Pick(QSize(1664, 1200), QSize(416, 300)), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb((x * 255) / 1663, (y * 255) / 1199, ((x + y) * 7) % 256);
+            line[x] = qRgb((x * 255) / (image.width() - 1), (y * 255) / (image.height() - 1), ((x + y) * 7) % 256);
     }
     QPainter p(&image);
     for (int y = 0; y < image.height(); y += 9)
@@ -107,13 +109,14 @@ int main(int argc, char **argv)
     out.setRealNumberPrecision(1);
 
     CardComposition c;
-    c.canvas = QSize(832, 600);
+    c.canvas = picture.size() / 2;
     c.picture = picture;
-    c.centre = QPoint(416, 300);
+    c.centre = QPoint(c.canvas.width() / 2, c.canvas.height() / 2);
     c.labelFactor = 2;
     c.background = Qt::white;
-    const double compose = BenchTiming::MedianMs(9, [&] { ComposeCardPicture(c); });
-    out << "Composing the 1664 x 1200 background from its canvas: " << compose << " ms\n";
+    const double compose = BenchTiming::MedianMs(BenchRun::Pick(9, 1), [&] { ComposeCardPicture(c); });
+    out << "Composing the " << picture.width() << " x " << picture.height()
+        << " background from its canvas: " << compose << " ms\n";
 
     BenchAim::Aim aim(
         QStringLiteral("1.1x the bare QImageWriter and its flushes (PNG, JPEG), 1.1x Magick++ and a plain write (GIF)"));
@@ -122,7 +125,7 @@ int main(int argc, char **argv)
     for (const char *type : { "Png", "Jpeg", "Gif" }) {
         const ImageSaveFormat format = ImageSaveFormatFor(QString::fromLatin1(type));
         const bool gif = format.format == "GIF";
-        const int runs = gif ? 9 : 25;
+        const int runs = BenchRun::Pick(gif ? 9 : 25, 1);
         const QString ours = dir.path() + QStringLiteral("/Fond") + format.extension;
         const QString bare = dir.path() + QStringLiteral("/bare") + format.extension;
         const QString magick = dir.path() + QStringLiteral("/magick") + format.extension;

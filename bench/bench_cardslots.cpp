@@ -3,7 +3,10 @@
 // files; and the time of loading a 6000 x 4000 JPEG photo into card 1's slot, next
 // to the reader alone. Aim: the pair row within 1.5 times the reader.
 #include "BenchAim.h"
+#include "BenchDialogs.h"
 #include "BenchEditor.h"
+#include "BenchPhoto.h"
+#include "BenchRun.h"
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -49,6 +52,7 @@ int main(int argc, char **argv)
 {
     BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
+    BenchDialogs::FailFast nobodyThere;
     QTemporaryDir dir;
     const QString game = BenchEditor::MakeGame(dir.path(), QStringLiteral("Grand"));
     const QString card1 = game + QStringLiteral("/Cartes/Paysage-1.png");
@@ -56,7 +60,7 @@ int main(int argc, char **argv)
     writePicture(card1, 1664, 1200, QColor(40, 120, 200), "PNG");
     writePicture(card2, 1664, 1200, QColor(200, 120, 40), "PNG");
     const QString photo = dir.path() + QStringLiteral("/photo.jpg");
-    writePicture(photo, 6000, 4000, QColor(90, 160, 90), "JPEG");
+    writePicture(photo, BenchPhoto::Size().width(), BenchPhoto::Size().height(), QColor(90, 160, 90), "JPEG");
 
     WinMain win;
     OpenCardSlotsWindow(win, QStringLiteral("Grand"));
@@ -76,7 +80,7 @@ int main(int argc, char **argv)
     if (win.ImgCarte1.size() != QSize(1664, 1200) || win.ImgCarte2.size() != QSize(1664, 1200))
         qFatal("the pair row was not shown");
 
-    const int runs = 15;
+    const int runs = BenchRun::Pick(15, 2);
     const double reader = BenchTiming::MedianMs(runs, [&] {
         decode(card1);
         decode(card2);
@@ -84,10 +88,11 @@ int main(int argc, char **argv)
     const double row = BenchTiming::MedianMs(runs, showRow);
 
     const FolderItem photoItem(photo);
-    const double photoReader = BenchTiming::MedianMs(5, [&] { decode(photo); });
+    const int photoRuns = BenchRun::Pick(5, 1);
+    const double photoReader = BenchTiming::MedianMs(photoRuns, [&] { decode(photo); });
     QString size;
-    const double photoLoad = BenchTiming::MedianMs(5, [&] { size = win.CreerCarte(QStringLiteral("C1"), photoItem, QStringLiteral(".jpg"), false); });
-    if (win.ImgCarte1.size() != QSize(6000, 4000))
+    const double photoLoad = BenchTiming::MedianMs(photoRuns, [&] { size = win.CreerCarte(QStringLiteral("C1"), photoItem, QStringLiteral(".jpg"), false); });
+    if (win.ImgCarte1.size() != BenchPhoto::Size())
         qFatal("the photo was not loaded");
 
     QTextStream out(stdout);
@@ -97,7 +102,7 @@ int main(int argc, char **argv)
         << "  Qt's image reader alone, both files: " << ms(reader) << "\n"
         << "  WinMain.ChargeCartesAaff: " << ms(row) << ", " << aim.ratio(row / reader, 1.5, QStringLiteral("the reader"))
         << "\n"
-        << "6000 x 4000 JPEG photo (median of 5):\n"
+        << BenchPhoto::SizeText() << " JPEG photo (median of " << photoRuns << "):\n"
         << "  Qt's image reader alone: " << ms(photoReader) << "\n"
         << "  WinMain.CreerCarte into card 1: " << ms(photoLoad) << " (" << QString::number(photoLoad / photoReader, 'f', 2)
         << " x the reader), size text " << size << "\n"

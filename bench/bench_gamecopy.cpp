@@ -3,6 +3,7 @@
 // place, links kept, times kept) next to std::filesystem::copy (recursive) of the
 // same folder, in this one process, the runs of the two interleaved.
 #include "BenchAim.h"
+#include "BenchRun.h"
 #include "BenchTiming.h"
 
 #include "platform/RemoveTree.h"
@@ -78,7 +79,8 @@ int main(int argc, char **argv)
 
     QList<double> oursMs;
     QList<double> standardMs;
-    for (int i = 0; i < 15; ++i) {
+    const int runs = BenchRun::Pick(15, 3);
+    for (int i = 0; i < runs; ++i) {
         oursMs << BenchTiming::MedianMs(1, ours);
         RemoveTree(copy);
         standardMs << BenchTiming::MedianMs(1, standard);
@@ -87,7 +89,7 @@ int main(int argc, char **argv)
     const double o = BenchTiming::Median(oursMs);
     const double s = BenchTiming::Median(standardMs);
     BenchAim::Aim aim(QStringLiteral("1.2x std::filesystem::copy"));
-    out << "Tree copy (median of 15): " << o << " ms; std::filesystem::copy: " << s << " ms; "
+    out << "Tree copy (median of " << runs << "): " << o << " ms; std::filesystem::copy: " << s << " ms; "
         << aim.ratio(o / s, 1.2, QStringLiteral("std::filesystem::copy")) << "\n";
     out << aim.verdict() << "\n";
     return 0;

@@ -8,8 +8,10 @@
 // held after the steps at each scale. Aim: a step, the first after a load
 // included, within 3 times the draw at every scale.
 #include "BenchAim.h"
+#include "BenchDialogs.h"
 #include "BenchEditor.h"
 #include "BenchPhoto.h"
+#include "BenchRun.h"
 #include "BenchTiming.h"
 
 #include "app/App.h"
@@ -52,6 +54,7 @@ int main(int argc, char **argv)
 {
     BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
+    BenchDialogs::FailFast nobodyThere;
     QTemporaryDir dir;
     BenchEditor::MakeGame(dir.path(), QStringLiteral("Grand"));
     const QImage source = BenchPhoto::Photo();
@@ -64,7 +67,8 @@ int main(int argc, char **argv)
     Fncts::DrapMenu = true;
 
     QImage target(832, 600, QImage::Format_ARGB32_Premultiplied);
-    const double draw = BenchTiming::MedianMs(15, [&] {
+    const int drawRuns = BenchRun::Pick(15, 3);
+    const double draw = BenchTiming::MedianMs(drawRuns, [&] {
         QPainter g(&target);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
         g.drawImage(QRect(0, 0, 832, 600), source);
@@ -74,9 +78,11 @@ int main(int argc, char **argv)
     const auto ms = [](double t) { return QString::number(t, 'f', 2) + QStringLiteral(" ms"); };
     const auto times = [&](double t) { return QString::number(t / draw, 'f', 2) + QStringLiteral(" x the draw"); };
     BenchAim::Aim aim(QStringLiteral("3x the draw for a step, the first after a load included"));
-    out << "6000 x 4000 photo; one smooth QPainter::drawImage onto 832 x 600: " << ms(draw) << " (median of 15)\n";
+    out << BenchPhoto::SizeText() << " photo; one smooth QPainter::drawImage onto 832 x 600: " << ms(draw)
+        << " (median of " << drawRuns << ")\n";
 
     const FolderItem photoItem(photoPath);
+    const int stepRuns = BenchRun::Pick(31, 3);
     struct Canvas_
     {
         const char *name;
@@ -94,7 +100,7 @@ int main(int argc, char **argv)
         const auto load = [&] {
             win.DrapSauverCart1 = win.DrapSauverCart2 = false;
             size = win.CreerCarte(QString::fromLatin1(c.slot), photoItem, QStringLiteral(".png"), false);
-            if (win.ImgOrg1.size() != QSize(6000, 4000))
+            if (win.ImgOrg1.size() != source.size())
                 qFatal("the photo was not loaded");
             if (!win.ChBoxImgC1Prop()->isChecked())
                 win.ChBoxImgC1Prop()->setChecked(true);
@@ -111,7 +117,7 @@ int main(int argc, char **argv)
         for (const int scale : { 1000, 4000 }) {
             for (const int pause : { 0, PauseMs }) {
                 QList<double> firsts;
-                for (int i = 0; i < 3; ++i) {
+                for (int i = 0; i < BenchRun::Pick(3, 1); ++i) {
                     load();
                     if (pause > 0) {
                         win.CanvC1()->render(&painted);
@@ -137,12 +143,12 @@ int main(int argc, char **argv)
             int v = scale;
             slider->setValue(v);
             // Each step is a new scale, one hundredth of a percent from the last.
-            const double step = BenchTiming::MedianMs(31, [&] {
+            const double step = BenchTiming::MedianMs(stepRuns, [&] {
                 v = v == scale ? scale + 1 : scale;
                 slider->setValue(v);
             });
             QImage canvas(win.CanvC1()->size(), QImage::Format_ARGB32_Premultiplied);
-            const double painted = BenchTiming::MedianMs(31, [&] {
+            const double painted = BenchTiming::MedianMs(stepRuns, [&] {
                 v = v == scale ? scale + 1 : scale;
                 slider->setValue(v);
                 win.CanvC1()->render(&canvas);

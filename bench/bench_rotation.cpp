@@ -7,6 +7,7 @@
 // times the copy into a new picture.
 #include "BenchAim.h"
 #include "BenchPhoto.h"
+#include "BenchRun.h"
 #include "BenchTiming.h"
 
 #include "cards/ImageMagick.h"
@@ -49,9 +50,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     ImageMagick::EnsureStarted();
     QTextStream out(stdout);
-    const int runs = 7;
+    const int runs = BenchRun::Pick(7, 1);
     const QImage source = BenchPhoto::Photo();
-    out << "Quarter turn of a 6000 x 4000 picture (medians of " << runs << " runs)\n";
+    out << "Quarter turn of a " << BenchPhoto::SizeText() << " picture (medians of " << runs << " runs)\n";
 
     const double worker = workerMs(source, Fncts::QuarterClockwise, runs);
 
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
             t.start();
             image.rotate(90);
             times.append(t.nsecsElapsed() / 1e6);
-            if (image.columns() != 4000 || image.rows() != 6000)
+            if (int(image.columns()) != source.height() || int(image.rows()) != source.width())
                 QTextStream(stderr) << "Magick++ turned to " << image.columns() << " x " << image.rows() << "\n";
         }
         magick = BenchTiming::Median(times);

@@ -9,6 +9,7 @@
 // from its main(). Aim: the editor with 1,000 games within 1.5 times the
 // captioned window, from process start.
 #include "BenchAim.h"
+#include "BenchRun.h"
 #include "CardFileFixtures.h"
 #include "TestSupport.h"
 
@@ -121,7 +122,7 @@ int main(int argc, char *argv[])
     const QString self = dir + QStringLiteral("/startup_editor");
     const QString captioned = dir + QStringLiteral("/captioned_window");
     const QString bare = dir + QStringLiteral("/bare_window");
-    constexpr int Runs = 9;
+    const int Runs = BenchRun::Pick(9, 1);
     struct Series
     {
         QList<double> fromStart, inMain;
@@ -154,7 +155,7 @@ int main(int argc, char *argv[])
             median(editor.inMain) / median(s.inMain), 2);
     };
     // Ratios pair by pair, runs taken in turns: the machine's drift falls on both.
-    const auto ratioByRun = [&editor](const Series &s) {
+    const auto ratioByRun = [&editor, Runs](const Series &s) {
         QList<double> ratios;
         for (int i = 0; i < Runs; ++i)
             ratios.append(editor.fromStart.at(i) / s.fromStart.at(i));

@@ -7,6 +7,7 @@
 // Aim: the long row within 3 times the ordinary one, and felt as instant, within
 // 100 ms, drawn alone and shown in the window.
 #include "BenchAim.h"
+#include "BenchDialogs.h"
 #include "BenchEditor.h"
 #include "BenchTexts.h"
 #include "BenchTiming.h"
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
 {
     BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
+    BenchDialogs::FailFast nobodyThere;
 
     const QString unbroken(30000, QLatin1Char('a'));
     const QString ordinary = BenchTexts::LongCardText(1000);

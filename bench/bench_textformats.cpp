@@ -3,6 +3,7 @@
 // writing the same 32 files back unchanged through the same safe writer, in one run.
 #include "BenchAim.h"
 #include "BenchEditor.h"
+#include "BenchRun.h"
 #include "BenchTexts.h"
 #include "BenchTiming.h"
 #include "ScriptedPlatform.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int Runs = 5;
+const int Runs = BenchRun::Pick(5, 1);
 
 struct Mode
 {

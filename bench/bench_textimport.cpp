@@ -10,6 +10,7 @@
 // A first import, not timed, makes the files the loops write; then each run times
 // an import and the two loops, each of them going first in one run.
 #include "BenchAim.h"
+#include "BenchRun.h"
 #include "BenchTiming.h"
 #include "RunningEditor.h"
 
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -33,8 +35,9 @@
 
 namespace {
 
-constexpr int Lines = 1600;
-constexpr int Runs = 3;
+// A short run imports two games, once.
+const int Lines = BenchRun::Pick(1600, 32);
+const int Runs = BenchRun::Pick(3, 1);
 
 QByteArray wordList()
 {
@@ -184,8 +187,9 @@ int main(int argc, char **argv)
     const double import = BenchTiming::Median(importMs);
     const double loop = BenchTiming::Median(loopMs);
     const double writer = BenchTiming::Median(writerMs);
-    out << "Import of 1,600 lines (median of " << Runs << "): " << import << " ms\n";
-    out << "Plain loop writing the same 3,200 files with the same flushes: " << loop << " ms\n";
+    const auto count = [](int n) { return QLocale(QLocale::English).toString(n); };
+    out << "Import of " << count(Lines) << " lines (median of " << Runs << "): " << import << " ms\n";
+    out << "Plain loop writing the same " << count(2 * Lines) << " files with the same flushes: " << loop << " ms\n";
     out << "The same files through the safe writer: " << writer << " ms\n";
     out.setRealNumberPrecision(2);
     out << "Import: " << import / writer << " x the safe writer's loop\n";

@@ -4,6 +4,7 @@
 // automatic size of that text, and leaving the mode (which renders the card).
 // Aim: a keystroke felt as instant, within 100 ms.
 #include "BenchAim.h"
+#include "BenchDialogs.h"
 #include "BenchEditor.h"
 #include "BenchTexts.h"
 #include "BenchTiming.h"
@@ -44,6 +45,7 @@ int main(int argc, char **argv)
 {
     BenchEditor::UseOffscreen();
     QApplication app(argc, argv);
+    BenchDialogs::FailFast nobodyThere;
     QTemporaryDir dir;
     const QString game = BenchEditor::MakeGame(dir.path(), QStringLiteral("Long"));
     const QString text = BenchTexts::LongCardText(1000);

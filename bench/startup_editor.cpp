@@ -1,7 +1,10 @@
 // The editor side of the start-up benchmark: the program's own start-up, linked
 // as the program is (no test support, no ImageMagick at start). Prints "shown"
 // and the milliseconds since main() began once the window is shown with its card
-// list built and the first pair row chosen, "not ready" otherwise.
+// list built and the first pair row chosen, "not ready" otherwise; a message box
+// or dialog ends it at once (nobody is there to answer).
+#include "BenchDialogs.h"
+
 #include "app/App.h"
 #include "controls/PopupList.h"
 #include "mainwindow/WinMain.h"
@@ -17,6 +20,7 @@ int main(int argc, char *argv[])
     sinceMain.start();
     App::BeginFontSetUp();
     QApplication app(argc, argv);
+    BenchDialogs::FailFast nobodyThere;
     App::StartUp();
     WinMain *w = WinMain::existingInstance();
     QApplication::processEvents();
