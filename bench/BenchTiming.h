@@ -28,4 +28,14 @@ inline double MedianMs(int runs, const std::function<void()> &work)
     return Median(times);
 }
 
+// Mean time of calls back-to-back calls of work, in milliseconds.
+inline double MeanMs(int calls, const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < calls; ++i)
+        work();
+    return t.nsecsElapsed() / 1e6 / calls;
+}
+
 } // namespace BenchTiming

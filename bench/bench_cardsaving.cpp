@@ -157,11 +157,14 @@ int main(int argc, char **argv)
         }
         // Each run takes the ways in another order: what one way leaves behind for the
         // next (ImageMagick's threads, the page cache) falls on none of them always.
+        // ImageMagick's GIF encodings of one picture take turns, one slow, one fast,
+        // whoever makes them: a GIF way's time is the mean of two in a row.
+        const int calls = gif ? 2 : 1;
         std::mt19937 shuffler(15);
         for (int i = 0; i < runs; ++i) {
             std::shuffle(ways.begin(), ways.end(), shuffler);
             for (const auto &[times, work] : ways)
-                *times << BenchTiming::MedianMs(1, work);
+                *times << BenchTiming::MeanMs(calls, work);
         }
         const double w = BenchTiming::Median(writer);
         const double m = BenchTiming::Median(magickMs);
