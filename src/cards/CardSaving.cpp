@@ -2,11 +2,17 @@
 
 #include "library/CardPopupRows.h"
 #include "library/NameOrder.h"
+#include "platform/FolderItem.h"
 #include "util/Fncts_Paths.h"
 
 #include <algorithm>
 
 namespace CardSaving {
+
+QString FollowingFile::placedPath() const
+{
+    return FolderItem(path).parent().path() + QLatin1Char('/') + newName;
+}
 
 Target TargetFor(int row, const QString &pairName, int orderIndex)
 {

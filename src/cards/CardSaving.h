@@ -33,6 +33,8 @@ struct FollowingFile
     EntryIdentity identity;
     bool moves = false;
     EntryIdentity placed;  // the copy, or the file moved, once it stands under newName
+
+    QString placedPath() const;
 };
 
 // Where the shown row's cards are written.

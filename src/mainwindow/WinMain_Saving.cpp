@@ -247,15 +247,13 @@ bool WinMain::PlaceFollowingFiles(const FolderItem &folder, const QString &name,
     }
     for (qsizetype i = 0; i < files.size(); ++i) {
         CardSaving::FollowingFile &f = files[i];
-        const QString to = FolderItem(f.path).parent().path() + QLatin1Char('/') + f.newName;
         bool taken = false;
         bool placed = false;
         if (f.moves) {
             const SafeFileWriter::Move moved = SafeFileWriter::MoveEntry(f.path, f.newName, f.identity, holder);
             taken = moved == SafeFileWriter::Move::Taken;
             placed = moved == SafeFileWriter::Move::Moved;
-            if (placed)
-                f.placed = EntryIdentity::of(to);
+            f.placed = f.identity; // a rename keeps the entry
         } else {
             const SafeFileWriter::Copy copied =
                 SafeFileWriter::CopyEntry(f.path, f.newName, f.identity, holder, &f.placed);
@@ -280,11 +278,11 @@ void WinMain::UndoFollowingFiles(const QList<CardSaving::FollowingFile> &files)
     const std::optional<FolderIdentity> holder = m_SavingFolder;
     for (const CardSaving::FollowingFile &f : files) {
         const FolderItem former(f.path);
-        const QString placed = former.parent().path() + QLatin1Char('/') + f.newName;
         if (f.moves) {
-            if (SafeFileWriter::MoveEntry(placed, former.name(), f.placed, holder) != SafeFileWriter::Move::Moved)
+            if (SafeFileWriter::MoveEntry(f.placedPath(), former.name(), f.placed, holder)
+                != SafeFileWriter::Move::Moved)
                 Fncts::OkAlert(CardSaving::FollowingNotUndoneText(shown(f.newName), shown(former.name())), 1, this);
-        } else if (SafeFileWriter::RemoveEntry(placed, f.placed, holder) == SafeFileWriter::Removal::Failed) {
+        } else if (SafeFileWriter::RemoveEntry(f.placedPath(), f.placed, holder) == SafeFileWriter::Removal::Failed) {
             Fncts::OkAlert(CardSaving::FollowingCopyLeftText(shown(f.newName), shown(former.name())), 1, this);
         }
     }

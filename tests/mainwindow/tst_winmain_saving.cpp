@@ -733,6 +733,9 @@ private slots:
             << lune << "lune" << none << QList<Button> { Button::Action }
             << QStringList { replaceQ("Lune-2.png"), broken.arg("lune-1.png") }
             << QStringList { "lune-1.png", "lune-2.png" } << QStringList { "lune-1.png" } << "FF";
+        QTest::newRow("only the letter case changes, the other card kept its file: moved back")
+            << lune << "lune" << none << QList<Button> { Button::Cancel } << QStringList { replaceQ("Lune-2.png") }
+            << QStringList { "Lune-1.png", "Lune-2.png" } << QStringList { "Lune-1.png" } << "FT";
         QTest::newRow("its new name taken by another kind: nothing saved")
             << lune + Files { { "Cartes/Soleil-1.txt", "Soleil" } } << "Soleil" << none << QList<Button>()
             << QStringList { taken.arg("Soleil-1.txt") }
